@@ -1,0 +1,82 @@
+// The battle window as the rules see it.
+//
+// content/ and rules/ never touch a widget: every effect they have on the
+// screen goes through this interface, which screen/ implements with the
+// real window. Every operation has a do-nothing default so that a headless
+// caller (a content builder, a test) needs to override only what it
+// watches. An implementation draws and plays; it never changes game state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bv {
+
+class FieldView {
+public:
+    virtual ~FieldView() = default;
+
+    // --- event loop -------------------------------------------------------
+    // Hands control to the event loop once (pending paints and input).
+    virtual void Yield() {}
+
+    // --- log and sound ----------------------------------------------------
+    // Appends text to the pending log line; flag 1 finishes the line.
+    virtual void AddToLog(const std::string& /*text*/, int /*flag*/) {}
+    // Plays wav/<name>.wav placed by a map column (88: the current
+    // fighter's column, 20: the centre of the view).
+    virtual void PlaySound(const std::string& /*name*/, int /*column*/) {}
+
+    // --- battlefield picture ------------------------------------------------
+    // Repaints cell (x, y) of the battlefield with its own tile, markers,
+    // small-map square and the fighter on it.
+    virtual void PaintCell(int /*x*/, int /*y*/) {}
+    // Redraws the fighter standing on cell (x, y), if any.
+    virtual void PaintCellUnit(int /*x*/, int /*y*/) {}
+    // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture.
+    virtual int32_t AreaPixel(int /*x*/, int /*y*/) { return -1; }
+    virtual void AreaSetPixel(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
+    // Makes what was drawn on the battlefield picture reach the screen.
+    virtual void AreaRefresh() {}
+    virtual void AreaSetVisible(bool /*visible*/) {}
+    virtual void AreaClear() {}
+
+    // --- map loading --------------------------------------------------------
+    // The loading progress window: "Start", "Add", "Stop".
+    virtual void Progress(const std::string& /*command*/) {}
+    // Rebuilds the small map from the whole battlefield picture.
+    virtual void AreaMapRefresh() {}
+
+    // --- fire-mode list (comboMode) ---------------------------------------
+    virtual void ModeListClear() {}
+    virtual void ModeListAdd(const std::string& /*text*/) {}
+    virtual int ModeListCount() { return 0; }
+    virtual std::string ModeListText(int /*index*/) { return {}; }
+    // Selected position, -1 when nothing is selected.
+    virtual int ModeListIndex() { return -1; }
+    // Selects a position; the list's click handler runs every time.
+    virtual void ModeListSelect(int /*index*/) {}
+    // Text of the selected entry, empty when nothing is selected.
+    virtual std::string ModeListSelectedText() { return {}; }
+
+    // --- controls by name -------------------------------------------------
+    // The few window controls the rules change directly, named as the
+    // window names them ("imgEnemyCount", "imgStance", "imgStop",
+    // "picBarWeapon", "imgFlag", ...). index is -1 for a single control.
+    // A picture path is relative to the program's folder ("pic/...").
+    virtual void SetPicture(const std::string& /*control*/, int /*index*/, const std::string& /*path*/) {}
+    virtual void SetVisible(const std::string& /*control*/, int /*index*/, bool /*visible*/) {}
+    virtual void SetTooltip(const std::string& /*control*/, int /*index*/, const std::string& /*text*/) {}
+    virtual void SetTag(const std::string& /*control*/, int /*index*/, const std::string& /*tag*/) {}
+    virtual std::string Tag(const std::string& /*control*/, int /*index*/) { return {}; }
+    // Draws text in the bitmap font onto a picture box control.
+    virtual void PrintOn(const std::string& /*control*/, const std::string& /*text*/, int /*shadow*/, int /*x*/, int /*y*/) {}
+
+    // --- ending ------------------------------------------------------------
+    // Modal message box with the game's caption.
+    virtual void MessageBox(const std::string& /*text*/) {}
+    // Unloads the battle window and ends the program.
+    virtual void Quit() {}
+};
+
+}  // namespace bv

@@ -1,0 +1,133 @@
+// The one game state every module receives: the records and tables of the
+// battle, the current team and fighter, and the few flags and counters
+// the windows share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "content/checked.h"
+#include "content/field_view.h"
+#include "content/records.h"
+
+namespace bv {
+
+constexpr int MapWidth = 76;    // cells
+constexpr int MapHeight = 46;
+constexpr int CellSize = 20;    // pixels
+constexpr int UnitCount = 223;
+constexpr int GroundSlots = 30;
+
+// Units blocks.
+constexpr int BlockPlayer = 0;     // 0..19
+constexpr int BlockComputer = 1;   // 20..39
+constexpr int BlockCivilians = 2;  // 40..59
+constexpr int BlockRoster = 3;     // 60..79, the stored squad
+constexpr int BlockCharges = 5;    // 100..119
+constexpr int BlockMarkers = 6;    // 120..222
+constexpr int BlockStartPoints = 7;  // counts StartPos entries from 20
+
+// Cells: seven layers for 77 x 47 cells; column 76 and row 46 are spare.
+class CellGrid {
+public:
+    static constexpr int Columns = 77;
+    static constexpr int Rows = 47;
+    CellRec& at(long x, long y);
+    const CellRec& at(long x, long y) const;
+    CellRec& operator()(long x, long y) { return at(x, y); }
+    const CellRec& operator()(long x, long y) const { return at(x, y); }
+
+private:
+    std::vector<CellRec> cells_ = std::vector<CellRec>(Columns * Rows);
+};
+
+// 30 item slots on every cell of the field.
+class GroundGrid {
+public:
+    ItemRec& at(long slot, long x, long y);
+    const ItemRec& at(long slot, long x, long y) const;
+    ItemRec& operator()(long slot, long x, long y) { return at(slot, x, y); }
+
+private:
+    std::vector<ItemRec> items_ = std::vector<ItemRec>(GroundSlots * MapWidth * MapHeight);
+};
+
+// The program's one random generator: uniform single-precision draws in
+// [0, 1). Seeded once from the clock by the window, by hand in tests.
+class Random {
+public:
+    void seed(uint32_t s) { engine_.seed(s); }
+    float next();
+
+private:
+    std::mt19937 engine_{0};
+};
+
+struct Game {
+    // Records.
+    CheckedArray<UnitRec, UnitCount> Units{};
+    CheckedArray<int16_t, 10> BlockLast{};
+    CellGrid Cells;
+    GroundGrid GroundItems;
+    CheckedArray<ItemRec, GroundSlots> ApcStash{};
+
+    // Catalogue and fixed tables, built once at start.
+    std::vector<WeaponRec> Weapons;
+    CheckedArray<SupplyRec, 24> Supplies{};
+    CheckedArray<RankRec, 24> Ranks{};
+    CheckedArray<AwardRec, 26> Awards{};
+    std::vector<std::string> Countries;
+    CheckedArray<PosRec, 61> StartPos{};
+
+    // Current team and fighter.
+    int16_t CurTeam = 0;
+    int16_t CurUnit = 0;
+
+    // Other globals.
+    int32_t Money = 0;
+    int16_t VoiceOn = 0;
+    int16_t CatalogIndex = 0;
+    int16_t VariantIndex = 0;
+    int16_t GroundPage = 0;
+    int16_t SoundSlot = 0;
+    int16_t TextLineX = 0, TextX = 0, TextY = 0;
+    std::string HandCode;
+    std::optional<std::string> HandCodeLast;  // empty until first set
+    int16_t MapBuilding = 0;
+    int16_t KeepWalking = 0;
+    int16_t LastClickX = 0, LastClickY = 0;
+    uint8_t WholeMapShown = 0;
+    BulletRec Bullet;
+
+    // Battle-window state the rules share.
+    int16_t EnemiesInSight = 0;
+    int16_t LastSeenIdx = 0;
+
+    // Where dat/ map/ pic/ wav/ live (the program's folder), with a
+    // trailing slash, or empty for the working folder.
+    std::string baseDir;
+
+    // The program's random generator.
+    Random rng;
+
+    // Pacing of every wait: 1.0 in play, 0 in tests (no wait at all).
+    double pace = 1.0;
+
+    // The battle window; a do-nothing view until the window attaches.
+    FieldView* view = &nullView;
+
+    UnitRec& unit() { return Units[CurUnit]; }
+    std::string path(const std::string& relative) const { return baseDir + relative; }
+
+private:
+    FieldView nullView;
+};
+
+// Games are large (every cell's ground slots): keep them on the heap.
+std::unique_ptr<Game> makeGame();
+
+}  // namespace bv

@@ -1,0 +1,173 @@
+// The records every part of the game shares: items, catalogue entries,
+// fighters (which double as charge and ground-marker records), cells,
+// supplies, awards, positions and the projectile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/checked.h"
+
+namespace bv {
+
+// One item in an inventory, ground or stash slot. An empty Code is an
+// empty slot. Supply2/Capacity2/Rounds2 is the secondary load of a
+// launcher or a pump gun.
+struct ItemRec {
+    std::string Code;
+    uint8_t IsLong = 0;
+    int16_t Extra = 0;
+    std::string Supply;
+    uint8_t Capacity = 0;
+    uint8_t Rounds = 0;
+    std::string Supply2;
+    uint8_t Capacity2 = 0;
+    uint8_t Rounds2 = 0;
+
+    bool operator==(const ItemRec&) const = default;
+};
+
+// Fire modes of a catalogue entry, in this order.
+enum FireMode { ModeAimed = 0, ModeSnap, ModeBurst, ModeAuto, ModeSecondary, ModeHit, ModeThrow };
+
+// One catalogue entry of dat/weapons.dat. A fighter's Hand is a copy.
+struct WeaponRec {
+    std::string Code;
+    int16_t Range = 0;
+    std::string Sound;
+    int16_t Power = 0;
+    int16_t Accuracy = 0;
+    int16_t TimeCost = 0;
+    int16_t Durability = 0;
+    std::string Class;
+    CheckedArray<int16_t, 7> Modes{};
+    std::string Supply;
+    std::string Supply2;
+    int16_t IsLong = 0;
+    std::string Model;
+    std::string Title;
+    std::string Country;
+
+    bool operator==(const WeaponRec& o) const;
+};
+
+// Inventory slot numbers of a fighter.
+enum InvSlot {
+    SlotHand = 0,
+    SlotHead = 4,
+    SlotBody = 5,
+    SlotBack = 6,
+    SlotPackFirst = 10,
+    SlotPackLast = 21,
+    SlotSpareFirst = 22,
+    SlotGroundFirst = 30,
+    SlotGroundLast = 59,
+    SlotScratch = 99,
+    SlotDrag = 100,
+    InventorySize = 101,
+};
+
+// A fighter, a stored-squad fighter, an explosive charge ("charge") or a
+// ground-weapon marker ("weapon").
+struct UnitRec {
+    uint8_t Rank = 0;
+    std::string Name;
+    FixedText<2> Country;
+    FixedText<2> FacePrefix;
+    FixedText<1> FaceLetter;
+    uint8_t FaceNumber = 0;
+    FixedText<1> FaceFormat;
+    uint8_t Vitality = 0;
+    uint8_t Strength = 0;
+    uint8_t Agility = 0;
+    uint8_t Perception = 0;
+    uint8_t Intelligence = 0;
+    uint8_t Mood = 0;
+    uint8_t Marksmanship = 0;
+    uint8_t Stealth = 0;
+    uint8_t Melee = 0;
+    uint8_t Sidearms = 0;
+    uint8_t Smgs = 0;
+    uint8_t Rifles = 0;
+    uint8_t MachineGuns = 0;
+    uint8_t Explosives = 0;
+    uint8_t CellX = 0;
+    uint8_t CellY = 0;
+    int16_t Side = 0;
+    int16_t EnemySide = 0;
+    int16_t PixelX = 0;
+    int16_t PixelY = 0;
+    uint8_t Facing = 0;
+    uint8_t Stance = 0;
+    uint8_t ModeIndex = 0;
+    int16_t Time = 0;
+    int16_t Health = 0;
+    int16_t Energy = 0;
+    int16_t Accuracy = 0;
+    int16_t Status = 0;
+    int16_t EverWounded = 0;
+    int16_t Load = 0;
+    WeaponRec Hand;
+    int16_t AmmoCapacity = 0;
+    int16_t AmmoRounds = 0;
+    CheckedArray<ItemRec, InventorySize> Inventory{};
+    CheckedArray<int16_t, 26> AwardCount{};
+    int16_t AiDoubleReserve = 0;
+    int16_t AiReserveTime = 0;
+    CheckedArray<int16_t, 21> Sighted{};
+    int16_t ApcAhead = 0;
+};
+
+// Fighter status values.
+enum Status { StatusNotLanded = 0, StatusActive, StatusWounded, StatusImmobile, StatusDead };
+
+// Stances.
+enum Stance { StanceProne = 0, StanceCrouch, StanceWalk, StanceRun };
+
+// The seven 16-bit layers of one battlefield cell.
+struct CellRec {
+    int16_t Occupant = 0;  // index in Units of the fighter on the cell, -1 none
+    int16_t Tile = 0;      // column of the tile in the terrain sheet
+    int16_t Kind = 0;      // terrain kind 0..12, the tile's row in the sheet
+    int16_t Strength = 0;  // ground level (surface, trenches) or structure points
+    int16_t Spare4 = 0;
+    int16_t Spare5 = 0;
+    int16_t PassCode = 0;  // 0 open, 1 blocks movement, 2 blocks sight, 3 both
+};
+
+struct SupplyRec {
+    std::string Code;
+    std::string Title;
+    CheckedArray<int16_t, 6> Sizes{};
+};
+
+struct RankRec {
+    std::string Abbr;
+    std::string Title;
+};
+
+struct AwardRec {
+    std::string Abbr;
+    std::string Title;
+    int16_t Repeatable = 0;
+    int16_t Cascade = 0;
+};
+
+struct PosRec {
+    int16_t X = 0;
+    int16_t Y = 0;
+    bool operator==(const PosRec&) const = default;
+};
+
+// The projectile of the current shot.
+struct BulletRec {
+    int16_t MuzzleX = 0;
+    int16_t MuzzleY = 0;
+    int16_t EndX = 0;
+    int16_t EndY = 0;
+    int16_t Power = 0;
+    int16_t Accuracy = 0;
+    int16_t Horizon = 0;
+};
+
+}  // namespace bv
