@@ -1,0 +1,27 @@
+// The item catalogue (dat/weapons.dat) and the fixed tables: supplies,
+// ranks and awards, with the lookups by code.
+#pragma once
+
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+// Supplies, the catalogue, ranks and awards, in that order.
+void InitTables(Game& g);
+// Reads dat/weapons.dat into g.Weapons. Throws GameError on a bad file.
+void LoadWeapons(Game& g);
+
+// First catalogue entry with this code, or the empty entry.
+WeaponRec WeaponLookup(const Game& g, const std::string& code);
+// Index of the first entry with this code, or 0.
+int16_t WeaponIndex(const Game& g, const std::string& code);
+// First supply with this code, or an empty record.
+SupplyRec SupplyLookup(const Game& g, const std::string& code);
+// "Weapon" (class m or w), "Thing" (any other class) or "" (unknown code).
+std::string ItemCategory(const Game& g, const std::string& code);
+// Fills item as a new, full-size item of catalogue entry index.
+void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index);
+
+}  // namespace bv

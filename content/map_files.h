@@ -1,0 +1,24 @@
+// The battlefield's three layer files and the terrain tables.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+// Reads map/<name>1.map, 2.map, 3.map into g.Cells and the start points
+// into g.StartPos, then paints every cell through g.view with the
+// progress window counting the rows. Throws GameError on a bad file.
+void LoadMap(Game& g, const std::string& mapName);
+
+// Pass code 0..3 for the tile and kind cell (x, y) holds now.
+uint8_t TilePassCode(const Game& g, int16_t x, int16_t y);
+// Initial strength of the tile in column col of terrain row row.
+int16_t TileStrength(int16_t col, int16_t row);
+// Name of a terrain kind 0..12; no name at all for any other kind.
+std::optional<std::string> TerrainName(int16_t kind);
+
+}  // namespace bv

@@ -1,0 +1,32 @@
+// Countries and the small routines many parts share: status names, number
+// padding, random ranges, waits and the numeric helpers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+void LoadCountries(Game& g);
+std::string CountryName(const Game& g, const std::string& key);
+std::string StatusName(const Game& g, int16_t unit);
+std::string PadNumber(int16_t n);
+// A whole number from lo to hi: note the upper end comes first.
+int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
+// A wait: "normal" blocks, "mode1" and "mode2" yield to the event loop.
+// Its length in time follows n * n and g.pace (0: no wait at all).
+void Pause(Game& g, int32_t n, const std::string& mode);
+
+// Round to the nearest whole number, halves to even.
+double RoundHalfEven(double v);
+// Integer part, rounding down.
+double FloorPart(double v);
+// A value as a 16-bit whole number; out of range is a GameError.
+int16_t ToInt16(double v, const std::string& what);
+
+// Empties inventory slot `slot` of the current fighter.
+void InvSlotClear(Game& g, int16_t slot);
+
+}  // namespace bv
