@@ -41,6 +41,45 @@ public:
     virtual void AreaSetVisible(bool /*visible*/) {}
     virtual void AreaClear() {}
 
+    // --- fighters on the battlefield -------------------------------------
+    // 20 x 20 background buffer of entry unit (0..39): restore copies it onto
+    // the battlefield at (px, py), save copies the battlefield there into it.
+    virtual void RestoreBackground(int /*unit*/, int /*px*/, int /*py*/) {}
+    virtual void SaveBackground(int /*unit*/, int /*px*/, int /*py*/) {}
+    // Masked figure of the current fighter (side, stance, facing) at (px, py).
+    virtual void PaintPeopleSprite(int /*n*/, int /*px*/, int /*py*/) {}
+    // Masked marker n (charge, weapon on the ground, dead body, ...).
+    virtual void PaintSprite(int /*n*/, int /*px*/, int /*py*/) {}
+    // Tree canopy over cell (x, y): 0 paint, 1 show the overlay, 2 hide it.
+    virtual void ForestCover(int /*mode*/, int /*x*/, int /*y*/) {}
+    // Ruler marks of the current fighter.
+    virtual void PlaceMarks() {}
+    // Centres the view on entry unit and blinks the selection square.
+    virtual void CenterOnUnit(int /*unit*/) {}
+    virtual void ShowBlowup(int /*kind*/, int /*x*/, int /*y*/) {}
+    virtual void ShowTarget(int /*kind*/, int /*x*/, int /*y*/) {}
+
+    // --- view, small map ------------------------------------------------------
+    // Scroll bars: horizontal (true) or vertical (false). Setting a value
+    // runs the bar's change handler at once when the value changes.
+    virtual int ScrollValue(bool /*horizontal*/) { return 0; }
+    virtual int ScrollMin(bool /*horizontal*/) { return 0; }
+    virtual int ScrollMax(bool horizontal) { return horizontal ? 760 : 460; }
+    virtual void SetScrollValue(bool /*horizontal*/, int /*value*/) {}
+    virtual void MiniMapHilite() {}
+    // Shrinks cell (x, y) of the battlefield into its small-map square.
+    virtual void AreaMapPaintCell(int /*x*/, int /*y*/) {}
+    // Moves the small map's dot to cell (x, y) in colour rgb.
+    virtual void SetMapDot(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
+
+    // --- fighter panel and weapon bar -------------------------------------
+    // Redraws the parts of the fighter panel that mode names ("", "stance",
+    // "time", "energy", "health", "durab") for the current fighter. The
+    // hand-over to the next fighter is the rules' business, not the view's.
+    virtual void PanelRefresh(const std::string& /*mode*/) {}
+    // Shows inventory slot `slot` of the current fighter on the weapon bar.
+    virtual void ShowInvSlot(int /*slot*/) {}
+
     // --- map loading --------------------------------------------------------
     // The loading progress window: "Start", "Add", "Stop".
     virtual void Progress(const std::string& /*command*/) {}
