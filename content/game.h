@@ -107,6 +107,13 @@ struct Game {
     int16_t EnemiesInSight = 0;
     int16_t LastSeenIdx = 0;
 
+    // True while a long action runs (a walk, a turn change, the setting
+    // up of the battle): the battle window drops the player's input then.
+    bool Busy = false;
+    // True once the battle has ended: nothing is paid and no turn passes
+    // any more, and the window takes no more input.
+    bool GameOver = false;
+
     // Where dat/ map/ pic/ wav/ live (the program's folder), with a
     // trailing slash, or empty for the working folder.
     std::string baseDir;

@@ -1,0 +1,47 @@
+#include "rules/end_game.h"
+
+#include <string>
+
+#include "content/record_files.h"
+
+namespace bv {
+
+int16_t FindWipedTeam(Game& g) {
+    for (int16_t t = 0; t <= 4; ++t) {
+        if (g.BlockLast[t] == -1) continue;
+        const int size = g.BlockLast[t] + 1;
+        int dead = 0;
+        for (int u = t * 20; u < t * 20 + size; ++u) {
+            const UnitRec& f = g.Units[u];
+            g.view->AddToLog(f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t), 0);
+            g.view->AddToLog(f.Status == StatusDead ? " dead." : " alive.", 1);
+            if (f.Status == StatusDead) ++dead;
+            if (dead == size) {
+                g.view->AddToLog("All " + std::to_string(size) + " fighters of team #" + std::to_string(t) +
+                                     " eliminated",
+                                 1);
+                return t;
+            }
+        }
+    }
+    return -1;
+}
+
+void EndGame(Game& g) {
+    if (g.GameOver) return;
+    g.GameOver = true;
+    SaveApc(g);
+    SquadToRoster(g);
+    const int16_t t = FindWipedTeam(g);
+    std::string result;
+    if (t == -1) result = "Withdrawal. ";
+    else if (t == 0) result = "Defeat. ";
+    else if (t == 1) result = "Victory. ";
+    else result = "Team #" + std::to_string(t) + " exterminated. ";
+    g.view->AddToLog(result, 0);
+    g.view->MessageBox(result + "The end.");
+    g.view->AddToLog("The end.", 1);
+    g.view->Quit();
+}
+
+}  // namespace bv

@@ -1,0 +1,97 @@
+#include "rules/figure.h"
+
+#include <cmath>
+
+#include "content/shared.h"
+#include "rules/sight.h"
+
+namespace bv {
+
+namespace {
+
+int32_t DotColour(int unit) {
+    switch (unit / 20) {
+        case 0: return 0x42FF42;
+        case 1: return 0xFF4242;
+        case 2: return 0x4242FF;
+        default: return 0x000000;
+    }
+}
+
+// Cell from the figure's pixel position, moving the occupant along.
+void SettleOnCell(Game& g) {
+    UnitRec& u = g.unit();
+    g.Cells(u.CellX, u.CellY).Occupant = -1;
+    u.CellX = static_cast<uint8_t>(std::nearbyint(u.PixelX / 20.0));
+    u.CellY = static_cast<uint8_t>(std::nearbyint(u.PixelY / 20.0));
+    g.Cells(u.CellX, u.CellY).Occupant = g.CurUnit;
+}
+
+// Keeps a walker past the middle of the view where it is on the screen
+// while the field slides under it.
+void FollowWalker(Game& g, int dX, int dY) {
+    FieldView& v = *g.view;
+    const UnitRec& u = g.unit();
+    const double sx = (u.PixelX - v.ScrollValue(true)) / 20.0;
+    const double sy = (u.PixelY - v.ScrollValue(false)) / 20.0;
+    if (sx > 18 && v.ScrollValue(true) < v.ScrollMax(true) && dX == 1)
+        v.SetScrollValue(true, v.ScrollValue(true) + dX);
+    if (sx < 18 && v.ScrollValue(true) > v.ScrollMin(true) && dX == -1)
+        v.SetScrollValue(true, v.ScrollValue(true) + dX);
+    if (sy > 11 && v.ScrollValue(false) < v.ScrollMax(false) && dY == 1)
+        v.SetScrollValue(false, v.ScrollValue(false) + dY);
+    if (sy < 11 && v.ScrollValue(false) > v.ScrollMin(false) && dY == -1)
+        v.SetScrollValue(false, v.ScrollValue(false) + dY);
+}
+
+// An enemy no player fighter has sighted moves a whole cell, unseen.
+void MoveHidden(Game& g, int dX, int dY) {
+    UnitRec& u = g.unit();
+    g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+    u.PixelX = static_cast<int16_t>(u.PixelX + dX * 20);
+    u.PixelY = static_cast<int16_t>(u.PixelY + dY * 20);
+    g.view->SaveBackground(g.CurUnit, u.PixelX, u.PixelY);
+    SettleOnCell(g);
+}
+
+}  // namespace
+
+void PaintUnit(Game& g, int dX, int dY) {
+    UnitRec& u = g.unit();
+    if (!ThisVisible(g, u.CellX, u.CellY)) {
+        MoveHidden(g, dX, dY);
+        return;
+    }
+    FieldView& v = *g.view;
+    const int newX = u.CellX + dX;
+    const int newY = u.CellY + dY;
+    const bool moving = dX != 0 || dY != 0;
+    const int frames = moving ? 20 : 1;
+    if (moving) {
+        v.PlaySound("bump/step1", 88);
+        v.PlaySound("bump/step2", 88);
+        v.ForestCover(1, newX, newY);
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        if (moving)
+            for (int p = 0; p < 4 - u.Stance; ++p) Pause(g, 20, "normal");
+        v.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+        u.PixelX = static_cast<int16_t>(u.PixelX + dX);
+        u.PixelY = static_cast<int16_t>(u.PixelY + dY);
+        v.SaveBackground(g.CurUnit, u.PixelX, u.PixelY);
+        if (u.Status == StatusDead)
+            v.PaintSprite(14, u.PixelX, u.PixelY);
+        else
+            v.PaintPeopleSprite(0, u.PixelX, u.PixelY);
+        if (moving) FollowWalker(g, dX, dY);
+        v.AreaRefresh();
+        if (u.Side == 0) v.PlaceMarks();
+    }
+    v.ForestCover(0, newX, newY);
+    v.AreaMapPaintCell(u.CellX, u.CellY);
+    SettleOnCell(g);
+    v.AreaMapPaintCell(u.CellX, u.CellY);
+    v.SetMapDot(u.CellX, u.CellY, DotColour(g.CurUnit));
+}
+
+}  // namespace bv

@@ -1,0 +1,33 @@
+// Questions about the grid and the Units table: blocks, distances, the
+// field's edge, passability, the vehicle ahead and what lies on a cell.
+// None of these change anything.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+// One cell step per direction: 0 E, 1 W, 2 N, 3 S, 4 NE, 5 SE, 6 SW, 7 NW.
+struct Step {
+    int16_t dx = 0;
+    int16_t dy = 0;
+};
+// The step of direction dir; (0, 0) for anything outside 0..7.
+Step DirStep(int dir);
+// The direction of a step, -1 for (0, 0) or a step longer than one cell.
+int DirOfStep(int dx, int dy);
+
+int16_t TeamOf(int16_t unit);
+int16_t UnitDistance(const Game& g, int16_t a, int16_t b);
+bool InMap(int16_t x, int16_t y);
+// mode "step": nothing blocks walking; "view": nothing blocks sight.
+bool CellPassable(const Game& g, const std::string& mode, int16_t x, int16_t y);
+bool CanStepTo(const Game& g, int16_t x, int16_t y);
+bool FacingAPC(const Game& g, int16_t unit);
+// Entries of the block starting at base (100 charges, 120 markers) on (x, y).
+int16_t ObjectsAt(const Game& g, int16_t x, int16_t y, int16_t base);
+
+}  // namespace bv

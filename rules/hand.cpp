@@ -1,0 +1,125 @@
+#include "rules/hand.h"
+
+#include <array>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "content/shared.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s == w) return true;
+    return false;
+}
+
+// Items whose list is fixed, whatever their catalogue counts say.
+std::vector<std::string> FixedModes(const std::string& code) {
+    if (code == "bsl" || code == "mpl") return {"Hit", "Dig", "Fill"};
+    if (code == "etool") return {"Hit", "Dig", "Fill", "Fold"};
+    if (code == "etoolfold") return {"Unfold"};
+    if (code == "med") return {"Cure"};
+    return {};
+}
+
+bool UsesSecondLoad(const std::string& action) { return OneOf(action, {"bloop", "shot", "dart"}); }
+
+}  // namespace
+
+std::string HandAction(Game& g) {
+    const WeaponRec& hand = g.unit().Hand;
+    const std::string& code = hand.Code;
+    const std::string mode = g.view->ModeListSelectedText();
+    std::string action;
+    if (hand.Class == "m" || hand.Class == "w") action = "fire";
+    if (code == "med") action = "cure";
+    if (hand.Supply == "knife" && mode == "Hit") action = "hit";
+    if (hand.Supply == "knife" && mode == "Throw") action = "throw";
+    if (OneOf(code, {"m4m203", "steyrm203", "xm8xm320", "famasm203"}))
+        action = mode == "Secondary" ? "bloop" : "fire";
+    else if (OneOf(code, {"xm8lss", "mkey"}))
+        action = mode == "Secondary" ? "shot" : "fire";
+    else if (OneOf(code, {"m203", "mm1"}))
+        action = "bloop";
+    else if (OneOf(code, {"m67", "m67a2", "m367"}))
+        action = "gren";
+    else if (code == "c4")
+        action = "charge";
+    else if (OneOf(code, {"nova", "spas", "super90", "jackham", "rem870l", "rem870m", "rem870s", "rem870gs"}))
+        action = "shot";
+    else if (OneOf(code, {"crossbow", "airpipe"}))
+        action = "dart";
+    else if (OneOf(code, {"anschutz", "american"}))
+        action = "varmint";
+    else if (OneOf(code, {"etool", "etoolfold", "bsl", "mpl"}))
+        action = "dig";
+    return action;
+}
+
+void HandItemSelect(Game& g) {
+    UnitRec& u = g.unit();
+    std::string code = u.Inventory[SlotHand].Code;
+    if (code.empty() || (code != "med" && ItemCategory(g, code) == "Thing")) code = "hand";
+    u.Hand = WeaponLookup(g, code);
+    g.HandCodeLast = g.HandCode;
+    g.HandCode = u.Hand.Code;
+    if (*g.HandCodeLast != g.HandCode)
+        HandModesList(g);
+    else
+        HandAmmoSync(g, "real2fake");
+    g.view->ShowInvSlot(SlotHand);
+    ShowStatus(g, "durab");
+    const UnitRec& now = g.unit();
+    g.view->SetPicture("imgFlag", -1, "pic/flags/" + now.Hand.Country + ".gif");
+    g.view->SetTooltip("imgFlag", -1, CountryName(g, now.Hand.Country));
+}
+
+void HandModesList(Game& g) {
+    FieldView& v = *g.view;
+    v.ModeListClear();
+    const std::string& code = g.unit().Hand.Code;
+    std::vector<std::string> fixed = FixedModes(code);
+    if (!fixed.empty()) {
+        for (const std::string& m : fixed) v.ModeListAdd(m);
+    } else {
+        static const std::array<const char*, 7> Names = {"Aimed shot", "Snap shot", "Burst [", "Full auto",
+                                                         "Secondary",  "Hit",       "Throw"};
+        const WeaponRec entry = WeaponLookup(g, code);
+        for (int m = 0; m < 7; ++m) {
+            if (entry.Modes[m] <= 0) continue;
+            if (m == ModeBurst)
+                v.ModeListAdd(std::string(Names[m]) + std::to_string(entry.Modes[m]) + "]");
+            else
+                v.ModeListAdd(Names[m]);
+        }
+    }
+    if (v.ModeListCount() > 0)
+        v.ModeListSelect(0);  // the list's click handler brings the counters along
+    else
+        HandAmmoSync(g, "real2fake");  // nothing to select: keep the counters true
+}
+
+void HandAmmoSync(Game& g, const std::string& direction) {
+    UnitRec& u = g.unit();
+    ItemRec& item = u.Inventory[SlotHand];
+    const bool second = UsesSecondLoad(HandAction(g));
+    uint8_t& capacity = second ? item.Capacity2 : item.Capacity;
+    uint8_t& rounds = second ? item.Rounds2 : item.Rounds;
+    if (direction == "real2fake") {
+        u.AmmoCapacity = capacity;
+        u.AmmoRounds = rounds;
+    } else if (direction == "fake2real") {
+        capacity = static_cast<uint8_t>(u.AmmoCapacity);
+        rounds = static_cast<uint8_t>(u.AmmoRounds);
+    }
+    g.view->SetPicture("picBarWeapon", -1, "pic/weapon.gif");
+    if (u.AmmoRounds > 0) g.view->PrintOn("picBarWeapon", std::to_string(u.AmmoRounds), 1, 90, 24);
+    const int selected = g.view->ModeListIndex();
+    u.ModeIndex = static_cast<uint8_t>(selected < 0 ? 0 : selected);
+}
+
+}  // namespace bv

@@ -1,0 +1,22 @@
+// The item in a fighter's hand as its working weapon: the catalogue copy,
+// the fire-mode list, the working round counters and the weapon bar.
+#pragma once
+
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+// What the hand item does in the selected fire mode: "fire", "cure",
+// "hit", "throw", "bloop", "shot", "gren", "charge", "dart", "varmint",
+// "dig", or "" when no rule matches.
+std::string HandAction(Game& g);
+
+void HandItemSelect(Game& g);
+void HandModesList(Game& g);
+// "real2fake" loads the working counters from the hand item, "fake2real"
+// stores them back; both redraw the weapon bar and keep the mode.
+void HandAmmoSync(Game& g, const std::string& direction);
+
+}  // namespace bv

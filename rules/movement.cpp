@@ -1,0 +1,113 @@
+#include "rules/movement.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "rules/figure.h"
+#include "rules/geometry.h"
+#include "rules/sight.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+// NextTurn[from][to]; a half turn goes clockwise on the screen.
+constexpr int NextTurn[8][8] = {
+    {0, 5, 4, 5, 4, 5, 5, 4},  // from east
+    {7, 1, 7, 6, 7, 6, 6, 7},  // from west
+    {4, 7, 2, 4, 4, 4, 7, 7},  // from north
+    {5, 6, 6, 3, 5, 5, 6, 6},  // from south
+    {0, 2, 2, 0, 4, 0, 0, 2},  // from north-east
+    {0, 3, 0, 3, 0, 5, 3, 3},  // from south-east
+    {3, 1, 1, 3, 1, 3, 6, 1},  // from south-west
+    {2, 1, 2, 1, 2, 2, 1, 7},  // from north-west
+};
+
+constexpr int StanceTime[4] = {8, 6, 4, 2};
+constexpr int StanceEnergy[4] = {6, 5, 1, 3};
+const char* const StanceWord[4] = {"prone", "crouch", "walk", "run"};
+
+int StanceIndex(int stance) { return stance < 0 ? 0 : (stance > 3 ? 3 : stance); }
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+int NextFacing(int from, int to) {
+    // A facing no turn could have made jumps straight to the wanted one.
+    if (from < 0 || from > 7) return to;
+    return NextTurn[from][to];
+}
+
+int StepTime(int stance) { return StanceTime[StanceIndex(stance)]; }
+int StepEnergy(int stance) { return StanceEnergy[StanceIndex(stance)]; }
+
+void UnitTurnTo(Game& g, float X, float Y) {
+    const UnitRec& u = g.unit();
+    float ox = X - static_cast<float>(u.PixelX + 10);
+    float oy = Y - static_cast<float>(u.PixelY + 10);
+    int dx = static_cast<int>(std::nearbyint(ox));
+    int dy = static_cast<int>(std::nearbyint(oy));
+    if (std::abs(dx) <= 10) dx = 0;
+    if (std::abs(dy) <= 10) dy = 0;
+    if (dx != 0 && dy != 0) {
+        double ax = std::abs(dx);
+        double ay = std::abs(dy);
+        if (ax > ay && ax / ay >= 2) dy = 0;
+        if (ay > ax && ay / ax >= 2) dx = 0;
+    }
+    int dir = DirOfStep(Sign(dx), Sign(dy));
+    if (dir < 0) return;
+    UnitStep(g, 0, dir);
+}
+
+bool UnitStep(Game& g, int16_t move, int dir) {
+    if (g.unit().Facing != dir) {
+        if (!Spend(g, 1, "time")) return false;
+        for (;;) {
+            // Whoever is current now turns: a payment may have handed over.
+            UnitRec& u = g.unit();
+            u.Facing = static_cast<uint8_t>(NextFacing(u.Facing, dir));
+            PaintUnit(g, 0, 0);
+            if (u.Facing == dir) break;
+            if (!Spend(g, 1, "time")) return true;
+        }
+        UnitLookEnemies(g);
+        return true;
+    }
+    if (move == 0) return false;
+
+    const Step s = DirStep(dir);
+    const UnitRec& u = g.unit();
+    if (!CanStepTo(g, static_cast<int16_t>(u.CellX + s.dx), static_cast<int16_t>(u.CellY + s.dy)))
+        return false;
+    int energy = StepEnergy(u.Stance) * (u.Load > u.Strength ? 2 : 1);
+    if (!Spend(g, static_cast<float>(energy), "energy")) return false;
+    const int16_t payer = g.CurUnit;
+    if (!Spend(g, static_cast<float>(StepTime(g.unit().Stance)), "time")) return false;
+    if (g.GameOver) return true;
+
+    // The step belongs to the fighter that paid for it, even when the
+    // payment handed the turn on to another fighter.
+    const int16_t selected = g.CurUnit;
+    g.CurUnit = payer;
+    PaintUnit(g, s.dx, s.dy);
+    UnitLookEnemies(g);
+    g.CurUnit = selected;
+    return true;
+}
+
+void SetStance(Game& g, int n) {
+    if (!Spend(g, static_cast<float>(std::abs(g.unit().Stance - n) * 4), "time")) return;
+    for (int i = 0; i < 4; ++i)
+        g.view->SetPicture("imgStance", i, "pic/stance" + std::to_string(i) + "off.gif");
+    g.view->SetPicture("imgStance", n, "pic/stance" + std::to_string(n) + "on.gif");
+    g.unit().Stance = static_cast<uint8_t>(n);
+    PaintUnit(g, 0, 0);
+    ShowStatus(g, "stance");
+    g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], 88);
+}
+
+}  // namespace bv

@@ -1,0 +1,147 @@
+#include "rules/new_game.h"
+
+#include "content/catalogue.h"
+#include "content/map_files.h"
+#include "content/record_files.h"
+#include "content/shared.h"
+#include "rules/figure.h"
+#include "rules/geometry.h"
+#include "rules/markers.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+constexpr const char* MapName = "49";
+constexpr int RandomTries = 2 * MapWidth * MapHeight;
+
+PosRec Corner(const Game& g) {
+    for (int16_t x = 0; x < MapWidth; ++x)
+        for (int16_t y = 0; y < MapHeight; ++y)
+            if (CanStepTo(g, x, y)) return {x, y};
+    return {-1, -1};
+}
+
+PosRec RandomCell(Game& g) {
+    for (int i = 0; i < RandomTries; ++i) {
+        int16_t x = RandomRange(g, MapWidth - 1, 0);
+        int16_t y = RandomRange(g, MapHeight - 1, 0);
+        if (CanStepTo(g, x, y)) return {x, y};
+    }
+    return {-1, -1};
+}
+
+// Each start point serves once.
+PosRec StartPoint(Game& g) {
+    int16_t& left = g.BlockLast[BlockStartPoints];
+    if (left < 0) return RandomCell(g);
+    int16_t k = RandomRange(g, left, 0);
+    PosRec pos = g.StartPos[20 + k];
+    for (int i = 20 + k + 1; i <= 20 + left; ++i) g.StartPos[i - 1] = g.StartPos[i];
+    left = static_cast<int16_t>(left - 1);
+    return pos;
+}
+
+void Deploy(Game& g) {
+    for (int16_t team = 0; team <= 2; ++team) {
+        if (g.BlockLast[team] == -1) continue;
+        g.CurTeam = team;
+        for (int u = team * 20; u <= team * 20 + g.BlockLast[team]; ++u) {
+            g.CurUnit = static_cast<int16_t>(u);
+            g.view->AddToLog(g.unit().Name + " (#" + std::to_string(u) + ") from team #" +
+                                 std::to_string(team) + ". Jump!",
+                             1);
+            PlaceUnit(g, g.CurUnit);
+        }
+    }
+}
+
+}  // namespace
+
+void NewGame(Game& g) {
+    BusyScope busy(g);
+    g.view->AddToLog("New Game", 1);
+    g.view->AreaClear();
+    g.view->AreaRefresh();
+    g.view->AreaSetVisible(false);
+    for (int16_t& last : g.BlockLast) last = -1;
+
+    LoadGroundItems(g, MapName, [&g](int x, int y) {
+        WeaponAdd(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    });
+    LoadApc(g);
+    LoadMap(g, MapName);
+    LoadRoster(g);
+    RosterToSquad(g);
+    TeamZombies(g);
+
+    Deploy(g);
+    g.view->AreaSetVisible(true);
+    g.view->MiniMapHilite();
+    g.CurTeam = -1;
+    NewTurn(g);
+}
+
+void PlaceUnit(Game& g, int16_t u) {
+    UnitRec& f = g.Units[u];
+    const char* mode = f.Side == 0 ? "corner" : (f.Side == 1 ? "xxx" : "random");
+    const PosRec pos = FindStartCell(g, mode);
+    if (pos.X == -1 || pos.Y == -1) return;
+    f.CellX = static_cast<uint8_t>(pos.X);
+    f.CellY = static_cast<uint8_t>(pos.Y);
+    f.PixelX = static_cast<int16_t>(f.CellX * CellSize);
+    f.PixelY = static_cast<int16_t>(f.CellY * CellSize);
+    f.Status = StatusActive;
+    f.Hand = WeaponLookup(g, "hand");
+    g.Cells(f.CellX, f.CellY).Occupant = u;
+    g.view->SaveBackground(u, f.PixelX, f.PixelY);
+    PaintUnit(g, 0, 0);
+    if (f.Side == 0) f.EnemySide = 1;
+    else if (f.Side == 1) f.EnemySide = 0;
+    else if (f.Side == 2) f.EnemySide = 1;
+}
+
+PosRec FindStartCell(Game& g, const std::string& mode) {
+    if (mode == "corner") return Corner(g);
+    if (mode == "random") return RandomCell(g);
+    if (mode == "xxx") return StartPoint(g);
+    return {-1, -1};
+}
+
+void TeamZombies(Game& g) {
+    g.BlockLast[BlockComputer] = 2;
+    const SupplyRec& supply = g.Supplies[9];
+    for (int u = 20; u <= 22; ++u) {
+        UnitRec& z = g.Units[u];
+        z.Name = "zombie";
+        z.Health = 41;
+        z.Facing = 2;
+        z.Stance = StanceWalk;
+        z.Side = 1;
+        z.Vitality = z.Strength = z.Agility = z.Perception = 50;
+        z.Intelligence = z.Mood = z.Marksmanship = z.Stealth = 50;
+        ItemRec& gun = z.Inventory[SlotHand];
+        gun.Code = "ak";
+        gun.IsLong = 1;
+        gun.Supply = supply.Code;
+        gun.Capacity = static_cast<uint8_t>(supply.Sizes[0]);
+        gun.Rounds = static_cast<uint8_t>(supply.Sizes[0] - 2);
+    }
+    g.Units[0].Health = g.Units[0].Vitality;
+}
+
+void AwardsPreset(Game& g) {
+    CheckedArray<int16_t, 26>& first = g.Units[0].AwardCount;
+    first[0] = 1;   // MOH
+    first[5] = 1;   // LOM
+    first[11] = 1;  // AAM
+    first[16] = 2;  // GCM
+    first[21] = 1;  // SOSR
+    CheckedArray<int16_t, 26>& second = g.Units[1].AwardCount;
+    second[0] = 1;  // MOH
+    second[5] = 1;  // LOM
+    second[8] = 2;  // PH
+}
+
+}  // namespace bv

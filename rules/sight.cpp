@@ -1,0 +1,115 @@
+#include "rules/sight.h"
+
+#include <cmath>
+
+#include "rules/geometry.h"
+
+namespace bv {
+
+namespace {
+
+// Eighths of a turn, clockwise on the screen from east, by facing.
+constexpr float HeadingSteps[8] = {0, 4, 6, 2, 7, 1, 3, 5};
+
+struct CellPos {
+    int x = 0;
+    int y = 0;
+    bool operator==(const CellPos&) const = default;
+};
+
+void SeeCell(Game& g, CellPos c) {
+    UnitRec& looker = g.unit();
+    const int enemyBlock = looker.EnemySide;
+    for (int k = 0; k <= g.BlockLast[enemyBlock]; ++k) {
+        const UnitRec& e = g.Units[enemyBlock * 20 + k];
+        if (e.Status == StatusDead || e.CellX != c.x || e.CellY != c.y) continue;
+        if (looker.Sighted[k] != 0) continue;
+        looker.Sighted[k] = 1;
+        g.view->PaintCellUnit(c.x, c.y);
+        EnemyCounter(g, "add");
+        EnemyCounter(g, "show");
+    }
+}
+
+}  // namespace
+
+void UnitLookEnemies(Game& g) {
+    UnitRec& u = g.unit();
+    u.Perception = 150;
+    const float perception = u.Perception;
+    // A facing no turn could have made looks east.
+    const float heading = (u.Facing < 8 ? HeadingSteps[u.Facing] : 0.0f) * 0.785398f;
+    const float halfWidth = (perception / 2.0f - 0.15f) * 0.017453f;
+    const float reach = perception / 60.0f + 1.0f;
+    const float centreX = static_cast<float>(u.PixelX + 10);
+    const float centreY = static_cast<float>(u.PixelY + 10);
+
+    CellPos last;  // carries over from ray to ray
+    const float lastAngle = heading + halfWidth;
+    for (float a = heading - halfWidth; a <= lastAngle; a = a + 0.1f) {
+        const float cosA = std::cos(a);
+        const float sinA = std::sin(a);
+        for (float r = 0.2f; r <= reach; r = r + 0.1f) {
+            const float offX = r * cosA;
+            const float offY = r * sinA;
+            const float px = centreX + offX * 150.0f;
+            const float py = centreY + offY * 150.0f;
+            const CellPos c{static_cast<int>(std::floor(px / 20.0f)), static_cast<int>(std::floor(py / 20.0f))};
+            if (c == last) continue;
+            last = c;
+            SeeCell(g, c);
+            if (!CellPassable(g, "view", static_cast<int16_t>(c.x), static_cast<int16_t>(c.y))) break;
+        }
+    }
+    g.view->AreaRefresh();
+}
+
+bool aiSeeCheck(Game& g) {
+    UnitLookEnemies(g);
+    return g.EnemiesInSight > 0;
+}
+
+bool ThisVisible(const Game& g, int16_t x, int16_t y) {
+    for (int i = 0; i < 20; ++i) {
+        if (g.Units[i].CellX == x && g.Units[i].CellY == y) return true;
+        const UnitRec& enemy = g.Units[i + 20];
+        if (enemy.CellX == x && enemy.CellY == y) {
+            for (int j = 0; j <= g.BlockLast[BlockPlayer]; ++j)
+                if (g.Units[j].Sighted[i] == 1) return true;
+            return false;
+        }
+    }
+    return false;
+}
+
+void ForgetSightings(Game& g) {
+    for (int i = 0; i <= g.BlockLast[BlockPlayer]; ++i) {
+        for (int k = 0; k <= g.BlockLast[BlockComputer]; ++k) {
+            if (g.Units[i].Sighted[k] != 1) continue;
+            g.Units[i].Sighted[k] = 0;
+            const UnitRec& enemy = g.Units[20 + k];
+            g.view->PaintCell(enemy.CellX, enemy.CellY);
+        }
+    }
+}
+
+void EnemyCounter(Game& g, const std::string& action) {
+    if (action == "clear") {
+        g.EnemiesInSight = 0;
+        g.view->SetVisible("imgEnemyCount", -1, false);
+        UnitRec& u = g.unit();
+        for (int k = 0; k <= g.BlockLast[u.EnemySide]; ++k) u.Sighted[k] = 0;
+    } else if (action == "add") {
+        g.EnemiesInSight = static_cast<int16_t>(g.EnemiesInSight + 1);
+    } else if (action == "show") {
+        const int n = g.EnemiesInSight;
+        if (n < 1) return;
+        std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+        g.view->SetPicture("imgEnemyCount", -1, "pic/counter/" + digits + ".bmp");
+        g.view->SetVisible("imgEnemyCount", -1, true);
+        g.view->SetTooltip("imgEnemyCount", -1,
+                           std::to_string(n) + (n == 1 ? " enemy" : " enemies") + " sighted");
+    }
+}
+
+}  // namespace bv

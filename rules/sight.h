@@ -1,0 +1,24 @@
+// What fighters see: the view cone, the sightings each fighter keeps, who
+// is drawn, and the enemy counter of the battle window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+// Casts the current fighter's view cone; marks, draws and counts the
+// enemies it sees for the first time since its selection.
+void UnitLookEnemies(Game& g);
+// Looks, then tells whether any enemy was counted since the selection.
+bool aiSeeCheck(Game& g);
+// Whether the fighter standing on cell (x, y) is to be drawn.
+bool ThisVisible(const Game& g, int16_t x, int16_t y);
+// The player's fighters forget the computer's fighters they saw.
+void ForgetSightings(Game& g);
+// "clear", "add" or "show" the enemy counter.
+void EnemyCounter(Game& g, const std::string& action);
+
+}  // namespace bv

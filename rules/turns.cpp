@@ -1,0 +1,234 @@
+#include "rules/turns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/end_game.h"
+#include "rules/hand.h"
+#include "rules/movement.h"
+#include "rules/sight.h"
+
+namespace bv {
+
+namespace {
+
+std::string Tag(const Game& g, int16_t unit) {
+    return g.Units[unit].Name + " (#" + std::to_string(unit) + ")";
+}
+
+int16_t StoreRounded(float v) { return static_cast<int16_t>(std::nearbyint(v)); }
+
+void Refill(UnitRec& u) {
+    u.Time = static_cast<int16_t>(2 * u.Agility);
+    u.Energy = static_cast<int16_t>(std::nearbyint(u.Energy + u.Strength / 2.0));
+    if (u.Energy > 2 * u.Strength) u.Energy = static_cast<int16_t>(3 * u.Strength);
+}
+
+// A squad none of whose landed, living fighters will ever have the 4 time
+// an act needs would pass the turn back and forth for ever.
+bool SquadCanNeverAct(const Game& g) {
+    bool anyAlive = false;
+    for (int u = 0; u <= g.BlockLast[BlockPlayer]; ++u) {
+        const UnitRec& f = g.Units[u];
+        if (f.Status == StatusDead) continue;
+        anyAlive = true;
+        if (f.Status != StatusNotLanded && 2 * f.Agility >= 4) return false;
+    }
+    return anyAlive;
+}
+
+void SelectUnit(Game& g) {
+    CheckStatus(g);
+    int mode = g.unit().ModeIndex;
+    HandItemSelect(g);
+    int count = g.view->ModeListCount();
+    if (count > 0) g.view->ModeListSelect(mode < count ? mode : 0);
+    SetStance(g, g.unit().Stance);
+    ShowStatus(g, "");
+    if (g.unit().Side == 0) g.view->CenterOnUnit(g.CurUnit);
+    EnemyCounter(g, "clear");
+    UnitLookEnemies(g);
+}
+
+}  // namespace
+
+void NewTurn(Game& g) {
+    if (g.GameOver) return;
+    BusyScope busy(g);
+    // Explosive charges count down here once they exist.
+    for (int tries = 0;; ++tries) {
+        if (tries == 3) throw GameError("no team has fighters to take the turn");
+        g.CurTeam = static_cast<int16_t>(g.CurTeam + 1);
+        if (g.CurTeam == 2) g.CurTeam = 0;
+        if (g.BlockLast[g.CurTeam] != -1) break;
+    }
+    g.view->AddToLog("New turn for team #" + std::to_string(g.CurTeam), 1);
+    for (int u = g.CurTeam * 20; u <= g.CurTeam * 20 + g.BlockLast[g.CurTeam]; ++u) {
+        g.CurUnit = static_cast<int16_t>(u);
+        Refill(g.unit());
+    }
+    g.CurUnit = static_cast<int16_t>(g.CurTeam * 20 - 1);
+    if (g.CurTeam == 1) ForgetSightings(g);
+    if (g.CurTeam == 0 && SquadCanNeverAct(g)) {
+        g.view->AddToLog("No fighter of team #0 can ever act. ", 1);
+        EndGame(g);
+        return;
+    }
+    SelectNextUnit(g);
+}
+
+void SelectNextUnit(Game& g) {
+    g.KeepWalking = 0;
+    int dead = 0;
+    int passed = 0;
+    const int n = g.BlockLast[g.CurTeam] + 1;
+    for (;;) {
+        if (g.GameOver) return;
+        if (dead + passed >= n) {
+            if (dead == n)
+                EndGame(g);
+            else
+                NewTurn(g);
+            return;
+        }
+        g.CurUnit = static_cast<int16_t>(g.CurUnit + 1);
+        if (g.CurUnit == g.CurTeam * 20 + n) {
+            if (g.CurTeam != 0) {
+                NewTurn(g);
+                return;
+            }
+            g.CurUnit = 0;
+        }
+        UnitRec& u = g.unit();
+        if (u.Status == StatusDead) {
+            g.view->AddToLog(Tag(g, g.CurUnit) + " is dead. Selecting the next one.", 1);
+            ++dead;
+        } else if (u.Status == StatusImmobile) {
+            g.view->AddToLog(Tag(g, g.CurUnit) + " is immobile and now -1", 1);
+            u.Health = static_cast<int16_t>(u.Health - 1);
+            CheckStatus(g);
+            ++passed;
+        } else if (u.Status == StatusWounded) {
+            g.view->AddToLog(Tag(g, g.CurUnit) + " is wounded and now +1", 1);
+            u.Health = static_cast<int16_t>(u.Health + 1);
+            CheckStatus(g);
+            ++passed;
+        } else if (u.Status == StatusNotLanded) {
+            // Found no start cell: off the field, out of the turn order.
+            ++passed;
+        } else if (u.Time < 4) {
+            g.view->AddToLog("0 time for " + Tag(g, g.CurUnit), 1);
+            ++passed;
+        } else {
+            SelectUnit(g);
+            if (g.GameOver) return;
+            int16_t side = g.unit().Side;
+            if (side == 0) return;
+            // The computer's own moves are not built yet: its fighters
+            // look around and the turn goes on.
+            if (side == 2) CivilianTurn(g);
+            ++passed;
+        }
+    }
+}
+
+void EndUnitTurn(Game& g) {
+    g.unit().Time = 0;
+    ShowStatus(g, "time");
+    SelectNextUnit(g);
+}
+
+void CivilianTurn(Game&) {}
+
+bool Spend(Game& g, float amount, const std::string& kind) {
+    if (g.GameOver) return false;
+    UnitRec& u = g.unit();
+    if (kind == "time") {
+        if (static_cast<float>(u.Time) < amount) {
+            g.view->PlaySound("bump/wound2", 88);
+            return false;
+        }
+        u.Time = StoreRounded(static_cast<float>(u.Time) - amount);
+        ShowStatus(g, "time");
+        return true;
+    }
+    if (kind == "energy") {
+        if (static_cast<float>(u.Energy) < amount) {
+            g.view->PlaySound("bump/wound2", 88);
+            return false;
+        }
+        u.Energy = StoreRounded(static_cast<float>(u.Energy) - amount);
+        ShowStatus(g, "energy");
+        return true;
+    }
+    if (kind == "ammo") {
+        if (static_cast<float>(u.AmmoRounds) < amount) return false;
+        u.AmmoRounds = StoreRounded(static_cast<float>(u.AmmoRounds) - amount);
+        HandAmmoSync(g, "fake2real");
+        return true;
+    }
+    if (kind == "money") {
+        if (static_cast<double>(amount) > static_cast<double>(g.Money)) return false;
+        g.Money = static_cast<int32_t>(std::nearbyint(static_cast<double>(g.Money) - amount));
+        return true;
+    }
+    if (kind == "durab") {
+        if (static_cast<float>(u.Hand.Durability) < amount) return false;
+        u.Hand.Durability = StoreRounded(static_cast<float>(u.Hand.Durability) - amount);
+        ShowStatus(g, "durab");
+        return true;
+    }
+    return false;
+}
+
+void CheckStatus(Game& g) {
+    UnitRec& u = g.unit();
+    if (u.Health > 30) u.Status = StatusActive;
+    if (u.Health <= 30) {
+        u.Status = StatusWounded;
+        u.EverWounded = -1;
+    }
+    if (u.Health <= 15) {
+        u.Status = StatusImmobile;
+        u.EverWounded = -1;
+    }
+    if (u.Health <= 0) {
+        u.Status = StatusDead;
+        u.Health = 0;
+    }
+    ShowStatus(g, "health");
+}
+
+void ShowStatus(Game& g, const std::string& mode) {
+    UnitRec& u = g.unit();
+    if (u.Side > 0) return;
+    if (mode.empty() || mode == "stance") {
+        static constexpr int Steady[4] = {140, 130, 100, 80};
+        static constexpr int Moving[4] = {40, 60, 80, 60};
+        int stance = std::min<int>(u.Stance, 3);
+        int base = g.view->Tag("imgStop", -1) == "off" ? Steady[stance] : Moving[stance];
+        u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
+    }
+    g.view->PanelRefresh(mode);
+    if (!g.GameOver && g.unit().Time < 4) SelectNextUnit(g);
+}
+
+void AddTime(Game& g) {
+    g.unit().Time = static_cast<int16_t>(std::min(g.unit().Time + 200, 800));
+    ShowStatus(g, "time");
+}
+
+void AddEnergy(Game& g) {
+    g.unit().Energy = static_cast<int16_t>(std::min(g.unit().Energy + 200, 800));
+    ShowStatus(g, "energy");
+}
+
+void DrainEnergy(Game& g) {
+    g.unit().Energy = 0;
+    ShowStatus(g, "energy");
+    SelectNextUnit(g);
+}
+
+void LookNow(Game& g) { UnitLookEnemies(g); }
+
+}  // namespace bv
