@@ -1,0 +1,341 @@
+// The item catalogue and the fixed tables of supplies, ranks and awards.
+#include "content/catalogue.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "content/shared.h"
+
+namespace bv {
+
+namespace {
+
+const char* const CatalogueFile = "dat/weapons.dat";
+constexpr size_t CatalogueFields = 20;
+
+struct SupplyRow {
+    const char* code;
+    const char* title;
+    std::initializer_list<int16_t> sizes;
+};
+
+// "5ak" is written with the Cyrillic small letter ha (U+0445).
+const SupplyRow SupplyTable[24] = {
+    {"9para", "9x19mm Parabellum", {10, 17, 31, 49}},
+    {"5nato", "5.56x45mm NATO (.223 Remington)", {10, 20, 30, 120}},
+    {"8lapua", "8.60x70mm (.338 Lapua magnum)", {10, 18}},
+    {"40gren", "40mm NATO round", {3, 12}},
+    {"gren", "Grenade", {1}},
+    {"knife", "Battle knife", {1, 3}},
+    {"helmet", "Armored helmet", {100, 144}},
+    {"vest", "Armored vest", {100, 124, 156, 180, 230}},
+    {"pack", "Back pack", {3, 6, 9, 12}},
+    {"7ak", "7.62x39mm Kalashnikov", {31, 62}},
+    {"med", "Medical kit", {40, 160}},
+    {"5saw", "5.56x45mm NATO SAW", {200}},
+    {"12gauge", "12 gauge shotgun shell", {12, 6}},
+    {"9sp", "9x39mm Special Purpose", {10, 20}},
+    {"arrows", "Crossbow arrows", {8}},
+    {"7nato", "7.62x51mm NATO (.308 Winchester)", {5, 10, 20, 30}},
+    {"5ak", "5.45\xD1\x85" "39mm Kalashnikov", {31, 62}},
+    {"darts", "Darts", {24}},
+    {"7saw", "7.62x51mm NATO", {100}},
+    {"57fn", "5.7x28mm FN (NATO SS190)", {20}},
+    {"57p90", "5.7x28mm FN (NATO SS190)", {50}},
+    {"22lr", "5.6x15mm Rim Fire (.22RF Long Rifle)", {50}},
+    {"4air", "4.5mm Airgun (.177)", {250}},
+    {"7brit", "7.7x56mm R (.303 British)", {10}},
+};
+
+const RankRec RankTable[24] = {
+    {"PVT", "Private"},
+    {"PFC", "Private First Class"},
+    {"LCP", "Lance Corporal"},
+    {"CPL", "Corporal"},
+    {"SGT", "Sergeant"},
+    {"SSG", "Staff Sergeant"},
+    {"SFC", "Sergeant First Class"},
+    {"MSG", "Master Sergeant"},
+    {"SGM", "Sergeant Major"},
+    {"WO1", "Warrant Officer 1"},
+    {"CW2", "Chief Warrant Officer 2"},
+    {"CW3", "Chief Warrant Officer 3"},
+    {"CW4", "Chief Warrant Officer 4"},
+    {"CW5", "Chief Warrant Officer 5"},
+    {"2LT", "Second Lieutenant"},
+    {"1LT", "First Lieutenant"},
+    {"CPT", "Captain"},
+    {"MAJ", "Major"},
+    {"LTC", "Lieutenant Colonel"},
+    {"COL", "Colonel"},
+    {"BRG", "Brigadier General"},
+    {"MAG", "Major General"},
+    {"LTG", "Lieutenant General"},
+    {"GEN", "General"},
+};
+
+const AwardRec AwardTable[25] = {
+    {"MOH", "Medal of Honor", 0, -1},
+    {"DSC", "Distinguished Service Cross", 1, -1},
+    {"DSM", "Distinguished Service Medal", 1, -1},
+    {"SS", "Silver Star", 1, -1},
+    {"SSM", "Superior Service Medal", 1, -1},
+    {"LOM", "Legion of Merit", 0, -1},
+    {"SM", "Soldier's Medal", 1, -1},
+    {"BS", "Bronze Star", 1, -1},
+    {"PH", "Purple Heart", 1, 0},
+    {"MSM", "Meritorious Service Medal", 1, -1},
+    {"ARCOM", "Army Commendation Medal", 1, -1},
+    {"AAM", "Army Achievement Medal", 1, -1},
+    {"CAR", "Combat Action Ribbon", 1, 0},
+    {"GLM", "Gold Lifesaving Medal", 1, 0},
+    {"SLM", "Silver Lifesaving Medal", 1, 0},
+    {"POW", "Prisoner of War Medal", 1, 0},
+    {"GCM", "Good Conduct Medal", 1, 0},
+    {"MCB", "Major Combat Bar", 0, 0},
+    {"LCB", "Lieutenant Colonel Combat Bar", 0, 0},
+    {"CCB", "Colonel Combat Bar", 0, 0},
+    {"EKC", "Enemy Kills Counter", 1, 0},
+    {"SOSR", "Special Operations Service Ribbon", 1, 0},
+    {"SGSR", "Security Guard Service Ribbon", 1, 0},
+    {"RSR", "Recruiting Service Ribbon", 1, 0},
+    {"DISR", "Drill Instructor Service Ribbon", 1, 0},
+};
+
+// Counters a new item of these codes starts with, whatever its class.
+struct FixedLoad {
+    std::initializer_list<const char*> codes;
+    uint8_t capacity, rounds, capacity2;
+};
+
+const FixedLoad FixedLoads[] = {
+    {{"mm1"}, 0, 0, 12},
+    {{"m203", "m4m203", "steyrm203", "xm8xm320", "famasm203"}, 0, 0, 1},
+    {{"xm8lss"}, 0, 0, 6},
+    {{"mkey"}, 0, 0, 5},
+    {{"nova", "spas"}, 0, 0, 6},
+    {{"super90"}, 0, 0, 7},
+    {{"jackham"}, 0, 0, 10},
+    {{"rem870l", "rem870gs"}, 0, 0, 8},
+    {{"rem870m"}, 0, 0, 7},
+    {{"rem870s"}, 0, 0, 5},
+    {{"thronives"}, 3, 3, 0},
+    {{"shuriken", "shaken"}, 4, 4, 0},
+    {{"crossbow", "airpipe"}, 0, 0, 1},
+    {{"anschutz"}, 25, 0, 0},
+    {{"anslgw", "anslgg", "anslgs"}, 1, 0, 0},
+    {{"american"}, 220, 0, 0},
+    {{"luger", "lahti"}, 8, 0, 0},
+    {{"smle", "smlet"}, 10, 0, 0},
+};
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    std::string out;
+    size_t start = 0;
+    for (size_t at; (at = s.find(from, start)) != std::string::npos; start = at + from.size())
+        out.append(s, start, at - start).append(to);
+    return out.append(s, start, std::string::npos);
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+// A decimal number with an optional sign and decimal point, blanks around.
+std::optional<double> parseDecimal(const std::string& text) {
+    size_t i = 0, end = text.size();
+    while (i < end && text[i] == ' ') ++i;
+    while (end > i && text[end - 1] == ' ') --end;
+    std::string s = text.substr(i, end - i);
+    size_t p = 0;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    size_t digits = 0;
+    bool point = false;
+    for (; p < s.size(); ++p) {
+        if (std::isdigit(static_cast<unsigned char>(s[p]))) {
+            ++digits;
+        } else if (s[p] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+// Reads the catalogue one kept line at a time, naming the line in errors.
+class CatalogueLine {
+public:
+    CatalogueLine(int number, const std::string& line) : number_(number), fields_(splitTabs(line)) {
+        if (fields_.size() < CatalogueFields)
+            fail("has " + std::to_string(fields_.size()) + " fields, needs " +
+                 std::to_string(CatalogueFields));
+    }
+
+    const std::string& text(int field) const { return fields_[static_cast<size_t>(field)]; }
+
+    // "0" stands for an empty text.
+    std::string optionalText(int field) const {
+        return text(field) == "0" ? std::string() : text(field);
+    }
+
+    int16_t number(int field) const {
+        const std::string& t = text(field);
+        std::optional<double> v = parseDecimal(t);
+        if (!v) fail("field " + std::to_string(field) + " is not a number: '" + t + "'");
+        return ToInt16(*v, where() + ": field " + std::to_string(field) + " ('" + t + "')");
+    }
+
+    // Seven digits, one count per fire mode.
+    void modes(int field, CheckedArray<int16_t, 7>& modes) const {
+        const std::string& t = text(field);
+        if (t.size() < 7)
+            fail("field " + std::to_string(field) + " has fewer than 7 fire-mode digits: '" + t + "'");
+        for (int k = 0; k < 7; ++k) {
+            char c = t[static_cast<size_t>(k)];
+            if (!std::isdigit(static_cast<unsigned char>(c)))
+                fail("field " + std::to_string(field) + " character " + std::to_string(k + 1) +
+                     " is not a digit: '" + t + "'");
+            modes[k] = static_cast<int16_t>(c - '0');
+        }
+    }
+
+private:
+    std::string where() const { return std::string(CatalogueFile) + " line " + std::to_string(number_); }
+    [[noreturn]] void fail(const std::string& what) const { throw GameError(where() + ": " + what); }
+
+    int number_;
+    std::vector<std::string> fields_;
+};
+
+WeaponRec readEntry(const CatalogueLine& line) {
+    WeaponRec w;
+    w.Class = line.text(1);
+    w.Code = line.text(2);
+    if (w.Class == "m" || w.Class == "w") {
+        w.Sound = line.optionalText(3);
+        w.Power = line.number(4);
+        w.Accuracy = line.number(5);
+        w.TimeCost = line.number(6);
+        w.Range = line.number(7);
+        w.Durability = line.number(8);
+        line.number(9);
+        line.modes(10, w.Modes);
+    }
+    w.Supply = line.optionalText(11);
+    w.Supply2 = line.optionalText(12);
+    line.number(13);
+    line.number(14);
+    w.IsLong = line.number(15);
+    line.number(16);
+    w.Country = line.text(17) == "0" ? "void" : line.text(17);
+    w.Model = line.optionalText(18);
+    w.Title = line.optionalText(19);
+    if (w.Title.empty()) w.Title = w.Model;
+    return w;
+}
+
+// Folds runs of tabs (up to 64 become one) and writes "_" as "0".
+std::string prepareLine(std::string line) {
+    for (int pass = 0; pass < 6; ++pass) line = replaceAll(line, "\t\t", "\t");
+    return replaceAll(line, "_", "0");
+}
+
+}  // namespace
+
+void InitTables(Game& g) {
+    for (int i = 0; i < 24; ++i) {
+        SupplyRec s;
+        s.Code = SupplyTable[i].code;
+        s.Title = SupplyTable[i].title;
+        int k = 0;
+        for (int16_t size : SupplyTable[i].sizes) s.Sizes[k++] = size;
+        g.Supplies[i] = s;
+    }
+    LoadWeapons(g);
+    for (int i = 0; i < 24; ++i) g.Ranks[i] = RankTable[i];
+    for (int i = 0; i < 25; ++i) g.Awards[i] = AwardTable[i];
+}
+
+void LoadWeapons(Game& g) {
+    std::ifstream in(g.path(CatalogueFile), std::ios::binary);
+    if (!in) throw GameError(std::string(CatalogueFile) + " is missing or cannot be read");
+
+    std::vector<WeaponRec> weapons;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+    }
+    g.Weapons = std::move(weapons);
+}
+
+WeaponRec WeaponLookup(const Game& g, const std::string& code) {
+    for (const WeaponRec& w : g.Weapons)
+        if (w.Code == code) return w;
+    return WeaponRec{};
+}
+
+int16_t WeaponIndex(const Game& g, const std::string& code) {
+    for (size_t i = 0; i < g.Weapons.size(); ++i)
+        if (g.Weapons[i].Code == code) return static_cast<int16_t>(i);
+    return 0;
+}
+
+SupplyRec SupplyLookup(const Game& g, const std::string& code) {
+    for (const SupplyRec& s : g.Supplies)
+        if (s.Code == code) return s;
+    return SupplyRec{};
+}
+
+std::string ItemCategory(const Game& g, const std::string& code) {
+    for (const WeaponRec& w : g.Weapons)
+        if (w.Code == code) return w.Class == "m" || w.Class == "w" ? "Weapon" : "Thing";
+    return {};
+}
+
+void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= g.Weapons.size())
+        throwIndexError("catalogue", index, static_cast<long>(g.Weapons.size()));
+    const WeaponRec& w = g.Weapons[static_cast<size_t>(index)];
+    if (w.IsLong < 0 || w.IsLong > 255)
+        throw GameError("catalogue entry '" + w.Code + "': long-item flag " +
+                        std::to_string(w.IsLong) + " does not fit a byte");
+
+    item.Code = w.Code;
+    item.IsLong = static_cast<uint8_t>(w.IsLong);
+    item.Supply = w.Supply;
+    item.Supply2 = w.Supply2;
+    item.Capacity = item.Rounds = item.Capacity2 = item.Rounds2 = 0;
+
+    for (const FixedLoad& load : FixedLoads)
+        for (const char* code : load.codes)
+            if (w.Code == code) {
+                item.Capacity = load.capacity;
+                item.Rounds = load.rounds;
+                item.Capacity2 = load.capacity2;
+                return;
+            }
+
+    const std::string cls = WeaponLookup(g, w.Code).Class;
+    if (cls == "a" || cls == "i") {
+        const SupplyRec s = SupplyLookup(g, w.Supply);
+        item.Capacity = item.Rounds = static_cast<uint8_t>(s.Sizes[0]);
+    } else if (cls == "w") {
+        item.Capacity = item.Rounds = 1;
+    }
+}
+
+}  // namespace bv

@@ -1,0 +1,380 @@
+// The fixed-record files: the stored squad, the vehicle's stash and the
+// ground items of a map.
+//
+// Every record is packed without gaps, numbers little-endian, texts blank
+// padded to their width. A missing or short file reads as empty records;
+// the readers never create a file. Every writer builds the whole file in
+// memory, writes it beside the target and renames it into place, so the
+// old file survives any failure whole.
+#include "content/record_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace bv {
+
+namespace {
+
+// --- packing --------------------------------------------------------------
+
+class RecordWriter {
+public:
+    explicit RecordWriter(int size) { bytes_.reserve(static_cast<size_t>(size)); }
+    void byte(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
+    void int16(int16_t v) {
+        auto u = static_cast<uint16_t>(v);
+        byte(static_cast<uint8_t>(u & 0xff));
+        byte(static_cast<uint8_t>(u >> 8));
+    }
+    // Blank padded, cut at n characters.
+    void text(const std::string& s, size_t n) {
+        std::string t = s.substr(0, n);
+        t.resize(n, ' ');
+        bytes_ += t;
+    }
+    void zeros(size_t n) { bytes_.append(n, '\0'); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+class RecordReader {
+public:
+    explicit RecordReader(const std::string& bytes) : bytes_(bytes) {}
+    uint8_t byte() { return static_cast<uint8_t>(bytes_[pos_++]); }
+    int16_t int16() {
+        uint16_t lo = byte();
+        uint16_t hi = byte();
+        return static_cast<int16_t>(lo | (hi << 8));
+    }
+    std::string text(size_t n) {
+        std::string t = bytes_.substr(pos_, n);
+        pos_ += n;
+        return t;
+    }
+    void skip(size_t n) { pos_ += n; }
+
+private:
+    const std::string& bytes_;
+    size_t pos_ = 0;
+};
+
+void putItem(RecordWriter& w, const ItemRec& item) {
+    w.text(item.Code, 10);
+    w.byte(item.IsLong);
+    w.int16(item.Extra);
+    w.text(item.Supply, 10);
+    w.byte(item.Capacity);
+    w.byte(item.Rounds);
+    w.text(item.Supply2, 10);
+    w.byte(item.Capacity2);
+    w.byte(item.Rounds2);
+}
+
+ItemRec getItem(RecordReader& r) {
+    ItemRec item;
+    item.Code = TrimFixed(r.text(10));
+    item.IsLong = r.byte();
+    item.Extra = r.int16();
+    item.Supply = TrimFixed(r.text(10));
+    item.Capacity = r.byte();
+    item.Rounds = r.byte();
+    item.Supply2 = TrimFixed(r.text(10));
+    item.Capacity2 = r.byte();
+    item.Rounds2 = r.byte();
+    return item;
+}
+
+constexpr int RosterItems = 22;
+
+std::string rosterRecord(const UnitRec& u) {
+    RecordWriter w(RosterRecordSize);
+    w.int16(0);
+    w.byte(u.Rank);
+    w.text(u.Name, 30);
+    w.text(u.Country.str(), 2);
+    w.text(u.FacePrefix.str(), 2);
+    w.text(u.FaceLetter.str(), 1);
+    w.byte(u.FaceNumber);
+    w.text(u.FaceFormat.str(), 1);
+    for (uint8_t a : {u.Vitality, u.Strength, u.Agility, u.Perception, u.Intelligence, u.Mood,
+                      u.Marksmanship, u.Stealth, u.Melee, u.Sidearms, u.Smgs, u.Rifles,
+                      u.MachineGuns, u.Explosives})
+        w.byte(a);
+    w.byte(u.CellX);
+    w.byte(u.CellY);
+    w.byte(u.Facing);
+    w.byte(u.Stance);
+    w.int16(u.Time);
+    w.int16(u.Health);
+    w.int16(u.Energy);
+    w.int16(u.Accuracy);
+    for (int j = 0; j < RosterItems; ++j) putItem(w, u.Inventory[j]);
+    w.text("", 2);
+    return w.bytes();
+}
+
+// A fighter with every number 0 and every text blank: what a record the
+// file does not hold reads as.
+UnitRec blankFighter() {
+    UnitRec u;
+    u.Country = u.FacePrefix = "";
+    u.FaceLetter = u.FaceFormat = "";
+    return u;
+}
+
+// Copies a stored fighter into u: only the fields the file carries, and the
+// first 22 inventory slots, each with Extra 270.
+void readRosterRecord(const std::string& rec, UnitRec& u) {
+    RecordReader r(rec);
+    r.skip(2);
+    u.Rank = r.byte();
+    u.Name = TrimFixed(r.text(30));
+    u.Country = r.text(2);
+    u.FacePrefix = r.text(2);
+    u.FaceLetter = r.text(1);
+    u.FaceNumber = r.byte();
+    u.FaceFormat = r.text(1);
+    for (uint8_t* a : {&u.Vitality, &u.Strength, &u.Agility, &u.Perception, &u.Intelligence,
+                       &u.Mood, &u.Marksmanship, &u.Stealth, &u.Melee, &u.Sidearms, &u.Smgs,
+                       &u.Rifles, &u.MachineGuns, &u.Explosives})
+        *a = r.byte();
+    u.CellX = r.byte();
+    u.CellY = r.byte();
+    u.Facing = r.byte();
+    u.Stance = r.byte();
+    u.Time = r.int16();
+    u.Health = r.int16();
+    u.Energy = r.int16();
+    u.Accuracy = r.int16();
+    for (int j = 0; j < RosterItems; ++j) {
+        u.Inventory[j] = getItem(r);
+        u.Inventory[j].Extra = 270;
+    }
+}
+
+std::string stashRecord(uint8_t x, uint8_t y, const CheckedArray<ItemRec, GroundSlots>& slots) {
+    RecordWriter w(StashRecordSize);
+    w.byte(x);
+    w.byte(y);
+    for (const ItemRec& item : slots) putItem(w, item);
+    return w.bytes();
+}
+
+struct StashRecord {
+    uint8_t X = 0, Y = 0;
+    CheckedArray<ItemRec, GroundSlots> Items{};
+};
+
+StashRecord readStashRecord(const std::string& rec) {
+    RecordReader r(rec);
+    StashRecord s;
+    s.X = r.byte();
+    s.Y = r.byte();
+    for (ItemRec& item : s.Items) item = getItem(r);
+    return s;
+}
+
+// The header of a stash or ground-item file: slot 0's code "apc", its long
+// flag byte (offset 12) the count, every other byte 0.
+std::string stashHeader(int count) {
+    std::string h(StashRecordSize, '\0');
+    std::string code = "apc";
+    code.resize(10, ' ');
+    h.replace(2, 10, code);
+    h[12] = static_cast<char>(static_cast<uint8_t>(count));
+    return h;
+}
+
+// --- files ------------------------------------------------------------------
+
+// The whole content of a record file; empty when it is missing.
+std::string readRecordFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Record n (from 1) of a file's bytes, or nothing when the file ends before
+// the record does.
+bool recordAt(const std::string& file, int n, int size, std::string& rec) {
+    size_t start = static_cast<size_t>(n - 1) * static_cast<size_t>(size);
+    if (start + static_cast<size_t>(size) > file.size()) return false;
+    rec = file.substr(start, static_cast<size_t>(size));
+    return true;
+}
+
+[[noreturn]] void writeFailed(const std::string& shown, const std::string& tmp, int err) {
+    std::remove(tmp.c_str());
+    throw GameError(shown + ": cannot be written: " + std::strerror(err));
+}
+
+// Writes bytes to path through a temporary file beside it, flushed to disk
+// before it replaces the old file. `shown` names the file in errors.
+void writeFileWhole(const std::string& path, const std::string& bytes, const std::string& shown) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw GameError(shown + ": cannot be written: " + std::strerror(errno));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            writeFailed(shown, tmp, err);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        writeFailed(shown, tmp, err);
+    }
+    if (::close(fd) != 0) writeFailed(shown, tmp, errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) writeFailed(shown, tmp, errno);
+
+    // Make the rename itself durable.
+    std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+std::string stashFileBytes(const CheckedArray<ItemRec, GroundSlots>& slots, int markerCount,
+                           const std::string& shown) {
+    if (markerCount < 0 || markerCount > 255)
+        throw GameError(shown + ": marker count " + std::to_string(markerCount) +
+                        " does not fit the header byte");
+    return stashHeader(markerCount) + stashRecord(0, 0, slots);
+}
+
+}  // namespace
+
+// --- texts ------------------------------------------------------------------
+
+std::string PadFixed(const std::string& s, const std::string& field) {
+    long blanks = static_cast<long>(field.size()) - static_cast<long>(s.size()) + 2;
+    return s + std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+}
+
+std::string TrimFixed(const std::string& s) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == ' ') --end;
+    return s.substr(0, end);
+}
+
+// --- writers ------------------------------------------------------------------
+
+void WriteRosterFile(const std::string& path, const std::vector<UnitRec>& fighters) {
+    if (fighters.empty() || fighters.size() > 20)
+        throw GameError(path + ": a stored squad holds 1 to 20 fighters, not " +
+                        std::to_string(fighters.size()));
+    std::string header(RosterRecordSize, '\0');
+    header[2] = static_cast<char>(fighters.size() - 1);
+    std::string bytes = header;
+    for (size_t i = 0; i < 20; ++i) bytes += rosterRecord(i < fighters.size() ? fighters[i] : blankFighter());
+    writeFileWhole(path, bytes, path);
+}
+
+void WriteStashFile(const std::string& path, const CheckedArray<ItemRec, GroundSlots>& slots,
+                    int markerCount) {
+    writeFileWhole(path, stashFileBytes(slots, markerCount, path), path);
+}
+
+void WriteGroundItemsFile(const std::string& path, const std::vector<GroundCell>& cells) {
+    if (cells.size() > 255)
+        throw GameError(path + ": at most 255 cells hold ground items, not " +
+                        std::to_string(cells.size()));
+    std::string bytes = stashHeader(static_cast<int>(cells.size()));
+    for (const GroundCell& c : cells) {
+        if (c.X >= MapWidth || c.Y >= MapHeight)
+            throw GameError(path + ": cell (" + std::to_string(c.X) + ", " + std::to_string(c.Y) +
+                            ") is off the field");
+        bytes += stashRecord(c.X, c.Y, c.Items);
+    }
+    writeFileWhole(path, bytes, path);
+}
+
+// --- the stored squad ---------------------------------------------------------
+
+void LoadRoster(Game& g) {
+    const std::string file = readRecordFile(g.path("dat/save.dat"));
+    std::string rec;
+    int last = recordAt(file, 1, RosterRecordSize, rec) ? static_cast<uint8_t>(rec[2]) : 0;
+    // The file has room for 20 fighters; a larger count would spill into
+    // the computer's block.
+    g.BlockLast[BlockRoster] = static_cast<int16_t>(last > 19 ? 19 : last);
+
+    const std::string blankRecord = rosterRecord(blankFighter());
+    for (int i = 0; i < 20; ++i) {
+        if (!recordAt(file, i + 2, RosterRecordSize, rec)) rec = blankRecord;
+        readRosterRecord(rec, g.Units[BlockRoster * 20 + i]);
+    }
+}
+
+void RosterToSquad(Game& g) {
+    g.BlockLast[BlockPlayer] = g.BlockLast[BlockRoster];
+    for (int i = 0; i <= g.BlockLast[BlockPlayer]; ++i) g.Units[i] = g.Units[BlockRoster * 20 + i];
+}
+
+void SquadToRoster(Game& g) {
+    g.BlockLast[BlockRoster] = g.BlockLast[BlockPlayer];
+    for (int i = 0; i <= g.BlockLast[BlockRoster]; ++i) g.Units[BlockRoster * 20 + i] = g.Units[i];
+}
+
+// --- the vehicle's stash ------------------------------------------------------
+
+void LoadApc(Game& g) {
+    const std::string file = readRecordFile(g.path("dat/apc.dat"));
+    std::string rec;
+    if (recordAt(file, 2, StashRecordSize, rec)) {
+        g.ApcStash = readStashRecord(rec).Items;
+    } else {
+        g.ApcStash = CheckedArray<ItemRec, GroundSlots>{};
+    }
+}
+
+void SaveApc(Game& g) {
+    const std::string shown = "dat/apc.dat";
+    writeFileWhole(g.path(shown), stashFileBytes(g.ApcStash, g.BlockLast[BlockMarkers] + 1, shown),
+                   shown);
+}
+
+// --- ground items ---------------------------------------------------------------
+
+void LoadGroundItems(Game& g, const std::string& mapName,
+                     const std::function<void(int x, int y)>& weaponAdd) {
+    const std::string shown = "map/" + mapName + "g.map";
+    const std::string file = readRecordFile(g.path(shown));
+    std::string rec;
+    int count = recordAt(file, 1, StashRecordSize, rec) ? static_cast<uint8_t>(rec[12]) : 0;
+
+    // Check every record before any item lands on the field. Records the
+    // file does not hold are left out.
+    std::vector<StashRecord> cells;
+    for (int k = 0; k < count; ++k) {
+        if (!recordAt(file, k + 2, StashRecordSize, rec)) break;
+        StashRecord cell = readStashRecord(rec);
+        if (cell.X >= MapWidth || cell.Y >= MapHeight)
+            throw GameError(shown + " record " + std::to_string(k + 2) + ": cell (" +
+                            std::to_string(cell.X) + ", " + std::to_string(cell.Y) +
+                            ") is off the field");
+        cells.push_back(cell);
+    }
+    for (const StashRecord& cell : cells) {
+        for (int j = 0; j < GroundSlots; ++j) g.GroundItems(j, cell.X, cell.Y) = cell.Items[j];
+        if (weaponAdd) weaponAdd(cell.X, cell.Y);
+    }
+}
+
+}  // namespace bv

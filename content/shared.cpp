@@ -1,0 +1,165 @@
+// Countries and the small routines many parts of the game share.
+#include "content/shared.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace bv {
+
+namespace {
+
+// One turn of a wait loop. The walking animation waits Pause(20, "normal")
+// 40 times per cell when walking (2 waits for each of 20 one-pixel steps),
+// so a cell takes a third of a second.
+constexpr double TurnSeconds = 1.0 / 3.0 / 40.0 / (20.0 * 20.0 * 1000.0);
+
+}  // namespace
+
+// --- countries ----------------------------------------------------------------
+
+void LoadCountries(Game& g) {
+    const std::string shown = "dat/countries.dat";
+    std::ifstream in(g.path(shown), std::ios::binary);
+    if (!in) throw GameError(shown + " is missing or cannot be read");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // A line break separates two texts just as "|" does; a lone CR or LF
+    // is part of a text.
+    std::string joined;
+    joined.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            joined += '|';
+            ++i;
+        } else {
+            joined += text[i];
+        }
+    }
+
+    g.Countries.clear();
+    if (joined.empty()) return;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = joined.find('|', start);
+        g.Countries.push_back(joined.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+}
+
+std::string CountryName(const Game& g, const std::string& key) {
+    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2)
+        if (g.Countries[i] == key) return g.Countries[i + 1];
+    return {};
+}
+
+// --- names and numbers ----------------------------------------------------------
+
+std::string StatusName(const Game& g, int16_t unit) {
+    switch (g.Units[unit].Status) {
+        case StatusNotLanded: return "not landed (!)";
+        case StatusActive: return "active";
+        case StatusWounded: return "wounded";
+        case StatusImmobile: return "immobile";
+        case StatusDead: return "dead";
+        default: return "smth strange (!)";
+    }
+}
+
+std::string PadNumber(int16_t n) {
+    std::string blanks;
+    for (int limit : {10000, 1000, 100, 10})
+        if (n < limit) blanks += ' ';
+    return blanks + std::to_string(n);
+}
+
+int16_t RandomRange(Game& g, int16_t hi, int16_t lo) {
+    const int span = hi - lo + 1;
+    if (span < -32768 || span > 32767)
+        throw GameError("random range " + std::to_string(lo) + ".." + std::to_string(hi) +
+                        " is wider than a 16-bit number");
+    // Single precision throughout, as the draw itself.
+    const float r = g.rng.next();
+    const float scaled = static_cast<float>(span) * r;
+    const float shifted = scaled + static_cast<float>(lo);
+    return ToInt16(std::floor(shifted), "random number");
+}
+
+double RoundHalfEven(double v) {
+    const double down = std::floor(v);
+    const double diff = v - down;
+    if (diff < 0.5) return down;
+    if (diff > 0.5) return down + 1.0;
+    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+}
+
+double FloorPart(double v) { return std::floor(v); }
+
+int16_t ToInt16(double v, const std::string& what) {
+    if (std::isnan(v)) throw GameError(what + " is not a number");
+    const double r = RoundHalfEven(v);
+    if (r < -32768.0 || r > 32767.0) {
+        char shownValue[64];
+        std::snprintf(shownValue, sizeof shownValue, "%.17g", v);
+        throw GameError(what + " is outside -32768..32767: " + shownValue);
+    }
+    return static_cast<int16_t>(r);
+}
+
+// --- waits ----------------------------------------------------------------------
+
+void Pause(Game& g, int32_t n, const std::string& mode) {
+    long turnsPerStep;
+    bool yielding;
+    if (mode == "normal") {
+        turnsPerStep = 1000;
+        yielding = false;
+    } else if (mode == "mode1") {
+        turnsPerStep = 1000;
+        yielding = true;
+    } else if (mode == "mode2") {
+        turnsPerStep = 100;
+        yielding = true;
+    } else {
+        return;
+    }
+    if (n <= 0) return;
+    if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
+    if (g.pace <= 0) return;
+
+    using Clock = std::chrono::steady_clock;
+    const double seconds = static_cast<double>(n) * n * turnsPerStep * TurnSeconds * g.pace;
+    const auto span = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto deadline = Clock::now() + span;
+    if (!yielding) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    // Hand pending events to the loop, then rest in short slices until the
+    // time is up.
+    const auto slice = std::chrono::milliseconds(1);
+    for (;;) {
+        g.view->Yield();
+        const auto now = Clock::now();
+        if (now >= deadline) return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(slice, deadline - now));
+    }
+}
+
+// --- inventory ------------------------------------------------------------------
+
+void InvSlotClear(Game& g, int16_t slot) {
+    ItemRec& item = g.unit().Inventory[slot];
+    item.Code.clear();
+    item.Supply.clear();
+    item.IsLong = 0;
+    item.Capacity = 0;
+    item.Rounds = 0;
+}
+
+}  // namespace bv
