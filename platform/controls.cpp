@@ -1,0 +1,153 @@
+#include "platform/controls.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/raster.h"
+
+namespace bv {
+
+int MouseButtons(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= 1;
+    if (buttons & Qt::RightButton) b |= 2;
+    if (buttons & Qt::MiddleButton) b |= 4;
+    return b;
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= 1;
+    if (modifiers & Qt::ControlModifier) s |= 2;
+    if (modifiers & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+// --- PictureBox -----------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent, const char* name, int32_t backColour)
+    : QWidget(parent), backColour_(backColour) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_ = MakeSurface(width(), height(), backColour_);
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    BitBlt(surface(), 0, 0, picture.width(), picture.height(),
+           picture.convertToFormat(QImage::Format_RGB32), 0, 0, Rop::SrcCopy);
+    update();
+}
+
+void PictureBox::clear() {
+    surface().fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
+    update();
+}
+
+void PictureBox::refresh() { repaint(); }
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.fillRect(r, QColor::fromRgb(static_cast<QRgb>(backColour_)));
+    painter.drawImage(r.topLeft(), surface(), r);
+}
+
+QImage& PictureBox::surface() {
+    if (surface_.size() != size()) {
+        QImage resized = MakeSurface(width(), height(), backColour_);
+        BitBlt(resized, 0, 0, surface_.width(), surface_.height(), surface_, 0, 0, Rop::SrcCopy);
+        surface_ = std::move(resized);
+    }
+    return surface_;
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(MouseButtons(e->button()), ShiftState(e->modifiers()),
+                   static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMove(MouseButtons(e->buttons()), ShiftState(e->modifiers()),
+                   static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(MouseButtons(e->button()), ShiftState(e->modifiers()),
+                 static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+// --- ImageControl ---------------------------------------------------------
+
+ImageControl::ImageControl(QWidget* parent, const char* name) : QLabel(parent) {
+    setObjectName(name);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+void ImageControl::setPicture(const QImage& picture) {
+    picture_ = picture;
+    setPixmap(QPixmap::fromImage(picture));
+    resize(picture.size());
+}
+
+void ImageControl::clearPicture() {
+    picture_ = QImage();
+    QLabel::clear();
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) emit clicked(MouseButtons(e->button()));
+}
+
+// --- ShapeBox -------------------------------------------------------------
+
+ShapeBox::ShapeBox(QWidget* parent, const char* name, int32_t borderColour, int32_t fillColour)
+    : QWidget(parent), border_(borderColour), fill_(fillColour) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeBox::setColours(int32_t borderColour, int32_t fillColour) {
+    border_ = borderColour;
+    fill_ = fillColour;
+    update();
+}
+
+void ShapeBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (fill_ >= 0) painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(fill_)));
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(border_)));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+// --- PictureClip ----------------------------------------------------------
+
+PictureClip::PictureClip(QImage picture, int rows, int columns)
+    : picture_(std::move(picture)), rows_(rows), columns_(columns) {}
+
+QImage PictureClip::cell(int index) const {
+    if (rows_ <= 0 || columns_ <= 0 || index < 0 || index >= rows_ * columns_) return {};
+    const int w = cellWidth(), h = cellHeight();
+    return picture_.copy((index % columns_) * w, (index / columns_) * h, w, h);
+}
+
+// --- tags and lists ---------------------------------------------------------
+
+void SetTag(QObject* control, const std::string& tag) {
+    control->setProperty("tag", QString::fromStdString(tag));
+}
+
+std::string Tag(const QObject* control) {
+    return control->property("tag").toString().toStdString();
+}
+
+void SelectEntry(QComboBox* list, int index, const std::function<void()>& click) {
+    list->setCurrentIndex(index);
+    if (click) click();
+}
+
+}  // namespace bv

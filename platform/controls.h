@@ -1,0 +1,123 @@
+// The window controls the game's windows are made of, on Qt widgets:
+// picture boxes with a persistent drawing surface, image controls that show
+// their picture unscaled, rectangle shapes and picture clips; and the small
+// event rules the windows rely on.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QComboBox;
+
+namespace bv {
+
+// Mouse buttons and shift keys as the handlers receive them:
+// button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
+int MouseButtons(Qt::MouseButtons buttons);
+int ShiftState(Qt::KeyboardModifiers modifiers);
+
+// A picture box: a control whose picture is a persistent drawing surface.
+// What is drawn on the surface stays until drawn over; the screen shows it
+// after refresh(). Resizing keeps the drawn top-left part.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const char* name, int32_t backColour);
+
+    // The drawing surface, always the control's size (also while a hidden
+    // control's resize has not reached it yet).
+    QImage& surface();
+    const QImage& surface() const { return const_cast<PictureBox*>(this)->surface(); }
+    int32_t backColour() const { return backColour_; }
+
+    // Draws picture at the top-left corner of the surface.
+    void setPicture(const QImage& picture);
+    // Fills the surface with the back colour.
+    void clear();
+    // Shows what was drawn at once, also inside a blocking wait.
+    void refresh();
+
+signals:
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage surface_;
+    int32_t backColour_;
+};
+
+// An image control: shows its picture unscaled from the top-left corner,
+// cut at its own width and height. Assigning a picture sizes the control
+// to it; a later resize shows only the top-left part.
+class ImageControl : public QLabel {
+    Q_OBJECT
+public:
+    ImageControl(QWidget* parent, const char* name);
+
+    void setPicture(const QImage& picture);
+    void clearPicture();
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void clicked(int button);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// A rectangle shape: a one-pixel border in a colour, transparent inside.
+class ShapeBox : public QWidget {
+public:
+    ShapeBox(QWidget* parent, const char* name, int32_t borderColour, int32_t fillColour = -1);
+    void setColours(int32_t borderColour, int32_t fillColour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int32_t border_;
+    int32_t fill_;  // -1: transparent
+};
+
+// A picture cut into rows x columns equal cells, numbered row by row.
+class PictureClip {
+public:
+    PictureClip() = default;
+    PictureClip(QImage picture, int rows, int columns);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    int cellWidth() const { return columns_ ? picture_.width() / columns_ : 0; }
+    int cellHeight() const { return rows_ ? picture_.height() / rows_ : 0; }
+    QImage cell(int index) const;
+    const QImage& picture() const { return picture_; }
+
+private:
+    QImage picture_;
+    int rows_ = 0;
+    int columns_ = 0;
+};
+
+// A control's tag: a free text every control carries.
+void SetTag(QObject* control, const std::string& tag);
+std::string Tag(const QObject* control);
+
+// Selects entry index of a list and runs its click handler, whether or not
+// the selection changed.
+void SelectEntry(QComboBox* list, int index, const std::function<void()>& click);
+
+}  // namespace bv

@@ -1,0 +1,45 @@
+#include "platform/pictures.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QUrl>
+#include <algorithm>
+
+#include "content/checked.h"
+
+namespace bv {
+
+std::string SlashPath(const std::string& path) {
+    std::string s = path;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
+    const std::string rel = SlashPath(relative);
+    const QString file = QString::fromStdString(baseDir + rel);
+    if (!QFileInfo(file).isFile()) throw GameError(rel + ": picture file not found");
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw GameError(rel + ": not a readable picture (" + reader.errorString().toStdString() +
+                        ")");
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+void ShowMessage(QWidget* parent, const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool OpenUrl(const std::string& url) {
+    const QString u = QString::fromStdString(url);
+    const QUrl target = QFileInfo(u).exists() ? QUrl::fromLocalFile(u) : QUrl(u);
+    return QDesktopServices::openUrl(target);
+}
+
+}  // namespace bv

@@ -1,0 +1,57 @@
+// Positional sound on OpenAL Soft and libsndfile.
+//
+// Four sources play in rotation (slots 1..4); every sound loads its file
+// into a fresh buffer that replaces the one of its slot, so at most four
+// buffers are held. Playing never waits. With no sound device everything
+// is silent and nothing is reported.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace bv {
+
+// Pan and attenuation of a sound placed at a screen column (0..37, 20 the
+// centre), both in hundredths of a decibel: pan negative to the left,
+// volume 0 or below.
+struct SoundPlacement {
+    int16_t pan = 0;
+    int16_t volume = 0;
+};
+SoundPlacement PlaceOnScreen(int16_t screenColumn);
+
+// OpenAL gain of an attenuation in hundredths of a decibel: 10^(mB / 2000).
+float GainFromMillibels(int mB);
+// Horizontal position (-1 left .. 1 right) of a pan in hundredths of a
+// decibel: 10 dB of pan is half-way to the side.
+float StereoX(int pan);
+
+class SoundOutput {
+public:
+    SoundOutput() = default;
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // Plays file in slot 1..4 at the given pan and volume; the file's own
+    // rate is played back at frequency Hz. The file must exist; one that is
+    // not a readable sound file is a GameError naming shownName. Returns
+    // false, playing nothing, when there is no sound device.
+    bool Play(const std::string& file, const std::string& shownName, int slot, int pan,
+              int volume, int frequency);
+
+    // True once a device was opened.
+    bool HasDevice() const { return device_ != nullptr; }
+
+private:
+    bool Open();
+
+    void* device_ = nullptr;   // ALCdevice*
+    void* context_ = nullptr;  // ALCcontext*
+    bool triedDevice_ = false;
+    std::array<unsigned, 5> sources_{};  // index 0 unused
+    std::array<unsigned, 5> buffers_{};
+};
+
+}  // namespace bv

@@ -1,0 +1,26 @@
+// The picture sheets the battle window paints from, and the art of the
+// windows themselves. Loaded once, on first use, from the program's
+// embedded resources. A sheet the resources do not carry is replaced by a
+// plain generated picture of the right size, so the game still shows a
+// field.
+#pragma once
+
+#include <QImage>
+
+namespace bv {
+
+struct Depot {
+    QImage map;      // picMap, 640 x 640: ground tiles, column = Tile, row = Kind
+    QImage people;   // picPeople, 640 x 320: figures, masks 160 below
+    QImage sprites;  // picSprites, 640 x 320: markers, masks 160 below
+    QImage forest;   // picForest, 440 x 40: canopy, masks 20 below
+    QImage script;   // picScript, 450 x 16: the bitmap font
+};
+
+// The one depot, loaded on first call.
+const Depot& Sheets();
+
+// A piece of window art by resource name, or a plain w x h stand-in.
+QImage WindowArt(const char* resource, int w, int h);
+
+}  // namespace bv

@@ -1,0 +1,45 @@
+// The running log and positional sound.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <cmath>
+
+#include "platform/pictures.h"
+#include "screen/field_window.h"
+
+namespace bv {
+
+// The pending line waits in the log's tag until a call with flag 1
+// finishes it.
+void FieldWindow::AddToLog(const std::string& text, int flag) {
+    const std::string pending = bv::Tag(cmbLog) + text;
+    if (flag != 1) {
+        bv::SetTag(cmbLog, pending);
+        return;
+    }
+    const QString line = QString::fromStdString(pending);
+    cmbLog->addItem(line);
+    cmbLog->setCurrentIndex(cmbLog->count() - 1);
+    cmbLog->setEditText(line);
+    bv::SetTag(cmbLog, "");
+}
+
+void FieldWindow::PlaySound(const std::string& name, int column) {
+    if (g.VoiceOn == 0 && name.compare(0, 5, "voice") == 0) return;
+    const std::string relative = "wav/" + SlashPath(name) + ".wav";
+    const std::string file = g.path(relative);
+    if (!QFileInfo(QString::fromStdString(file)).isFile()) return;
+
+    int16_t screenColumn = static_cast<int16_t>(column);
+    if (screenColumn == 88) screenColumn = g.unit().CellX;
+    if (screenColumn != 20)
+        screenColumn = static_cast<int16_t>(
+            screenColumn - static_cast<int16_t>(std::nearbyint(HScrollArea->value() / 20.0)));
+    const SoundPlacement place = PlaceOnScreen(screenColumn);
+    if (!sound_.Play(file, relative, g.SoundSlot, place.pan, place.volume, 45000)) return;
+
+    g.SoundSlot = static_cast<int16_t>(g.SoundSlot + 1);
+    if (g.SoundSlot == 5) g.SoundSlot = 1;
+}
+
+}  // namespace bv

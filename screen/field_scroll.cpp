@@ -1,0 +1,146 @@
+// Scrolling the battlefield in whole cells, the small map with its
+// brightened frame, the whole-field overview and the stretching routines
+// that build them.
+#include <QScrollBar>
+#include <cmath>
+
+#include "platform/raster.h"
+#include "screen/field_window.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int FrameBrightness = 20;
+
+void Snap(QScrollBar* bar) { bar->setValue(bar->value() - bar->value() % 20); }
+
+}  // namespace
+
+void FieldWindow::HScrollArea_Scroll() { Snap(HScrollArea); }
+
+void FieldWindow::VScrollArea_Scroll() { Snap(VScrollArea); }
+
+void FieldWindow::HScrollArea_Change() {
+    const int h = HScrollArea->value();
+    area->move(20 - h, area->y());
+    if (h % 20 == 0) MiniMapHilite();
+}
+
+void FieldWindow::VScrollArea_Change() {
+    const int v = VScrollArea->value();
+    area->move(area->x(), 10 - v);
+    if (v % 20 == 0) MiniMapHilite();
+}
+
+void FieldWindow::MiniMapHilite() { picMicroMapHilite(); }
+
+void FieldWindow::picAreaMap_MouseDown(int, int, float x, float y) {
+    AreaCenterOn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+}
+
+void FieldWindow::picAreaMap_MouseMove(int button, int, float x, float y) {
+    if (button == 0) return;
+    AreaCenterOn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+}
+
+void FieldWindow::picAreaMapCover_MouseDown(int, int, float, float) { AreaWholeToggle(); }
+
+void FieldWindow::picAreaWhole_MouseDown(int, int, float, float) { AreaWholeToggle(); }
+
+// Centres the view on the cell under small-map pixel (x, y): it becomes the
+// 20th visible column and the 12th visible row unless the view meets the
+// field's edge.
+void FieldWindow::AreaCenterOn(int x, int y) {
+    const int cx = static_cast<int>(std::floor(x / 2.0));
+    const int cy = static_cast<int>(std::floor(y / 2.0));
+    int left = cx - 19;
+    if (left < 0) left = 0;
+    if (left + 37 > 75) left = 38;
+    int top = cy - 11;
+    if (top < 0) top = 0;
+    if (top + 22 > 45) top = 23;
+    HScrollArea->setValue(left * 20);
+    VScrollArea->setValue(top * 20);
+}
+
+void FieldWindow::AreaWholeToggle() {
+    const bool opening = g.WholeMapShown == 0;
+    HScrollArea->setVisible(!opening);
+    VScrollArea->setVisible(!opening);
+    imgMarkH->setVisible(!opening);
+    imgMarkV->setVisible(!opening);
+    if (opening) {
+        picAreaWhole->move(20, 10);
+        picStretch(*area, *picAreaWhole, 2);
+        picAreaWhole->show();
+        picAreaWhole->raise();
+    } else {
+        picAreaWhole->hide();
+    }
+    g.WholeMapShown = static_cast<uint8_t>(~g.WholeMapShown);
+}
+
+void FieldWindow::AreaMapRefresh() {
+    picStretch(*area, *picAreaMap, 10);
+    picAreaMap->update();
+}
+
+void FieldWindow::AreaMapPaintCell(int x, int y) {
+    if (g.MapBuilding != 0) return;
+    picStretchSquare(x, y);
+}
+
+void FieldWindow::SetMapDot(int x, int y, int32_t rgb) {
+    picAreaMapUnit->move(x * 2, y * 2);
+    picAreaMapUnit->surface().fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
+    picAreaMapUnit->update();
+}
+
+// --- the stretching routines ------------------------------------------------
+
+void FieldWindow::picStretch(PictureBox& src, PictureBox& dst, int factor) {
+    picAnything(src, dst, factor, 0, 0, 0);
+}
+
+void FieldWindow::picStretchSquare(int x, int y) {
+    StretchBlt(picAreaMap->surface(), 2 * x, 2 * y, 2, 2, area->surface(), 20 * x, 20 * y, 20, 20);
+    picAreaMap->update(2 * x, 2 * y, 2, 2);
+}
+
+void FieldWindow::picMicroMapHilite() {
+    picAreaMapCover->hide();
+    const int left = HScrollArea->value() / 10;
+    const int top = VScrollArea->value() / 10;
+    picAreaMapCover->move(left, top);
+    const int w = picAreaMapCover->width(), h = picAreaMapCover->height();
+    StretchBlt(picAreaMapCover->surface(), 0, 0, w, h, picAreaMap->surface(), left, top, w, h,
+               FrameBrightness);
+    picAreaMapCover->show();
+    picAreaMapCover->update();
+}
+
+void FieldWindow::picAdjust(PictureBox& src, PictureBox& dst, int brightness, int, int) {
+    const int w = src.width(), h = src.height();
+    StretchBlt(dst.surface(), 0, 0, w, h, src.surface(), 0, 0, w, h, brightness);
+    dst.update();
+}
+
+void FieldWindow::picAdjustSquare(double level, int x, int y) {
+    const int brightness = static_cast<int16_t>(std::nearbyint(level - 100));
+    StretchBlt(area->surface(), 20 * x, 20 * y, 20, 20, area->surface(), 20 * x, 20 * y, 20, 20,
+               brightness);
+    area->update(20 * x, 20 * y, 20, 20);
+}
+
+void FieldWindow::picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness, int,
+                              int) {
+    const int w = src.width(), h = src.height();
+    const int w2 = static_cast<int>(std::nearbyint(static_cast<double>(w) / factor));
+    const int h2 = static_cast<int>(std::nearbyint(static_cast<double>(h) / factor));
+    dst.resize(w2, h2);
+    StretchBlt(dst.surface(), 0, 0, w2, h2, src.surface(), 0, 0, w, h, brightness);
+    dst.update();
+}
+
+}  // namespace bv

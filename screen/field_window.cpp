@@ -1,0 +1,357 @@
+#include "screen/field_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "art/sheet_names.h"
+#include "platform/pictures.h"
+#include "platform/raster.h"
+#include "screen/depot.h"
+#include "screen/font.h"
+#include "screen/progress_window.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int32_t FieldGreen = Rgb(0, 84, 0);
+constexpr int32_t BufferGreen = Rgb(0, 80, 0);
+
+QString Name(const char* base, int index) {
+    return QString("%1(%2)").arg(base).arg(index);
+}
+
+template <typename W>
+W* Place(W* w, int x, int y, int width, int height) {
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+}  // namespace
+
+FieldWindow::FieldWindow(Game& game) : g(game) {
+    setWindowTitle(Caption);
+    bv::SetTag(this, Caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+
+    mnuInfo = menuBar()->addAction("Personal &Info");
+    mnuInfo->setObjectName("mnuInfo");
+    mnuExit = menuBar()->addAction("E&xit");
+    mnuExit->setObjectName("mnuExit");
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(799, 636);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildControls();
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+    move(4, 102 - menuBar()->sizeHint().height());
+}
+
+FieldWindow::~FieldWindow() {
+    qApp->removeEventFilter(this);
+    if (g.view == this) g.view = nullptr;
+}
+
+// Every control of the window in its stacking order: later ones lie in
+// front of earlier ones, so the strips and the panel cover the battlefield
+// outside its opening.
+void FieldWindow::BuildControls() {
+    QWidget* w = centralWidget();
+
+    area = Place(new PictureBox(w, "area", FieldGreen), 20, 10, 1520, 920);
+    area->setMouseTracking(true);
+
+    picSlateU = Place(new PictureBox(w, "picSlateU", 0), 0, 0, 801, 10);
+    picSlateU->setPicture(WindowArt(art::SlateU, 801, 10));
+    imgMarkH = new ImageControl(picSlateU, "imgMarkH");
+    imgMarkH->setPicture(WindowArt(art::MarkH, 20, 10));
+    imgMarkH->move(20, 0);
+
+    picSlateL = Place(new PictureBox(w, "picSlateL", 0), 0, 10, 20, 470);
+    picSlateL->setPicture(WindowArt(art::SlateL, 20, 470));
+    picSlateL->setEnabled(false);
+
+    picSlateR = Place(new PictureBox(w, "picSlateR", 0), 780, 2, 20, 470);
+    picSlateR->setPicture(WindowArt(art::SlateR, 20, 470));
+    imgMarkV = new ImageControl(picSlateR, "imgMarkV");
+    imgMarkV->setPicture(WindowArt(art::MarkV, 10, 20));
+    imgMarkV->move(0, 10);
+
+    VScrollArea = Place(new QScrollBar(Qt::Vertical, picSlateR), 0, 288, 17, 177);
+    VScrollArea->setObjectName("VScrollArea");
+    VScrollArea->setRange(0, 460);
+    VScrollArea->setSingleStep(20);
+    VScrollArea->setPageStep(460);
+
+    picSlateD = Place(new PictureBox(w, "picSlateD", 0), 0, 470, 801, 200);
+    picSlateD->setPicture(WindowArt(art::SlateD, 801, 200));
+
+    HScrollArea = Place(new QScrollBar(Qt::Horizontal, picSlateD), 568, 0, 209, 17);
+    HScrollArea->setObjectName("HScrollArea");
+    HScrollArea->setRange(0, 760);
+    HScrollArea->setSingleStep(20);
+    HScrollArea->setPageStep(760);
+
+    cmbLog = Place(new QComboBox(picSlateD), 16, 8, 425, 21);
+    cmbLog->setObjectName("cmbLog");
+    cmbLog->setEditable(true);
+    cmbLog->setInsertPolicy(QComboBox::NoInsert);
+    cmbLog->setStyleSheet("QComboBox, QComboBox QAbstractItemView, QLineEdit "
+                          "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
+    bv::SetTag(cmbLog, "");
+
+    imgEnemyCount = Place(new ImageControl(picSlateD, "imgEnemyCount"), 448, 8, 25, 19);
+    imgEnemyCount->hide();
+    bv::SetTag(imgEnemyCount, "0");
+
+    picAreaMap = Place(new PictureBox(picSlateD, "picAreaMap", FieldGreen), 16, 40, 152, 92);
+    picAreaMap->setMouseTracking(true);
+    picAreaMapUnit = Place(new PictureBox(picAreaMap, "picAreaMapUnit", 0), 104, 8, 2, 2);
+    picAreaMapCover = Place(new PictureBox(picAreaMap, "picAreaMapCover", FieldGreen), 0, 0, 76, 46);
+    picAreaMapCover->hide();
+
+    cmdHTTP = Place(new QPushButton("Brakvane web site", picSlateD), 200, 56, 153, 25);
+    cmdHTTP->setObjectName("cmdHTTP");
+
+    static const char* stanceTips[4] = {"prone", "crouch", "stand", "run"};
+    for (int i = 0; i < 4; ++i) {
+        imgStance[i] = new ImageControl(picSlateD, Name("imgStance", i).toUtf8().constData());
+        Place(imgStance[i], 471 + 35 * i, 48, 32, 25);
+        imgStance[i]->setToolTip(stanceTips[i]);
+    }
+
+    imgStop = Place(new ImageControl(picSlateD, "imgStop"), 616, 48, 32, 25);
+    bv::SetTag(imgStop, "off");
+    imgStop->setToolTip("stop for fire");
+
+    imgBars = new ImageControl(picSlateD, "imgBars");
+    imgBars->setPicture(WindowArt(art::BarsFrame, 210, 31));
+    imgBars->move(423, 75);
+    for (int k = 0; k < 4; ++k) {
+        imgBar[k] = new ImageControl(picSlateD, Name("imgBar", k).toUtf8().constData());
+        imgBar[k]->setPicture(WindowArt(art::Bar[k], 135, 3));
+        imgBar[k]->move(472, 77 + 8 * k);
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < 3; ++d) {
+            const int i = 4 + 3 * k + d;
+            imgBar[i] = new ImageControl(picSlateD, Name("imgBar", i).toUtf8().constData());
+            Place(imgBar[i], 614 + 5 * d, 76 + 8 * k, 5, 6);
+        }
+    }
+    picBarDigits = PictureClip(WindowArt(art::Digits, 50, 24), 4, 10);
+
+    imgBarWunder = new ImageControl(picSlateD, "imgBarWunder");
+    imgBarWunder->setPicture(WindowArt(art::DurabilityUnder, 5, 42));
+    imgBarWunder->move(776, 31);
+    imgBarWcover = new ImageControl(picSlateD, "imgBarWcover");
+    imgBarWcover->setPicture(WindowArt(art::DurabilityCover, 3, 40));
+    imgBarWcover->move(777, 32);
+    imgBarWcolor = Place(new ImageControl(picSlateD, "imgBarWcolor"), 780, 32, 3, 40);
+
+    picBarWeapon = Place(new PictureBox(picSlateD, "picBarWeapon", 0), 656, 31, 117, 42);
+    imgInv0 = Place(new ImageControl(picBarWeapon, "imgInv(0)"), 0, 0, 117, 42);
+    bv::SetTag(imgInv0, "base-large");
+    // The flag lies over the item picture so that it shows.
+    imgFlag = Place(new ImageControl(picBarWeapon, "imgFlag"), 96, 2, 18, 12);
+
+    comboMode = Place(new QComboBox(picSlateD), 656, 80, 121, 21);
+    comboMode->setObjectName("comboMode");
+
+    cmdNextTurn = Place(new QPushButton("End Turn", picSlateD), 656, 120, 123, 25);
+    cmdNextTurn->setObjectName("cmdNextTurn");
+
+    for (int u = 0; u < 40; ++u) {
+        QWidget* parent = u == 0 ? static_cast<QWidget*>(picSlateD) : w;
+        picBuffer[u] = Place(new PictureBox(parent, Name("picBuffer", u).toUtf8().constData(),
+                                            BufferGreen), 0, 0, 20, 20);
+        picBuffer[u]->hide();
+    }
+
+    picAreaWhole = Place(new PictureBox(w, "picAreaWhole", FieldGreen), 0, 376, 33, 9);
+    picAreaWhole->hide();
+
+    picForest = Place(new PictureBox(area, "picForest", 0), 288, 24, 440, 40);
+    picForest->setPicture(Sheets().forest);
+    picForest->hide();
+    shpSelect = Place(new ShapeBox(area, "shpSelect", Rgb(255, 255, 128)), 8, 440, 20, 20);
+    shpSelect->hide();
+    imgBlowup = Place(new ImageControl(area, "imgBlowup"), 680, 0, 60, 60);
+    imgBlowup->hide();
+    imgBlowup->setEnabled(false);
+    imgCover = Place(new ImageControl(area, "imgCover"), 660, 20, 20, 20);
+    imgCover->hide();
+    imgCover->setEnabled(false);
+}
+
+void FieldWindow::ConnectHandlers() {
+    connect(area, &PictureBox::mouseDown, this, &FieldWindow::area_MouseDown);
+    connect(area, &PictureBox::mouseMove, this, &FieldWindow::area_MouseMove);
+    connect(HScrollArea, &QScrollBar::sliderMoved, this, [this] { HScrollArea_Scroll(); });
+    connect(VScrollArea, &QScrollBar::sliderMoved, this, [this] { VScrollArea_Scroll(); });
+    connect(HScrollArea, &QScrollBar::valueChanged, this, [this] { HScrollArea_Change(); });
+    connect(VScrollArea, &QScrollBar::valueChanged, this, [this] { VScrollArea_Change(); });
+    connect(picAreaMap, &PictureBox::mouseDown, this, &FieldWindow::picAreaMap_MouseDown);
+    connect(picAreaMap, &PictureBox::mouseMove, this, &FieldWindow::picAreaMap_MouseMove);
+    connect(picAreaMapCover, &PictureBox::mouseDown, this, &FieldWindow::picAreaMapCover_MouseDown);
+    connect(picAreaWhole, &PictureBox::mouseDown, this, &FieldWindow::picAreaWhole_MouseDown);
+    connect(cmdNextTurn, &QPushButton::clicked, this, [this] { cmdNextTurn_Click(); });
+    connect(cmdHTTP, &QPushButton::clicked, this, [this] { cmdHTTP_Click(); });
+    // A choice by the player; a choice from code runs the handler itself.
+    connect(comboMode, &QComboBox::activated, this, [this] { comboMode_Click(); });
+    connect(imgEnemyCount, &ImageControl::clicked, this, [this] { imgEnemyCount_Click(); });
+    connect(picBarWeapon, &PictureBox::clicked, this, [this] { picBarWeapon_Click(); });
+    connect(imgInv0, &ImageControl::clicked, this, [this] { imgInv_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(imgStance[i], &ImageControl::clicked, this, [this, i] { imgStance_Click(i); });
+    connect(imgStop, &ImageControl::clicked, this, [this] { imgStop_Click(); });
+    connect(mnuInfo, &QAction::triggered, this, [this] { mnuInfo_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+}
+
+QWidget* FieldWindow::Control(const std::string& name, int index) const {
+    const QString n = index < 0 ? QString::fromStdString(name)
+                                : Name(name.c_str(), index);
+    return centralWidget()->findChild<QWidget*>(n);
+}
+
+// Key preview: the window sees every key meant for any of its controls
+// first; the key then goes on to the control.
+bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        Form_KeyDown(key->key(), key->modifiers());
+    }
+    return false;
+}
+
+// Closing through the window system ends the program without the end of
+// the battle: nothing is written.
+void FieldWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Quit();
+}
+
+void FieldWindow::Yield() { QCoreApplication::processEvents(); }
+
+void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakvane", text); }
+
+void FieldWindow::Quit() {
+    hide();
+    if (progress_) Progress("Stop");
+    if (onQuit) onQuit();
+}
+
+// The game's own page, shipped beside the program.
+void FieldWindow::cmdHTTP_Click() { OpenUrl(g.path("site/index.html")); }
+
+// --- scroll values ---------------------------------------------------------
+
+int FieldWindow::ScrollValue(bool horizontal) {
+    return (horizontal ? HScrollArea : VScrollArea)->value();
+}
+
+int FieldWindow::ScrollMin(bool horizontal) {
+    return (horizontal ? HScrollArea : VScrollArea)->minimum();
+}
+
+int FieldWindow::ScrollMax(bool horizontal) {
+    return (horizontal ? HScrollArea : VScrollArea)->maximum();
+}
+
+void FieldWindow::SetScrollValue(bool horizontal, int value) {
+    (horizontal ? HScrollArea : VScrollArea)->setValue(value);
+}
+
+// --- the fire-mode list -------------------------------------------------------
+
+void FieldWindow::ModeListClear() { comboMode->clear(); }
+
+void FieldWindow::ModeListAdd(const std::string& text) {
+    comboMode->addItem(QString::fromStdString(text));
+}
+
+int FieldWindow::ModeListCount() { return comboMode->count(); }
+
+std::string FieldWindow::ModeListText(int index) {
+    return comboMode->itemText(index).toStdString();
+}
+
+int FieldWindow::ModeListIndex() { return comboMode->currentIndex(); }
+
+void FieldWindow::ModeListSelect(int index) {
+    SelectEntry(comboMode, index, [this] { comboMode_Click(); });
+}
+
+std::string FieldWindow::ModeListSelectedText() {
+    return comboMode->currentIndex() < 0 ? std::string() : comboMode->currentText().toStdString();
+}
+
+// --- controls by name ------------------------------------------------------------
+
+namespace {
+
+QWidget* Require(QWidget* control, const std::string& name, int index) {
+    if (!control)
+        throw GameError("battle window has no control " + name +
+                        (index < 0 ? std::string() : "(" + std::to_string(index) + ")"));
+    return control;
+}
+
+}  // namespace
+
+void FieldWindow::SetPicture(const std::string& control, int index, const std::string& path) {
+    QWidget* c = Require(Control(control, index), control, index);
+    const QImage picture = path.empty() ? QImage() : LoadPicture(g.baseDir, path);
+    if (auto* image = qobject_cast<ImageControl*>(c)) {
+        if (picture.isNull()) image->clearPicture();
+        else image->setPicture(picture);
+    } else if (auto* box = qobject_cast<PictureBox*>(c)) {
+        box->clear();
+        if (!picture.isNull()) box->setPicture(picture);
+    }
+}
+
+void FieldWindow::SetVisible(const std::string& control, int index, bool visible) {
+    Require(Control(control, index), control, index)->setVisible(visible);
+}
+
+void FieldWindow::SetTooltip(const std::string& control, int index, const std::string& text) {
+    Require(Control(control, index), control, index)->setToolTip(QString::fromStdString(text));
+}
+
+void FieldWindow::SetTag(const std::string& control, int index, const std::string& tag) {
+    bv::SetTag(Require(Control(control, index), control, index), tag);
+}
+
+std::string FieldWindow::Tag(const std::string& control, int index) {
+    return bv::Tag(Require(Control(control, index), control, index));
+}
+
+void FieldWindow::PrintOn(const std::string& control, const std::string& text, int shadow, int x,
+                          int y) {
+    auto* box = qobject_cast<PictureBox*>(Require(Control(control, -1), control, -1));
+    if (!box) throw GameError("battle window control " + control + " is no picture box");
+    PrintText(g, text, shadow, box->surface(), x, y);
+    box->update();
+}
+
+}  // namespace bv

@@ -1,0 +1,201 @@
+// The battle window: the battlefield behind its opening, the rulers,
+// scroll bars, small map, log, fighter panel, weapon bar, mode list and
+// buttons. It is the game's FieldView: the rules draw, log and play sounds
+// through it.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/field_view.h"
+#include "content/game.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+
+class QAction;
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+
+namespace bv {
+
+class ProgressWindow;
+
+class FieldWindow : public QMainWindow, public FieldView {
+    Q_OBJECT
+public:
+    static constexpr const char* Caption = "Brakvane :: Field";
+
+    explicit FieldWindow(Game& g);
+    ~FieldWindow() override;
+
+    // Loads the window: the start of the first battle. A second call does
+    // nothing.
+    void Load();
+    bool IsLoaded() const { return loaded_; }
+
+    // Ends the program the way the start chose (set by the start routine).
+    std::function<void()> onQuit;
+
+    // --- the window's controls, named as the game names them ---------------
+    PictureBox* area = nullptr;
+    PictureBox* picSlateU = nullptr;
+    ImageControl* imgMarkH = nullptr;
+    PictureBox* picSlateL = nullptr;
+    PictureBox* picSlateR = nullptr;
+    ImageControl* imgMarkV = nullptr;
+    QScrollBar* VScrollArea = nullptr;
+    PictureBox* picSlateD = nullptr;
+    QScrollBar* HScrollArea = nullptr;
+    QComboBox* cmbLog = nullptr;
+    ImageControl* imgEnemyCount = nullptr;
+    PictureBox* picAreaMap = nullptr;
+    PictureBox* picAreaMapUnit = nullptr;
+    PictureBox* picAreaMapCover = nullptr;
+    QPushButton* cmdHTTP = nullptr;
+    std::array<ImageControl*, 4> imgStance{};
+    ImageControl* imgStop = nullptr;
+    ImageControl* imgBars = nullptr;
+    std::array<ImageControl*, 16> imgBar{};
+    PictureClip picBarDigits;
+    ImageControl* imgBarWunder = nullptr;
+    ImageControl* imgBarWcover = nullptr;
+    ImageControl* imgBarWcolor = nullptr;
+    PictureBox* picBarWeapon = nullptr;
+    ImageControl* imgFlag = nullptr;
+    ImageControl* imgInv0 = nullptr;
+    QComboBox* comboMode = nullptr;
+    QPushButton* cmdNextTurn = nullptr;
+    std::array<PictureBox*, 40> picBuffer{};
+    PictureBox* picAreaWhole = nullptr;
+    PictureBox* picForest = nullptr;
+    ShapeBox* shpSelect = nullptr;
+    ImageControl* imgBlowup = nullptr;
+    ImageControl* imgCover = nullptr;
+    QAction* mnuInfo = nullptr;
+    QAction* mnuExit = nullptr;
+
+    // A control by its name and index (-1 for a single control), or null.
+    QWidget* Control(const std::string& name, int index) const;
+
+    // --- FieldView ------------------------------------------------------------
+    void Yield() override;
+    void AddToLog(const std::string& text, int flag) override;
+    void PlaySound(const std::string& name, int column) override;
+    void PaintCell(int x, int y) override;
+    void PaintCellUnit(int x, int y) override;
+    int32_t AreaPixel(int x, int y) override;
+    void AreaSetPixel(int x, int y, int32_t rgb) override;
+    void AreaRefresh() override;
+    void AreaSetVisible(bool visible) override;
+    void AreaClear() override;
+    void RestoreBackground(int unit, int px, int py) override;
+    void SaveBackground(int unit, int px, int py) override;
+    void PaintPeopleSprite(int n, int px, int py) override;
+    void PaintSprite(int n, int px, int py) override;
+    void ForestCover(int mode, int x, int y) override;
+    void PlaceMarks() override;
+    void CenterOnUnit(int unit) override;
+    void ShowBlowup(int kind, int x, int y) override;
+    void ShowTarget(int kind, int x, int y) override;
+    int ScrollValue(bool horizontal) override;
+    int ScrollMin(bool horizontal) override;
+    int ScrollMax(bool horizontal) override;
+    void SetScrollValue(bool horizontal, int value) override;
+    void MiniMapHilite() override;
+    void AreaMapPaintCell(int x, int y) override;
+    void SetMapDot(int x, int y, int32_t rgb) override;
+    void PanelRefresh(const std::string& mode) override;
+    void ShowInvSlot(int slot) override;
+    void Progress(const std::string& command) override;
+    void AreaMapRefresh() override;
+    void ModeListClear() override;
+    void ModeListAdd(const std::string& text) override;
+    int ModeListCount() override;
+    std::string ModeListText(int index) override;
+    int ModeListIndex() override;
+    void ModeListSelect(int index) override;
+    std::string ModeListSelectedText() override;
+    void SetPicture(const std::string& control, int index, const std::string& path) override;
+    void SetVisible(const std::string& control, int index, bool visible) override;
+    void SetTooltip(const std::string& control, int index, const std::string& text) override;
+    void SetTag(const std::string& control, int index, const std::string& tag) override;
+    std::string Tag(const std::string& control, int index) override;
+    void PrintOn(const std::string& control, const std::string& text, int shadow, int x,
+                 int y) override;
+    void MessageBox(const std::string& text) override;
+    void Quit() override;
+
+    // --- painting ---------------------------------------------------------------
+    // Repaints cell (x, y) onto target with the tile at sheet column tileX,
+    // row tileY, or the cell's own tile when either is -1.
+    void PaintCell(int x, int y, PictureBox& target, int tileX, int tileY);
+    // Redraws the current fighter, stepping by (dX, dY) or in place.
+    void PaintUnit(int dX, int dY);
+
+    // --- scrolling, small map, overview ------------------------------------------
+    void AreaCenterOn(int x, int y);
+    void AreaWholeToggle();
+    void HScrollArea_Scroll();
+    void VScrollArea_Scroll();
+    void HScrollArea_Change();
+    void VScrollArea_Change();
+    void picAreaMap_MouseDown(int button, int shift, float x, float y);
+    void picAreaMap_MouseMove(int button, int shift, float x, float y);
+    void picAreaMapCover_MouseDown(int button, int shift, float x, float y);
+    void picAreaWhole_MouseDown(int button, int shift, float x, float y);
+
+    // --- the picture-stretching routines ----------------------------------------
+    static void picStretch(PictureBox& src, PictureBox& dst, int factor);
+    void picStretchSquare(int x, int y);
+    void picMicroMapHilite();
+    static void picAdjust(PictureBox& src, PictureBox& dst, int brightness, int contrast,
+                          int colorfulness);
+    void picAdjustSquare(double level, int x, int y);
+    static void picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness,
+                            int contrast, int colorfulness);
+
+    // --- handlers of the player's input -------------------------------------------
+    void area_MouseDown(int button, int shift, float x, float y);
+    void area_MouseMove(int button, int shift, float x, float y);
+    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void cmdNextTurn_Click();
+    void cmdHTTP_Click();
+    void comboMode_Click();
+    void imgEnemyCount_Click();
+    void picBarWeapon_Click();
+    void imgInv_Click();
+    void imgStance_Click(int index);
+    void imgStop_Click();
+    void mnuInfo_Click();
+    void mnuExit_Click();
+
+    // The sound output (tests read its state).
+    SoundOutput& Sound() { return sound_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void Form_Load();
+    PictureBox& Buffer(int unit);
+    int ObjectsAt(int x, int y, int base) const;
+    void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
+
+    Game& g;
+    bool loaded_ = false;
+    SoundOutput sound_;
+    std::unique_ptr<ProgressWindow> progress_;
+};
+
+// Draws a masked cell: its mask (maskOffset below it on the sheet) with
+// SRCAND, then its image with SRCINVERT, so only the figure shows.
+void MaskedBlit(QImage& dst, int dx, int dy, const QImage& sheet, int sx, int sy, int maskOffset);
+
+}  // namespace bv
