@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <cmath>
 
 #include "platform/pictures.h"

@@ -1,6 +1,8 @@
 // Painting the battlefield cell by cell from the picture sheets, the
 // fighters' background buffers and the masked sprites.
 #include "platform/raster.h"
+#include "rules/figure.h"
+#include "rules/geometry.h"
 #include "screen/depot.h"
 #include "screen/field_window.h"
 
@@ -22,17 +24,6 @@ PictureBox& FieldWindow::Buffer(int unit) {
     return *picBuffer[static_cast<size_t>(unit)];
 }
 
-// Entries of the block starting at base (100 charges, 120 ground-weapon
-// markers) lying on cell (x, y).
-// TODO(rules): use ObjectsAt from rules/ once it is on main.
-int FieldWindow::ObjectsAt(int x, int y, int base) const {
-    const int last = base + g.BlockLast[base / 20];
-    int count = 0;
-    for (int i = base; i <= last; ++i)
-        if (g.Units[i].CellX == x && g.Units[i].CellY == y) ++count;
-    return count;
-}
-
 void FieldWindow::PaintCell(int x, int y) { PaintCell(x, y, *area, -1, -1); }
 
 void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int tileY) {
@@ -44,8 +35,8 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     BitBlt(target.surface(), x * 20, y * 20, 20, 20, Sheets().map, tileX * 20, tileY * 20,
            Rop::SrcCopy);
     AreaMapPaintCell(x, y);
-    if (ObjectsAt(x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
-    if (ObjectsAt(x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
+    if (ObjectsAt(g, x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
+    if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
     if (g.MapBuilding != 0) return;
 
     const int u = cell.Occupant;
@@ -61,7 +52,7 @@ void FieldWindow::PaintCellUnit(int x, int y) {
     if (u == -1) return;
     const int16_t team = g.CurTeam, unit = g.CurUnit;
     g.CurUnit = static_cast<int16_t>(u);
-    PaintUnit(0, 0);
+    bv::PaintUnit(g, 0, 0);
     g.CurUnit = unit;
     g.CurTeam = team;
 }

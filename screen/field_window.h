@@ -133,8 +133,6 @@ public:
     // Repaints cell (x, y) onto target with the tile at sheet column tileX,
     // row tileY, or the cell's own tile when either is -1.
     void PaintCell(int x, int y, PictureBox& target, int tileX, int tileY);
-    // Redraws the current fighter, stepping by (dX, dY) or in place.
-    void PaintUnit(int dX, int dY);
 
     // --- scrolling, small map, overview ------------------------------------------
     void AreaCenterOn(int x, int y);
@@ -185,7 +183,6 @@ private:
     void ConnectHandlers();
     void Form_Load();
     PictureBox& Buffer(int unit);
-    int ObjectsAt(int x, int y, int base) const;
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
     Game& g;

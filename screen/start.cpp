@@ -6,16 +6,41 @@
 #include "content/checked.h"
 #include "content/game.h"
 #include "platform/program_dir.h"
+#include "screen/field_window.h"
 
 namespace bv {
 
+namespace {
+
+// Main: three globals, then the battle window, whose loading sets up the
+// first battle. From then on the program runs in the event loop.
+int Main(QApplication& app, Game& g) {
+    g.VoiceOn = 0;
+    g.CatalogIndex = 1;
+    g.Money = 148000;
+
+    FieldWindow window(g);
+    bool quitting = false;
+    bool running = false;
+    window.onQuit = [&] {
+        quitting = true;
+        if (running) app.quit();
+    };
+    window.Load();
+    if (quitting) return 0;
+    running = true;
+    return app.exec();
+}
+
+}  // namespace
+
 int runBrakvane(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
     auto game = makeGame();
     game->baseDir = programDir();
     try {
-        // The battle window opens here.
-        return app.exec();
+        return Main(app, *game);
     } catch (const GameError& e) {
         QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(e.what()));
         return 1;

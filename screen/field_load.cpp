@@ -1,0 +1,38 @@
+// Loading the battle window: the start of the first battle.
+#include <QDateTime>
+#include <QTime>
+
+#include "content/catalogue.h"
+#include "content/shared.h"
+#include "rules/new_game.h"
+#include "screen/field_window.h"
+#include "screen/progress_window.h"
+
+namespace bv {
+
+void FieldWindow::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void FieldWindow::Form_Load() {
+    g.view = this;
+    g.rng.seed(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
+    g.SoundSlot = 1;
+    InitTables(g);
+    LoadCountries(g);
+    show();
+    repaint();
+    NewGame(g);
+    AwardsPreset(g);
+}
+
+// The loading progress window lives only while the map is painted.
+void FieldWindow::Progress(const std::string& command) {
+    if (command == "Start" && !progress_) progress_ = std::make_unique<ProgressWindow>();
+    if (!progress_) return;
+    if (!progress_->Command(command)) progress_.reset();
+}
+
+}  // namespace bv
