@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "content/catalogue.h"
+#include "content/map_files.h"
 #include "content/record_files.h"
+#include "content/shared.h"
 #include "tests/core/loader_files.h"
 
 namespace bv {
@@ -234,6 +237,27 @@ TEST_F(GameFixture, FailedStashWriteLeavesTheOldFileWhole) {
 TEST_F(GameFixture, StashWriterRefusesACountBeyondItsByte) {
     EXPECT_THROW(WriteStashFile(folder.path("dat/apc.dat"), g->ApcStash, 256), GameError);
     EXPECT_FALSE(folder.exists("dat/apc.dat"));
+}
+
+TEST_F(GameFixture, BadInputLeavesTheStashAlone) {
+    g->ApcStash[0] = item("kept");
+    SaveApc(*g);
+    const std::string stash = folder.read("dat/apc.dat");
+
+    folder.write("dat/weapons.dat", "1\tm\tm4\n");
+    EXPECT_THROW(InitTables(*g), GameError);
+    EXPECT_THROW(LoadCountries(*g), GameError);  // missing
+    folder.write("map/491.map", "short");
+    EXPECT_THROW(LoadMap(*g, "49"), GameError);
+    GroundCell off;
+    WriteGroundItemsFile(folder.path("map/49g.map"), {off});
+    std::string ground = folder.read("map/49g.map");
+    ground[StashRecordSize] = 80;
+    folder.write("map/49g.map", ground);
+    EXPECT_THROW(LoadGroundItems(*g, "49", nullptr), GameError);
+
+    EXPECT_EQ(folder.read("dat/apc.dat"), stash);
+    EXPECT_FALSE(folder.exists("dat/apc.dat.tmp"));
 }
 
 // --- ground items -----------------------------------------------------------------

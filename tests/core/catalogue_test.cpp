@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "content/catalogue.h"
+#include "tests/core/loader_files.h"
+
+namespace bv {
+namespace {
+
+using testing::ScratchFolder;
+
+// The fixture catalogue: tab runs, comments, "_" columns and every class.
+struct CatalogueTest : ::testing::Test {
+    std::unique_ptr<Game> g = makeGame();
+    void SetUp() override {
+        g->baseDir = BV_FIXTURES "loaders/";
+        InitTables(*g);
+    }
+};
+
+TEST_F(CatalogueTest, KeepsEveryEntryLineInOrder) {
+    std::vector<std::string> codes;
+    for (const WeaponRec& w : g->Weapons) codes.push_back(w.Code);
+    std::vector<std::string> expect{"m4",     "grenade", "bigm",     "m4",  "sling",
+                                    "medkit", "helmet1", "m203", "crossbow", "clip"};
+    EXPECT_EQ(codes, expect);
+}
+
+TEST_F(CatalogueTest, ReadsAWeaponEntry) {
+    const WeaponRec& m4 = g->Weapons[0];
+    EXPECT_EQ(m4.Class, "m");
+    EXPECT_EQ(m4.Sound, "rifle");
+    EXPECT_EQ(m4.Power, 40);  // three tabs before it count as one
+    EXPECT_EQ(m4.Accuracy, 70);
+    EXPECT_EQ(m4.TimeCost, 12);
+    EXPECT_EQ(m4.Range, 30);
+    EXPECT_EQ(m4.Durability, 1000);
+    EXPECT_EQ(m4.Modes.items, (std::array<int16_t, 7>{1, 1, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(m4.Supply, "5nato");
+    EXPECT_EQ(m4.Supply2, "40gren");
+    EXPECT_EQ(m4.IsLong, 1);
+    EXPECT_EQ(m4.Country, "us");
+    EXPECT_EQ(m4.Model, "Colt0M4");  // every "_" is a "0"
+    EXPECT_EQ(m4.Title, "Colt0M4");  // "_" title: the model
+}
+
+TEST_F(CatalogueTest, FieldRulesOfTheOtherLines) {
+    const WeaponRec& grenade = g->Weapons[1];  // 65 tabs leave one empty field
+    EXPECT_EQ(grenade.Supply, "gren");
+    EXPECT_EQ(grenade.Country, "void");
+    EXPECT_EQ(grenade.Title, "M67");  // "0" title: the model
+
+    const WeaponRec& bigm = g->Weapons[2];  // "M" is not a weapon class
+    EXPECT_EQ(bigm.Sound, "");
+    EXPECT_EQ(bigm.Power, 0);
+    EXPECT_EQ(bigm.Modes.items, (std::array<int16_t, 7>{}));
+
+    const WeaponRec& sling = g->Weapons[4];
+    EXPECT_EQ(sling.Power, 12);     // 12.5: halves go to even
+    EXPECT_EQ(sling.Accuracy, 14);  // 13.5
+    EXPECT_EQ(sling.TimeCost, -3);
+    EXPECT_EQ(sling.Supply, "");    // "0" is empty
+    EXPECT_EQ(sling.Title, "A sling");  // no CR left from the line end
+}
+
+TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
+    EXPECT_EQ(WeaponLookup(*g, "m4").Power, 40);
+    EXPECT_EQ(WeaponLookup(*g, "M4"), WeaponRec{});
+    EXPECT_EQ(WeaponIndex(*g, "m4"), 0);
+    EXPECT_EQ(WeaponIndex(*g, "nothing"), 0);
+    EXPECT_EQ(WeaponIndex(*g, "clip"), 9);
+
+    struct Case {
+        const char* code;
+        const char* category;
+    } cases[] = {{"m4", "Weapon"}, {"sling", "Weapon"}, {"bigm", "Thing"},
+                 {"grenade", "Thing"}, {"unknown", ""}};
+    for (const Case& c : cases) EXPECT_EQ(ItemCategory(*g, c.code), c.category) << c.code;
+
+    EXPECT_EQ(SupplyLookup(*g, "gren").Sizes[0], 1);
+    EXPECT_EQ(SupplyLookup(*g, "none").Code, "");
+}
+
+TEST_F(CatalogueTest, FixedTables) {
+    EXPECT_EQ(g->Supplies[16].Title, "5.45\u0445" "39mm Kalashnikov");
+    EXPECT_EQ(g->Supplies[12].Sizes.items, (std::array<int16_t, 6>{12, 6, 0, 0, 0, 0}));
+    EXPECT_EQ(g->Supplies[23].Code, "7brit");
+    EXPECT_EQ(g->Supplies[19].Title, g->Supplies[20].Title);
+    EXPECT_EQ(g->Ranks[0].Title, "Private");
+    EXPECT_EQ(g->Ranks[23].Abbr, "GEN");
+    EXPECT_EQ(g->Awards[6].Title, "Soldier's Medal");
+    EXPECT_EQ(g->Awards[24].Abbr, "DISR");
+    EXPECT_EQ(g->Awards[0].Repeatable, 0);
+    EXPECT_EQ(g->Awards[0].Cascade, -1);
+    EXPECT_EQ(g->Awards[8].Cascade, 0);
+    EXPECT_EQ(g->Awards[25].Abbr, "");
+}
+
+TEST_F(CatalogueTest, NewItemsStartByCodeThenByClass) {
+    struct Case {
+        const char* code;
+        uint8_t capacity, rounds, capacity2;
+    } cases[] = {
+        {"m203", 0, 0, 1},      // fixed load: only the launcher's capacity
+        {"crossbow", 0, 0, 1},  // fixed load beats class "a"
+        {"clip", 10, 10, 0},    // class "a": first size of its supply, full
+        {"grenade", 1, 1, 0},
+        {"medkit", 40, 40, 0},  // class "i"
+        {"sling", 1, 1, 0},     // class "w"
+        {"helmet1", 0, 0, 0},   // class "s"
+        {"m4", 0, 0, 0},        // class "m"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ItemRec item;
+        item.Extra = 270;
+        item.Rounds2 = 9;
+        ItemFromWeapon(*g, item, WeaponIndex(*g, c.code));
+        EXPECT_EQ(item.Code, c.code);
+        EXPECT_EQ(item.Capacity, c.capacity);
+        EXPECT_EQ(item.Rounds, c.rounds);
+        EXPECT_EQ(item.Capacity2, c.capacity2);
+        EXPECT_EQ(item.Rounds2, 0);
+        EXPECT_EQ(item.Extra, 270);
+    }
+    ItemRec m203;
+    ItemFromWeapon(*g, m203, WeaponIndex(*g, "m203"));
+    EXPECT_EQ(m203.IsLong, 1);
+    EXPECT_EQ(m203.Supply2, "40gren");
+    EXPECT_THROW(ItemFromWeapon(*g, m203, 10), GameError);
+}
+
+// --- bad catalogues -----------------------------------------------------------
+
+std::string line(std::vector<std::string> fields) {
+    std::string s;
+    for (size_t i = 0; i < fields.size(); ++i) s += (i ? "\t" : "") + fields[i];
+    return s;
+}
+
+std::vector<std::string> goodWeapon() {
+    return {"1", "m", "m4", "rifle", "40", "70", "12", "30", "1000", "0", "1130000",
+            "5nato", "0", "0", "0", "1", "0", "us", "M4", "0"};
+}
+
+std::vector<std::string> with(int field, const std::string& value) {
+    auto f = goodWeapon();
+    f[static_cast<size_t>(field)] = value;
+    return f;
+}
+
+// 65 tabs after field 8 leave field 9 empty.
+std::string emptyField9() {
+    auto f = goodWeapon();
+    std::vector<std::string> head(f.begin(), f.begin() + 9), tail(f.begin() + 10, f.end());
+    return line(head) + std::string(65, '\t') + line(tail);
+}
+
+TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
+    auto tooFew = goodWeapon();
+    tooFew.pop_back();
+    struct Case {
+        std::string content, message;
+    } cases[] = {
+        {" #\tnot a comment\n", "dat/weapons.dat line 1: has 2 fields, needs 20"},
+        {"# comment\n\n   \n", "dat/weapons.dat line 3: has 1 fields, needs 20"},
+        {line(goodWeapon()) + "\n" + line(tooFew) + "\n", "dat/weapons.dat line 2: has 19 fields"},
+        {line(with(10, "113000")), "line 1: field 10 has fewer than 7 fire-mode digits: '113000'"},
+        {line(with(10, "11-3000")), "line 1: field 10 character 3 is not a digit"},
+        {line(with(5, "x1")), "dat/weapons.dat line 1: field 5 is not a number: 'x1'"},
+        {emptyField9(), "line 1: field 9 is not a number: ''"},
+        {line(with(16, "1e3")), "line 1: field 16 is not a number: '1e3'"},
+        {line(with(15, "40000")), "line 1: field 15 ('40000') is outside -32768..32767"},
+        {line(with(4, "32767.5")), "line 1: field 4 ('32767.5') is outside -32768..32767"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat", c.content);
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        try {
+            LoadWeapons(*g);
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CatalogueErrors, AcceptsNumbersAtTheEdgesOfTheRange) {
+    ScratchFolder folder;
+    folder.write("dat/weapons.dat", line(with(4, "-32768")) + "\n" + line(with(4, "+32766.5")) + "\n");
+    auto g = makeGame();
+    g->baseDir = folder.base();
+    LoadWeapons(*g);
+    EXPECT_EQ(g->Weapons[0].Power, -32768);
+    EXPECT_EQ(g->Weapons[1].Power, 32766);
+}
+
+TEST(CatalogueErrors, MissingFile) {
+    ScratchFolder folder;
+    auto g = makeGame();
+    g->baseDir = folder.base();
+    try {
+        InitTables(*g);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "dat/weapons.dat is missing or cannot be read");
+    }
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/map_files.h"
+#include "tests/core/loader_files.h"
+
+namespace bv {
+namespace {
+
+using testing::ScratchFolder;
+
+// The three layer files of a map, every cell open ground until set.
+struct Layers {
+    std::string tiles = blankLayer(), kinds = blankLayer(), third = blankLayer();
+
+    static std::string blankLayer(char fill = ' ') {
+        std::string s;
+        for (int y = 0; y < MapHeight; ++y) s += std::string(MapWidth, fill) + "\r\n";
+        return s;
+    }
+    static size_t at(int x, int y) { return static_cast<size_t>(y * (MapWidth + 2) + x); }
+    void set(int x, int y, int tile, int kind) {
+        tiles[at(x, y)] = static_cast<char>(32 + tile);
+        kinds[at(x, y)] = static_cast<char>(32 + kind);
+    }
+    void startPoint(int x, int y) { set(x, y, 7, 10); }
+    void write(const ScratchFolder& folder) const {
+        folder.write("map/491.map", tiles);
+        folder.write("map/492.map", kinds);
+        folder.write("map/493.map", third);
+    }
+};
+
+// Records what the loader asks of the window.
+struct RecordingView : FieldView {
+    Game* g = nullptr;
+    std::vector<std::string> calls;
+    int cellsPainted = 0;
+    bool paintedWhileBuilding = true;
+    void PaintCell(int x, int y) override {
+        EXPECT_EQ(x + y * MapWidth, cellsPainted) << "cells out of order";
+        ++cellsPainted;
+        paintedWhileBuilding = paintedWhileBuilding && g->MapBuilding != 0;
+    }
+    void Progress(const std::string& command) override {
+        calls.push_back(command + " after " + std::to_string(cellsPainted) + " cells");
+    }
+    void AreaRefresh() override { calls.push_back("AreaRefresh"); }
+    void AreaMapRefresh() override { calls.push_back("AreaMapRefresh"); }
+};
+
+struct MapTest : ::testing::Test {
+    ScratchFolder folder;
+    std::unique_ptr<Game> g = makeGame();
+    Layers layers;
+    void SetUp() override {
+        g->baseDir = folder.base();
+        g->BlockLast[BlockStartPoints] = -1;  // as a new game leaves it
+    }
+    void load() {
+        layers.write(folder);
+        LoadMap(*g, "49");
+    }
+};
+
+// Row k holds terrain kind k, column x tile column x: one row per kind.
+TEST_F(MapTest, PassCodesOfEveryKindAndColumn) {
+    const char* expect[14] = {
+        "0000000000000000000000000000000000000000",  // 0 surface
+        "1000000000000100000000000000000000000000",  // 1 water
+        "2000000000000222200222000000000000000000",  // 2 trees
+        "3333333333311000111100000000000000000000",  // 3 wooden
+        "3333333333311000113300000000000000000000",  // 4 concrete
+        "3333333333333330033000000000000000000000",  // 5 stone
+        "0000000000000000000000000000000000000000",  // 6 roads
+        "0000000000000000000000000000000000000000",  // 7 trenches
+        "1111111111111110000000000000000000000000",  // 8 prickles
+        "3333333333311000111100000000000000000000",  // 9 ships
+        "0000000000000000003333333300000000000000",  // 10 various
+        "0000000000000000000000000000000000000000",  // 11 highways
+        "3333333333300000000000000000000000000000",  // 12 fence
+        "0000000000000000000000000000000000000000",  // 13: no such kind
+    };
+    for (int kind = 0; kind < 14; ++kind)
+        for (int col = 0; col < 40; ++col) layers.set(col, kind, col, kind);
+    load();
+    for (int kind = 0; kind < 14; ++kind) {
+        std::string got;
+        for (int col = 0; col < 40; ++col) {
+            if (kind == 10 && col == 7) {  // the start-point tile: now open ground
+                got += '0';
+                continue;
+            }
+            got += static_cast<char>('0' + g->Cells(col, kind).PassCode);
+            EXPECT_EQ(g->Cells(col, kind).PassCode, TilePassCode(*g, col, kind));
+        }
+        EXPECT_EQ(got, expect[kind]) << "kind " << kind;
+    }
+}
+
+TEST(TerrainTables, StrengthAtTheEdgesOfEachRun) {
+    struct Case {
+        int16_t col, kind, strength;
+    } cases[] = {
+        {0, 0, 200},    {31, 0, 200},   {-5, 0, 200},                   // surface: full ground
+        {0, 1, 0},      {0, 2, 0},      {0, 7, 0},                      // water, trees, trenches
+        {10, 3, 80},    {11, 3, 5},     {12, 3, 5},   {13, 3, 0},  {16, 3, 10}, {19, 3, 10}, {20, 3, 0},
+        {10, 4, 220},   {11, 4, 100},   {13, 4, 140}, {15, 4, 140}, {16, 4, 220}, {19, 4, 220},
+        {20, 4, 140},   {23, 4, 140},   {24, 4, 0},
+        {12, 5, 220},   {13, 5, 100},   {16, 5, 100}, {17, 5, 220}, {40, 5, 220}, {-1, 5, 220},
+        {15, 6, 0},     {16, 6, 100},   {17, 6, 0},   {19, 6, 100},
+        {14, 8, 40},    {15, 8, 0},
+        {10, 9, 80},    {12, 9, 5},     {16, 9, 10},
+        {17, 10, 0},    {18, 10, 140},  {25, 10, 140}, {26, 10, 0},
+        {10, 11, 100},  {11, 11, 0},
+        {10, 12, 30},   {11, 12, 0},
+        {0, 13, 0},     {0, -1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TileStrength(c.col, c.kind), c.strength) << "column " << c.col << " kind " << c.kind;
+}
+
+TEST(TerrainTables, Names) {
+    EXPECT_EQ(TerrainName(0), "surface");
+    EXPECT_EQ(TerrainName(7), "trenches");
+    EXPECT_EQ(TerrainName(12), "fence");
+    EXPECT_FALSE(TerrainName(13).has_value());
+    EXPECT_FALSE(TerrainName(-1).has_value());
+}
+
+TEST_F(MapTest, CellsTakeTileKindAndTheTablesStrength) {
+    layers.set(0, 0, 16, 5);   // stone 16: strength 100, open
+    layers.set(1, 0, 17, 5);   // stone 17: strength 220, blocks both
+    layers.set(75, 45, 0, 2);  // trees 0: blocks sight only
+    layers.third = Layers::blankLayer('~');  // the third layer never counts
+    load();
+    const CellRec& stone = g->Cells(0, 0);
+    EXPECT_EQ(stone.Tile, 16);
+    EXPECT_EQ(stone.Kind, 5);
+    EXPECT_EQ(stone.Strength, 100);
+    EXPECT_EQ(stone.PassCode, 0);
+    EXPECT_EQ(stone.Occupant, -1);
+    EXPECT_EQ(g->Cells(1, 0).Strength, 220);
+    EXPECT_EQ(g->Cells(1, 0).PassCode, 3);
+    EXPECT_EQ(g->Cells(75, 45).PassCode, 2);
+    EXPECT_EQ(g->Cells(5, 5).Strength, 200);
+    // The spare column and row stay as they were.
+    EXPECT_EQ(g->Cells(76, 0).Occupant, 0);
+    EXPECT_EQ(g->Cells(0, 46).Occupant, 0);
+}
+
+TEST_F(MapTest, StartPointsBecomeOpenGroundInReadingOrder) {
+    layers.startPoint(10, 3);
+    layers.startPoint(2, 7);
+    layers.startPoint(75, 7);
+    load();
+    EXPECT_EQ(g->BlockLast[BlockStartPoints], 2);
+    EXPECT_EQ(g->StartPos[20], (PosRec{10, 3}));
+    EXPECT_EQ(g->StartPos[21], (PosRec{2, 7}));
+    EXPECT_EQ(g->StartPos[22], (PosRec{75, 7}));
+    const CellRec& c = g->Cells(10, 3);
+    EXPECT_EQ(c.Tile, 0);
+    EXPECT_EQ(c.Kind, 0);
+    EXPECT_EQ(c.Strength, 200);
+    EXPECT_EQ(c.PassCode, 0);
+}
+
+TEST_F(MapTest, StartPointLimit) {
+    for (int x = 0; x < 41; ++x) layers.startPoint(x, 0);
+    load();
+    EXPECT_EQ(g->BlockLast[BlockStartPoints], 40);
+    EXPECT_EQ(g->StartPos[60], (PosRec{40, 0}));
+
+    g->BlockLast[BlockStartPoints] = -1;
+    layers.startPoint(3, 9);
+    try {
+        load();
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "map/491.map line 10 column 4: more than 41 start points");
+    }
+}
+
+TEST_F(MapTest, NoStartPointsLeaveTheCountEmpty) {
+    load();
+    EXPECT_EQ(g->BlockLast[BlockStartPoints], -1);
+}
+
+TEST_F(MapTest, PaintsEveryCellRowByRowThenRefreshesOnce) {
+    RecordingView view;
+    view.g = g.get();
+    FieldView* before = g->view;
+    g->view = &view;
+    load();
+    g->view = before;
+    EXPECT_EQ(view.cellsPainted, MapWidth * MapHeight);
+    EXPECT_TRUE(view.paintedWhileBuilding);
+    EXPECT_EQ(g->MapBuilding, 0);
+    std::vector<std::string> expect{"Start after 0 cells"};
+    for (int row = 1; row <= MapHeight; ++row)
+        expect.push_back("Add after " + std::to_string(row * MapWidth) + " cells");
+    expect.insert(expect.end(), {"Stop after 3496 cells", "AreaRefresh", "AreaMapRefresh"});
+    EXPECT_EQ(view.calls, expect);
+}
+
+TEST_F(MapTest, MissingOrShortLayerFilesNameTheFile) {
+    struct Case {
+        const char* file;
+        std::string content;  // empty: the file is missing
+        std::string message;
+    } cases[] = {
+        {"map/491.map", "", "map/491.map is missing or cannot be read"},
+        {"map/493.map", "", "map/493.map is missing or cannot be read"},
+        {"map/492.map", Layers::blankLayer().substr(1), "map/492.map is too short: 3587 of 3588 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        layers.write(folder);
+        if (c.content.empty())
+            std::filesystem::remove(folder.path(c.file));
+        else
+            folder.write(c.file, c.content);
+        try {
+            LoadMap(*g, "49");
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bv

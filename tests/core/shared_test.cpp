@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "content/shared.h"
+#include "tests/core/loader_files.h"
+
+namespace bv {
+namespace {
+
+using testing::ScratchFolder;
+
+// --- countries ----------------------------------------------------------------
+
+TEST(Countries, FixtureFileGivesCodesNamesAndATrailingEmptyText) {
+    auto g = makeGame();
+    g->baseDir = BV_FIXTURES "loaders/";
+    LoadCountries(*g);
+    std::vector<std::string> expect{"us", "United States", "gb", "United Kingdom", ""};
+    EXPECT_EQ(g->Countries, expect);
+    EXPECT_EQ(CountryName(*g, "gb"), "United Kingdom");
+    EXPECT_EQ(CountryName(*g, "United States"), "");  // names are never compared
+    EXPECT_EQ(CountryName(*g, "GB"), "");
+    EXPECT_EQ(CountryName(*g, ""), "");  // the trailing empty text has no name after it
+}
+
+TEST(Countries, SeparatorsAndEmptyFile) {
+    struct Case {
+        std::string content;
+        std::vector<std::string> list;
+    } cases[] = {
+        {"", {}},
+        {"de\r\nGermany|fr|France", {"de", "Germany", "fr", "France"}},
+        {"a||b", {"a", "", "b"}},
+        {"a\nb\rc", {"a\nb\rc"}},  // a lone LF or CR is no separator
+        {"a\r\r\nb", {"a\r", "b"}},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        folder.write("dat/countries.dat", c.content);
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        g->Countries = {"old"};
+        LoadCountries(*g);
+        EXPECT_EQ(g->Countries, c.list) << c.content;
+    }
+}
+
+TEST(Countries, MissingFileIsAnError) {
+    ScratchFolder folder;
+    auto g = makeGame();
+    g->baseDir = folder.base();
+    try {
+        LoadCountries(*g);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "dat/countries.dat is missing or cannot be read");
+    }
+}
+
+// --- names and numbers ----------------------------------------------------------
+
+TEST(SmallRoutines, StatusNames) {
+    auto g = makeGame();
+    const std::pair<int16_t, const char*> cases[] = {
+        {0, "not landed (!)"}, {1, "active"}, {2, "wounded"}, {3, "immobile"},
+        {4, "dead"}, {5, "smth strange (!)"}, {-1, "smth strange (!)"},
+    };
+    for (auto [status, name] : cases) {
+        g->Units[222].Status = status;
+        EXPECT_EQ(StatusName(*g, 222), name);
+    }
+    EXPECT_THROW(StatusName(*g, 223), GameError);
+}
+
+TEST(SmallRoutines, PadNumber) {
+    const std::pair<int16_t, const char*> cases[] = {
+        {5, "    5"}, {0, "    0"}, {10, "   10"}, {9999, " 9999"}, {10000, "10000"},
+        {32767, "32767"}, {-3, "    -3"}, {-32768, "    -32768"},
+    };
+    for (auto [n, text] : cases) EXPECT_EQ(PadNumber(n), text) << n;
+}
+
+TEST(SmallRoutines, RandomRangeCoversItsEndsAndNothingElse) {
+    auto g = makeGame();
+    g->rng.seed(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(RandomRange(*g, 7, 0));
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    seen.clear();
+    for (int i = 0; i < 200; ++i) seen.insert(RandomRange(*g, 0, 0));
+    EXPECT_EQ(seen, std::set<int>{0});
+
+    // The upper end below the lower one follows the same formula.
+    seen.clear();
+    for (int i = 0; i < 200; ++i) seen.insert(RandomRange(*g, -3, 0));
+    EXPECT_EQ(seen, (std::set<int>{-2, -1}));
+
+    EXPECT_THROW(RandomRange(*g, 32767, -32768), GameError);
+}
+
+TEST(SmallRoutines, RoundingAndConversion) {
+    const std::pair<double, double> halves[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
+    };
+    for (auto [v, r] : halves) EXPECT_EQ(RoundHalfEven(v), r) << v;
+    EXPECT_EQ(FloorPart(-1.5), -2);
+    EXPECT_EQ(FloorPart(1.99), 1);
+
+    EXPECT_EQ(ToInt16(32766.5, "x"), 32766);
+    EXPECT_EQ(ToInt16(-32768.5, "x"), -32768);
+    EXPECT_THROW(ToInt16(32767.5, "x"), GameError);
+    EXPECT_THROW(ToInt16(-32769, "x"), GameError);
+    EXPECT_THROW(ToInt16(std::nan(""), "x"), GameError);
+    try {
+        ToInt16(40000, "damage");
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "damage is outside -32768..32767: 40000");
+    }
+}
+
+// --- waits ----------------------------------------------------------------------
+
+struct CountingView : FieldView {
+    int yields = 0;
+    void Yield() override { ++yields; }
+};
+
+TEST(Pause, OnlyTheYieldingModesHandEventsToTheLoop) {
+    auto g = makeGame();
+    CountingView view;
+    g->view = &view;
+    struct Case {
+        int n;
+        const char* mode;
+        double pace;
+        bool yields;
+    } cases[] = {
+        {1, "mode1", 0.01, true}, {1, "mode2", 0.01, true},  {1, "normal", 0.01, false},
+        {0, "mode1", 1.0, false}, {-2, "mode2", 1.0, false}, {5, "Normal", 1.0, false},
+        {5, "Mode1", 1.0, false}, {20, "mode1", 0.0, false}, {20, "normal", 0.0, false},
+    };
+    for (const Case& c : cases) {
+        view.yields = 0;
+        g->pace = c.pace;
+        Pause(*g, c.n, c.mode);
+        EXPECT_EQ(view.yields > 0, c.yields) << c.n << " " << c.mode << " pace " << c.pace;
+    }
+    g->pace = 0;
+    EXPECT_THROW(Pause(*g, 2147484, "normal"), GameError);
+}
+
+// --- inventory ------------------------------------------------------------------
+
+TEST(SmallRoutines, InvSlotClearKeepsTheSecondaryLoadAndExtra) {
+    auto g = makeGame();
+    g->CurUnit = 21;
+    ItemRec& slot = g->Units[21].Inventory[3];
+    slot = ItemRec{"m4m203", 1, 270, "5nato", 30, 12, "40gren", 1, 1};
+    InvSlotClear(*g, 3);
+    EXPECT_EQ(slot, (ItemRec{"", 0, 270, "", 0, 0, "40gren", 1, 1}));
+    EXPECT_THROW(InvSlotClear(*g, 101), GameError);
+}
+
+}  // namespace
+}  // namespace bv
