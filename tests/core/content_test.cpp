@@ -16,6 +16,7 @@
 #include "content/shared.h"
 #include "rules/geometry.h"
 #include "rules/hand.h"
+#include "rules/new_game.h"
 #include "tests/core/loader_files.h"
 
 namespace bv {
@@ -349,6 +350,26 @@ TEST_F(ContentTest, FacingTableHasAShownValueForEveryFacing) {
     }
     ASSERT_EQ(values.size(), 40u);
     for (int facing = 0; facing < 8; ++facing) EXPECT_GT(values[facing * 5 + 3].size(), 2u);
+}
+
+// A new game on the shipped content lands the whole squad down column 0
+// and the computer's fighters on start points.
+TEST_F(ContentTest, NewGameDeploysEveryone) {
+    g->rng.seed(49);
+    NewGame(*g);
+    for (int u = 0; u <= g->BlockLast[BlockPlayer]; ++u) {
+        const UnitRec& f = g->Units[u];
+        EXPECT_EQ(f.Status, StatusActive) << f.Name;
+        EXPECT_EQ(f.CellX, 0);
+        EXPECT_EQ(f.CellY, u);
+    }
+    ASSERT_EQ(g->BlockLast[BlockComputer], 2);
+    for (int u = 20; u <= 22; ++u) {
+        const UnitRec& z = g->Units[u];
+        EXPECT_EQ(z.Status, StatusActive);
+        EXPECT_EQ(g->Cells(z.CellX, z.CellY).Occupant, u);
+        EXPECT_GT(z.CellX, 10) << "a computer fighter lands next to the squad";
+    }
 }
 
 // The stash is the player's once the game has written it: a rebuild
