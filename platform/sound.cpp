@@ -20,6 +20,13 @@ SoundPlacement PlaceOnScreen(int16_t screenColumn) {
     return p;
 }
 
+int16_t ScreenColumn(int16_t column, int16_t fighterColumn, int hScroll) {
+    if (column == 88) column = fighterColumn;
+    if (column != 20)
+        column = static_cast<int16_t>(column - static_cast<int16_t>(std::nearbyint(hScroll / 20.0)));
+    return column;
+}
+
 float GainFromMillibels(int mB) { return std::pow(10.0f, static_cast<float>(mB) / 2000.0f); }
 
 float StereoX(int pan) { return std::clamp(static_cast<float>(pan) / 2000.0f, -1.0f, 1.0f); }

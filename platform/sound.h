@@ -21,6 +21,11 @@ struct SoundPlacement {
 };
 SoundPlacement PlaceOnScreen(int16_t screenColumn);
 
+// The screen column of a sound placed by a map column: 88 stands for the
+// current fighter's column, 20 for the centre of the view; any other
+// column is counted from the first visible one (hScroll / 20, rounded).
+int16_t ScreenColumn(int16_t column, int16_t fighterColumn, int hScroll);
+
 // OpenAL gain of an attenuation in hundredths of a decibel: 10^(mB / 2000).
 float GainFromMillibels(int mB);
 // Horizontal position (-1 left .. 1 right) of a pan in hundredths of a

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <cmath>
 
 #include "platform/pictures.h"
 #include "screen/field_window.h"
@@ -31,12 +30,9 @@ void FieldWindow::PlaySound(const std::string& name, int column) {
     const std::string file = g.path(relative);
     if (!QFileInfo(QString::fromStdString(file)).isFile()) return;
 
-    int16_t screenColumn = static_cast<int16_t>(column);
-    if (screenColumn == 88) screenColumn = g.unit().CellX;
-    if (screenColumn != 20)
-        screenColumn = static_cast<int16_t>(
-            screenColumn - static_cast<int16_t>(std::nearbyint(HScrollArea->value() / 20.0)));
-    const SoundPlacement place = PlaceOnScreen(screenColumn);
+    const int16_t fighterColumn = column == 88 ? g.unit().CellX : 0;
+    const SoundPlacement place = PlaceOnScreen(
+        ScreenColumn(static_cast<int16_t>(column), fighterColumn, HScrollArea->value()));
     if (!sound_.Play(file, relative, g.SoundSlot, place.pan, place.volume, 45000)) return;
 
     g.SoundSlot = static_cast<int16_t>(g.SoundSlot + 1);

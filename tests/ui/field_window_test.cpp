@@ -1,0 +1,171 @@
+// The battle window's controls, where they sit and how they start.
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/raster.h"
+#include "window_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+struct ControlRow {
+    const char* name;
+    const char* container;  // "client" for the window itself
+    int x, y, w, h;
+    bool visible;
+    bool enabled;
+};
+
+const ControlRow kControls[] = {
+    {"area", "client", 20, 10, 1520, 920, true, true},
+    {"picSlateU", "client", 0, 0, 801, 10, true, true},
+    {"imgMarkH", "picSlateU", 20, 0, 20, 10, true, true},
+    {"picSlateL", "client", 0, 10, 20, 470, true, false},
+    {"picSlateR", "client", 780, 2, 20, 470, true, true},
+    {"imgMarkV", "picSlateR", 0, 10, 10, 20, true, true},
+    {"VScrollArea", "picSlateR", 0, 288, 17, 177, true, true},
+    {"picSlateD", "client", 0, 470, 801, 200, true, true},
+    {"HScrollArea", "picSlateD", 568, 0, 209, 17, true, true},
+    {"cmbLog", "picSlateD", 16, 8, 425, 21, true, true},
+    {"imgEnemyCount", "picSlateD", 448, 8, 25, 19, false, true},
+    {"picAreaMap", "picSlateD", 16, 40, 152, 92, true, true},
+    {"picAreaMapUnit", "picAreaMap", 104, 8, 2, 2, true, true},
+    {"picAreaMapCover", "picAreaMap", 0, 0, 76, 46, false, true},
+    {"cmdHTTP", "picSlateD", 200, 56, 153, 25, true, true},
+    {"imgStance(0)", "picSlateD", 471, 48, 32, 25, true, true},
+    {"imgStance(1)", "picSlateD", 506, 48, 32, 25, true, true},
+    {"imgStance(2)", "picSlateD", 541, 48, 32, 25, true, true},
+    {"imgStance(3)", "picSlateD", 576, 48, 32, 25, true, true},
+    {"imgStop", "picSlateD", 616, 48, 32, 25, true, true},
+    {"imgBars", "picSlateD", 423, 75, 210, 31, true, true},
+    {"imgBar(0)", "picSlateD", 472, 77, 135, 3, true, true},
+    {"imgBar(1)", "picSlateD", 472, 85, 135, 3, true, true},
+    {"imgBar(2)", "picSlateD", 472, 93, 135, 3, true, true},
+    {"imgBar(3)", "picSlateD", 472, 101, 135, 3, true, true},
+    {"imgBar(4)", "picSlateD", 614, 76, 5, 6, true, true},
+    {"imgBar(8)", "picSlateD", 619, 84, 5, 6, true, true},
+    {"imgBar(15)", "picSlateD", 624, 100, 5, 6, true, true},
+    {"imgBarWunder", "picSlateD", 776, 31, 5, 42, true, true},
+    {"imgBarWcover", "picSlateD", 777, 32, 3, 40, true, true},
+    {"imgBarWcolor", "picSlateD", 780, 32, 3, 40, true, true},
+    {"picBarWeapon", "picSlateD", 656, 31, 117, 42, true, true},
+    {"imgFlag", "picBarWeapon", 96, 2, 18, 12, true, true},
+    {"imgInv(0)", "picBarWeapon", 0, 0, 117, 42, true, true},
+    {"comboMode", "picSlateD", 656, 80, 121, 21, true, true},
+    {"cmdNextTurn", "picSlateD", 656, 120, 123, 25, true, true},
+    {"picBuffer(0)", "picSlateD", 0, 0, 20, 20, false, true},
+    {"picBuffer(1)", "client", 0, 0, 20, 20, false, true},
+    {"picBuffer(39)", "client", 0, 0, 20, 20, false, true},
+    {"picAreaWhole", "client", 0, 376, 33, 9, false, true},
+    {"picForest", "area", 288, 24, 440, 40, false, true},
+    {"shpSelect", "area", 8, 440, 20, 20, false, true},
+    {"imgBlowup", "area", 680, 0, 60, 60, false, false},
+    {"imgCover", "area", 660, 20, 20, 20, false, false},
+};
+
+TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace) {
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget* c = window.centralWidget()->findChild<QWidget*>(row.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->parentWidget()->objectName().toStdString(), row.container);
+        EXPECT_EQ(c->geometry(), QRect(row.x, row.y, row.w, row.h));
+        EXPECT_EQ(!c->isHidden(), row.visible);
+        EXPECT_EQ(c->isEnabled(), row.enabled);
+    }
+}
+
+TEST_F(WindowTest, StripsAndPanelLieInFrontOfTheBattlefield) {
+    const QObjectList& children = window.centralWidget()->children();
+    const auto at = [&](const char* name) {
+        return children.indexOf(window.centralWidget()->findChild<QWidget*>(name));
+    };
+    for (const char* strip : {"picSlateU", "picSlateL", "picSlateR", "picSlateD"})
+        EXPECT_GT(at(strip), at("area")) << strip;
+}
+
+TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
+    EXPECT_EQ(window.windowTitle(), "Brakvane :: Field");
+    EXPECT_EQ(bv::Tag(&window), "Brakvane :: Field");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(799, 636));
+    const QList<QAction*> menu = window.menuBar()->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->text(), "Personal &Info");
+    EXPECT_EQ(menu[1]->text(), "E&xit");
+    EXPECT_EQ(window.cmdHTTP->text(), "Brakvane web site");
+    EXPECT_EQ(window.cmdNextTurn->text(), "End Turn");
+
+    const char* tips[] = {"prone", "crouch", "stand", "run"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(window.imgStance[i]->toolTip(), tips[i]);
+    EXPECT_EQ(window.Tag("imgStop", -1), "off");
+    EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
+    EXPECT_EQ(window.Tag("imgEnemyCount", -1), "0");
+    EXPECT_EQ(window.Tag("imgInv", 0), "base-large");
+    EXPECT_EQ(window.Tag("cmbLog", -1), "");
+    EXPECT_EQ(window.cmbLog->count(), 0);
+    EXPECT_EQ(window.comboMode->count(), 0);
+
+    struct Range { QScrollBar* bar; int max, page; };
+    for (const Range& r : {Range{window.HScrollArea, 760, 760}, Range{window.VScrollArea, 460, 460}}) {
+        EXPECT_EQ(r.bar->minimum(), 0);
+        EXPECT_EQ(r.bar->maximum(), r.max);
+        EXPECT_EQ(r.bar->singleStep(), 20);
+        EXPECT_EQ(r.bar->pageStep(), r.page);
+        EXPECT_EQ(r.bar->value(), 0);
+    }
+    EXPECT_EQ(window.picBarDigits.rows(), 4);
+    EXPECT_EQ(window.picBarDigits.columns(), 10);
+    EXPECT_EQ(window.picBarDigits.cellWidth(), 5);
+    EXPECT_EQ(window.picBarDigits.cellHeight(), 6);
+}
+
+TEST_F(WindowTest, TheOpeningShowsCellZeroAtTwentyTenAtScrollZero) {
+    window.area->surface().fill(Qt::black);
+    FillBox(window.area->surface(), 0, 0, 19, 19, Rgb(255, 0, 0));
+    FillBox(window.area->surface(), 740, 440, 759, 459, Rgb(0, 0, 255));
+    FillBox(window.area->surface(), 760, 460, 779, 479, Rgb(255, 255, 0));
+    const QImage shot = window.centralWidget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(20, 10) & 0xffffff, 0xff0000u);
+    EXPECT_EQ(shot.pixel(779, 469) & 0xffffff, 0x0000ffu);
+    // Just outside the opening the strips cover the field.
+    EXPECT_NE(shot.pixel(19, 10) & 0xffffff, 0xff0000u);
+    EXPECT_NE(shot.pixel(20, 9) & 0xffffff, 0xff0000u);
+    EXPECT_NE(shot.pixel(780, 470) & 0xffffff, 0xffff00u);
+}
+
+TEST_F(WindowTest, ControlsByNameTakePicturesTagsAndTooltips) {
+    window.SetTooltip("imgBar", 3, "accuracy: 50");
+    EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 50");
+    window.SetVisible("imgEnemyCount", -1, true);
+    EXPECT_FALSE(window.imgEnemyCount->isHidden());
+    window.SetTag("imgStop", -1, "on");
+    EXPECT_EQ(window.Tag("imgStop", -1), "on");
+    EXPECT_THROW(window.SetTag("noSuchControl", -1, "x"), GameError);
+
+    g->baseDir = "/nonexistent/";
+    try {
+        window.SetPicture("imgFlag", -1, "pic\\flags\\xx.gif");
+        FAIL() << "a missing picture must stop the game";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "pic/flags/xx.gif: picture file not found");
+    }
+}
+
+TEST_F(WindowTest, ModeListReadsAndSelectsEntries) {
+    window.ModeListAdd("aimed");
+    window.ModeListAdd("snap");
+    window.ModeListSelect(1);
+    EXPECT_EQ(window.ModeListIndex(), 1);
+    EXPECT_EQ(window.ModeListSelectedText(), "snap");
+    EXPECT_EQ(window.ModeListCount(), 2);
+    EXPECT_EQ(window.ModeListText(0), "aimed");
+    window.ModeListClear();
+    EXPECT_EQ(window.ModeListIndex(), -1);
+    EXPECT_EQ(window.ModeListSelectedText(), "");
+}
+
+}  // namespace
+}  // namespace bv::testing
