@@ -1,0 +1,216 @@
+// Painting cells and sprites onto the battlefield, the background buffers
+// and the bitmap font.
+#include "content/map_files.h"
+#include "platform/raster.h"
+#include "screen/depot.h"
+#include "screen/font.h"
+#include "window_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+QImage Block(const QImage& img, int x, int y) { return img.copy(x, y, 20, 20); }
+
+// The 20 x 20 tile of sheet cell (col, row) with the given markers drawn
+// over it in order.
+QImage TileWithMarkers(int col, int row, std::initializer_list<int> markers) {
+    QImage expected = MakeSurface(20, 20, 0);
+    BitBlt(expected, 0, 0, 20, 20, Sheets().map, col * 20, row * 20, Rop::SrcCopy);
+    for (int m : markers) MaskedBlit(expected, 0, 0, Sheets().sprites, m * 20, 0, 160);
+    return expected;
+}
+
+TEST(MaskedBlit, PutsTheFigureOverTheBackgroundAndKeepsTheRest) {
+    QImage sheet = MakeSurface(20, 180, 0);
+    FillBox(sheet, 0, 160, 19, 179, Rgb(255, 255, 255));  // mask: nothing
+    SetPixelAt(sheet, 5, 5, Rgb(250, 10, 10));              // a red figure pixel
+    SetPixelAt(sheet, 5, 165, 0);
+    SetPixelAt(sheet, 6, 165, 0);                           // a black figure pixel
+    QImage dst = MakeSurface(30, 30, Rgb(0, 0, 200));
+    MaskedBlit(dst, 10, 10, sheet, 0, 0, 160);
+    EXPECT_EQ(PixelAt(dst, 15, 15), Rgb(250, 10, 10));
+    EXPECT_EQ(PixelAt(dst, 16, 15), 0);  // black inside the figure stays black
+    EXPECT_EQ(PixelAt(dst, 10, 10), Rgb(0, 0, 200));
+    EXPECT_EQ(PixelAt(dst, 29, 29), Rgb(0, 0, 200));
+}
+
+TEST_F(WindowTest, PaintCellDrawsTileThenChargeThenWeapon) {
+    CellRec& cell = g->Cells(3, 2);
+    cell.Tile = 5;
+    cell.Kind = 2;
+    g->BlockLast[BlockCharges] = 0;
+    g->Units[100].CellX = 3;
+    g->Units[100].CellY = 2;
+    window.PaintCell(3, 2);
+    EXPECT_EQ(Block(window.area->surface(), 60, 40), TileWithMarkers(5, 2, {12}));
+
+    g->BlockLast[BlockMarkers] = 1;  // the second marker lies there
+    g->Units[121].CellX = 3;
+    g->Units[121].CellY = 2;
+    window.PaintCell(3, 2);
+    const QImage both = TileWithMarkers(5, 2, {12, 13});
+    EXPECT_EQ(Block(window.area->surface(), 60, 40), both);
+    EXPECT_NE(both, TileWithMarkers(5, 2, {13, 12}));
+}
+
+TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
+    g->Cells(75, 45).Tile = 1;
+    g->Cells(75, 45).Kind = 1;
+    PictureBox& area = *window.area;
+    // tileX or tileY -1: the cell's own tile.
+    for (auto [tx, ty] : {std::pair{-1, 4}, {4, -1}}) {
+        window.PaintCell(75, 45, area, tx, ty);
+        EXPECT_EQ(Block(area.surface(), 1500, 900), TileWithMarkers(1, 1, {}));
+    }
+    window.PaintCell(75, 45, area, 3, 4);
+    EXPECT_EQ(Block(area.surface(), 1500, 900), TileWithMarkers(3, 4, {}));
+    // The square (150..151, 90..91) of the small map shrinks the cell.
+    QImage square = MakeSurface(2, 2, 0);
+    StretchBlt(square, 0, 0, 2, 2, area.surface(), 1500, 900, 20, 20);
+    EXPECT_EQ(window.picAreaMap->surface().copy(150, 90, 2, 2), square);
+
+    // While the map is first painted the small map is left alone.
+    g->MapBuilding = -1;
+    const QImage before = window.picAreaMap->surface().copy();
+    window.PaintCell(75, 45, area, 0, 0);
+    EXPECT_EQ(window.picAreaMap->surface(), before);
+}
+
+TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
+    g->BlockLast[BlockPlayer] = 1;
+    UnitRec& f = g->Units[1];
+    f.CellX = 4;
+    f.CellY = 3;
+    f.PixelX = 80;
+    f.PixelY = 60;
+    f.Side = 0;
+    f.Stance = StanceWalk;
+    f.Facing = 5;
+    f.Status = StatusActive;
+    g->Cells(4, 3).Occupant = 1;
+    g->Cells(4, 3).Tile = 2;
+    g->CurUnit = 0;
+    g->CurTeam = 0;
+
+    g->MapBuilding = -1;  // the loader's pass: tile only
+    window.PaintCell(4, 3);
+    EXPECT_EQ(Block(window.area->surface(), 80, 60), TileWithMarkers(2, 0, {}));
+    EXPECT_EQ(window.picBuffer[1]->surface(), MakeSurface(20, 20, Rgb(0, 80, 0)));
+
+    g->MapBuilding = 0;
+    window.PaintCell(4, 3);
+    EXPECT_EQ(window.picBuffer[1]->surface(), TileWithMarkers(2, 0, {}));
+    QImage figure = TileWithMarkers(2, 0, {});
+    MaskedBlit(figure, 0, 0, Sheets().people, (0 * 4 + StanceWalk) * 20, 5 * 20, 160);
+    EXPECT_EQ(Block(window.area->surface(), 80, 60), figure);
+    EXPECT_EQ(g->CurUnit, 0);
+    EXPECT_EQ(g->CurTeam, 0);
+    EXPECT_EQ(window.picAreaMapUnit->pos(), QPoint(8, 6));  // the dot moved to it
+}
+
+TEST_F(WindowTest, BackgroundBuffersSaveAndRestoreTheField) {
+    FillBox(window.area->surface(), 100, 100, 119, 119, Rgb(1, 2, 3));
+    window.SaveBackground(7, 100, 100);
+    FillBox(window.area->surface(), 100, 100, 119, 119, Rgb(9, 9, 9));
+    window.RestoreBackground(7, 100, 100);
+    EXPECT_EQ(Block(window.area->surface(), 100, 100), MakeSurface(20, 20, Rgb(1, 2, 3)));
+    EXPECT_THROW(window.SaveBackground(40, 0, 0), GameError);
+}
+
+TEST_F(WindowTest, AreaPixelsReadMinusOneOffTheField) {
+    window.AreaSetPixel(1519, 919, Rgb(7, 8, 9));
+    EXPECT_EQ(window.AreaPixel(1519, 919), Rgb(7, 8, 9));
+    EXPECT_EQ(window.AreaPixel(1520, 0), -1);
+    EXPECT_EQ(window.AreaPixel(0, -1), -1);
+    window.AreaClear();
+    EXPECT_EQ(window.AreaPixel(1519, 919), Rgb(0, 84, 0));
+}
+
+TEST_F(WindowTest, LoadMapPaintsEveryCellAndBuildsTheSmallMapOnce) {
+    g->baseDir = BV_FIXTURES "window/";
+    LoadMap(*g, "49");
+    // Cell (33, 7) is water, (52, 27) trees, (40, 20) a start point turned surface.
+    EXPECT_EQ(Block(window.area->surface(), 33 * 20, 7 * 20), TileWithMarkers(0, 1, {}));
+    EXPECT_EQ(Block(window.area->surface(), 52 * 20, 27 * 20), TileWithMarkers(0, 2, {}));
+    EXPECT_EQ(Block(window.area->surface(), 40 * 20, 20 * 20), TileWithMarkers(0, 0, {}));
+    EXPECT_EQ(window.picAreaMap->size(), QSize(152, 92));
+    QImage small = MakeSurface(152, 92, 0);
+    StretchBlt(small, 0, 0, 152, 92, window.area->surface(), 0, 0, 1520, 920);
+    EXPECT_EQ(window.picAreaMap->surface(), small);
+}
+
+// --- the bitmap font ---------------------------------------------------------
+
+struct Print {
+    const char* text;
+    int x, y;
+};
+struct GlyphAt {
+    int cell, x, y;
+};
+
+// What the target shows when the given glyphs are drawn on black.
+QImage Glyphs(std::initializer_list<GlyphAt> glyphs) {
+    QImage expected = MakeSurface(120, 60, Rgb(0, 0, 120));
+    for (const GlyphAt& gl : glyphs) {
+        BitBlt(expected, gl.x, gl.y, 8, 8, Sheets().script, 9 * gl.cell, 0, Rop::SrcAnd);
+        BitBlt(expected, gl.x, gl.y, 8, 8, Sheets().script, 9 * gl.cell, 8, Rop::SrcInvert);
+    }
+    return expected;
+}
+
+TEST(PrintText, PlacesGlyphsAndMovesTheSharedPen) {
+    struct Case {
+        std::vector<Print> prints;
+        std::initializer_list<GlyphAt> glyphs;
+        int16_t textX, textY, lineX;
+    };
+    const Case cases[] = {
+        {{{"AB", 10, 20}}, {{0, 10, 25}, {1, 20, 25}}, 30, 20, 10},
+        {{{"AB", 10, 20}, {"C", -1, 99}}, {{0, 10, 25}, {1, 20, 25}, {2, 30, 25}}, 40, 20, 10},
+        {{{"A.B", 0, 0}}, {{0, 0, 5}, {26, 10, 5}, {1, 17, 5}}, 27, 0, 0},
+        {{{"AB\rC", 10, 20}}, {{0, 10, 25}, {1, 20, 25}, {2, 10, 35}}, 20, 30, 10},
+        {{{"X", 50, 0}, {"a\rb", -1, -1}}, {{23, 50, 5}, {0, 60, 5}, {1, 50, 15}}, 60, 10, 50},
+        {{{"ab", 10, 20}}, {{0, 10, 25}, {1, 20, 25}}, 30, 20, 10},
+        {{{"", 7, 9}}, {}, 7, 9, 7},
+        {{{"09-%", 0, 0}}, {{38, 0, 5}, {47, 10, 5}, {32, 20, 5}, {37, 30, 5}}, 40, 0, 0},
+        {{{"A@ B", 0, 0}}, {{0, 0, 5}, {1, 30, 5}}, 40, 0, 0},  // outside the table: advance 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prints.front().text);
+        auto g = makeGame();
+        QImage target = MakeSurface(120, 60, Rgb(0, 0, 120));
+        for (const Print& p : c.prints) PrintText(*g, p.text, 0, target, p.x, p.y);
+        EXPECT_EQ(target, Glyphs(c.glyphs));
+        EXPECT_EQ(g->TextX, c.textX);
+        EXPECT_EQ(g->TextY, c.textY);
+        EXPECT_EQ(g->TextLineX, c.lineX);
+    }
+}
+
+TEST(PrintText, ShadowIsABlackCopyOnePixelRightAndBelow) {
+    auto g = makeGame();
+    QImage plain = MakeSurface(40, 30, Rgb(0, 0, 120));
+    QImage shadowed = plain.copy();
+    PrintText(*g, "W", 0, plain, 10, 10);
+    PrintText(*g, "W", 1, shadowed, 10, 10);
+    int shadowPixels = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool glyph = PixelAt(Sheets().script, 9 * 22 + x - 10, y - 15) == 0 &&
+                               x >= 10 && x < 18 && y >= 15 && y < 23;
+            const bool below = PixelAt(Sheets().script, 9 * 22 + x - 11, y - 16) == 0 &&
+                               x >= 11 && x < 19 && y >= 16 && y < 24;
+            if (below && !glyph) {
+                EXPECT_EQ(PixelAt(shadowed, x, y), 0) << x << "," << y;
+                ++shadowPixels;
+            } else {
+                EXPECT_EQ(PixelAt(shadowed, x, y), PixelAt(plain, x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(shadowPixels, 0);
+}
+
+}  // namespace
+}  // namespace bv::testing

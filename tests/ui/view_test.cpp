@@ -1,0 +1,230 @@
+// Scrolling in whole cells, the small map and its frame, the overview, the
+// stretching routines, the log, sounds and the progress window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <sndfile.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/raster.h"
+#include "screen/progress_window.h"
+#include "window_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+void Press(QWidget* w, QPointF at, Qt::MouseButton button) {
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Move(QWidget* w, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(WindowTest, DraggedThumbSnapsToWholeCellsAndMovesTheField) {
+    window.HScrollArea->setValue(333);
+    window.HScrollArea_Scroll();
+    EXPECT_EQ(window.HScrollArea->value(), 320);
+    EXPECT_EQ(window.area->pos(), QPoint(20 - 320, 10));
+    window.VScrollArea->setValue(59);
+    window.VScrollArea_Scroll();
+    EXPECT_EQ(window.VScrollArea->value(), 40);
+    EXPECT_EQ(window.area->pos(), QPoint(-300, 10 - 40));
+    // An odd value moves the field but leaves the frame where it was.
+    window.HScrollArea->setValue(321);
+    EXPECT_EQ(window.area->x(), 20 - 321);
+    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(32, 4));
+}
+
+TEST_F(WindowTest, SmallMapClicksCentreTheView) {
+    struct Case { QPointF at; int h, v; };
+    const Case cases[] = {
+        {{0, 0}, 0, 0},
+        {{151, 91}, 760, 460},
+        {{60, 40}, 220, 180},
+        {{40.5, 20.5}, 20, 0},  // halves to even: (40, 20), cell (20, 10)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.x());
+        window.HScrollArea->setValue(400);
+        window.VScrollArea->setValue(200);
+        window.picAreaMap_MouseDown(1, 0, static_cast<float>(c.at.x()), static_cast<float>(c.at.y()));
+        EXPECT_EQ(window.HScrollArea->value(), c.h);
+        EXPECT_EQ(window.VScrollArea->value(), c.v);
+        EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(c.h / 10, c.v / 10));
+    }
+}
+
+TEST_F(WindowTest, MovingOverTheSmallMapDragsOnlyWithAButtonHeld) {
+    Move(window.picAreaMap, {100, 60}, Qt::NoButton);
+    EXPECT_EQ(window.HScrollArea->value(), 0);
+    Move(window.picAreaMap, {100, 60}, Qt::RightButton);
+    EXPECT_EQ(window.HScrollArea->value(), 620);
+    EXPECT_EQ(window.VScrollArea->value(), 380);
+    Press(window.picAreaMap, {0, 0}, Qt::MiddleButton);
+    EXPECT_EQ(window.HScrollArea->value(), 0);
+}
+
+TEST_F(WindowTest, TheFrameShowsTheViewedPartOfTheSmallMapBrightened) {
+    QImage& small = window.picAreaMap->surface();
+    for (int y = 0; y < 92; ++y)
+        for (int x = 0; x < 152; ++x) SetPixelAt(small, x, y, Rgb(x, y, 40));
+    window.HScrollArea->setValue(200);
+    window.VScrollArea->setValue(100);
+    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(20, 10));
+    EXPECT_FALSE(window.picAreaMapCover->isHidden());
+    const QImage& frame = window.picAreaMapCover->surface();
+    for (auto [x, y] : {std::pair{0, 0}, {75, 45}, {30, 20}}) {
+        const int32_t under = PixelAt(small, 20 + x, 10 + y);
+        const int32_t shown = PixelAt(frame, x, y);
+        EXPECT_GT(shown & 0xff, under & 0xff);
+        EXPECT_GT((shown >> 16) & 0xff, (under >> 16) & 0xff);
+    }
+}
+
+TEST_F(WindowTest, StretchingSizesTheDestinationByTheFactor) {
+    struct Case { int factor, w, h; };
+    for (const Case& c : {Case{10, 152, 92}, Case{3, 507, 307}, Case{2, 760, 460}}) {
+        FieldWindow::picStretch(*window.area, *window.picAreaWhole, c.factor);
+        EXPECT_EQ(window.picAreaWhole->size(), QSize(c.w, c.h)) << c.factor;
+        EXPECT_EQ(window.picAreaWhole->surface().size(), QSize(c.w, c.h)) << c.factor;
+    }
+    // Factor 10: each small-map pixel stands for a 10 x 10 block.
+    FillBox(window.area->surface(), 10, 0, 19, 9, Rgb(200, 0, 0));
+    FillBox(window.area->surface(), 10, 10, 14, 19, Rgb(0, 200, 0));
+    FieldWindow::picStretch(*window.area, *window.picAreaMap, 10);
+    EXPECT_EQ(PixelAt(window.picAreaMap->surface(), 1, 0), Rgb(200, 0, 0));
+    EXPECT_EQ(PixelAt(window.picAreaMap->surface(), 1, 1), Rgb(0, 142, 0));  // (200 + 84) / 2
+}
+
+TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
+    FillBox(window.area->surface(), 0, 0, 1, 1, Rgb(255, 255, 255));
+    window.AreaWholeToggle();
+    EXPECT_EQ(g->WholeMapShown, 255);
+    EXPECT_EQ(window.picAreaWhole->geometry(), QRect(20, 10, 760, 460));
+    EXPECT_FALSE(window.picAreaWhole->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{window.HScrollArea, window.VScrollArea,
+                                                      window.imgMarkH, window.imgMarkV})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(PixelAt(window.picAreaWhole->surface(), 0, 0), Rgb(255, 255, 255));
+
+    Press(window.picAreaWhole, {5, 5}, Qt::LeftButton);  // a click closes it
+    EXPECT_EQ(g->WholeMapShown, 0);
+    EXPECT_TRUE(window.picAreaWhole->isHidden());
+    EXPECT_FALSE(window.HScrollArea->isHidden());
+    EXPECT_FALSE(window.imgMarkV->isHidden());
+
+    window.MiniMapHilite();
+    Press(window.picAreaMapCover, {3, 3}, Qt::LeftButton);  // the frame opens it
+    EXPECT_EQ(g->WholeMapShown, 255);
+    EXPECT_EQ(window.HScrollArea->value(), 0);
+}
+
+TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
+    window.AddToLog("a", 0);
+    window.AddToLog("b", 2);  // anything but 1 only appends
+    EXPECT_EQ(window.cmbLog->count(), 0);
+    EXPECT_EQ(window.Tag("cmbLog", -1), "ab");
+    window.AddToLog("c", 1);
+    ASSERT_EQ(window.cmbLog->count(), 1);
+    EXPECT_EQ(window.cmbLog->itemText(0), "abc");
+    EXPECT_EQ(window.cmbLog->currentText(), "abc");
+    EXPECT_EQ(window.Tag("cmbLog", -1), "");
+    window.AddToLog("", 1);
+    ASSERT_EQ(window.cmbLog->count(), 2);
+    EXPECT_EQ(window.cmbLog->itemText(1), "");
+    for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), 1);
+    EXPECT_EQ(window.cmbLog->count(), 302);
+    EXPECT_EQ(window.cmbLog->lineEdit()->text(), "line 299");
+}
+
+// A program folder with a few sound files.
+class SoundTest : public WindowTest {
+protected:
+    SoundTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bv-sound-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(root / "wav" / "bump");
+        std::filesystem::create_directories(root / "wav" / "voice");
+        WriteWav("wav/bump/step1.wav");
+        WriteWav("wav/voice/prone.wav");
+        std::ofstream(root / "wav" / "broken.wav") << "not a sound";
+        g->baseDir = root.string() + "/";
+    }
+    ~SoundTest() override { std::filesystem::remove_all(root); }
+
+    void WriteWav(const std::string& relative) {
+        SF_INFO info{};
+        info.samplerate = 22500;
+        info.channels = 2;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* sf = sf_open((root / relative).c_str(), SFM_WRITE, &info);
+        std::vector<short> frames(2 * 200, 1000);
+        sf_writef_short(sf, frames.data(), 200);
+        sf_close(sf);
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
+    window.PlaySound("voice/prone", 20);       // skipped before the file is looked at
+    window.PlaySound("weapons\\missing", 20);  // no file: nothing
+    EXPECT_EQ(g->SoundSlot, 1);
+    window.PlaySound("bump\\step1", 20);
+    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
+    EXPECT_EQ(g->SoundSlot, 2);
+    for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", 88);
+    EXPECT_EQ(g->SoundSlot, 2);  // 2, 3, 4, 1 used: back to 2
+    g->VoiceOn = -1;
+    window.PlaySound("voice/prone", 20);
+    EXPECT_EQ(g->SoundSlot, 3);
+}
+
+TEST_F(SoundTest, AFileThatIsNoSoundStopsTheGame) {
+    window.PlaySound("bump/step1", 20);
+    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
+    try {
+        window.PlaySound("broken", 20);
+        FAIL() << "expected a GameError";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "wav/broken.wav: not a readable sound file");
+    }
+}
+
+TEST(ProgressWindow, GrowsTenPixelsAStep) {
+    ProgressWindow progress;
+    EXPECT_TRUE(progress.Command("Start"));
+    EXPECT_EQ(progress.BarWidth(), 0);
+    for (int i = 0; i < 46; ++i) progress.Command("Add");
+    EXPECT_EQ(progress.BarWidth(), 460);
+    progress.Command("add");  // commands are case-sensitive
+    EXPECT_EQ(progress.BarWidth(), 460);
+    EXPECT_FALSE(progress.Command("Stop"));
+    EXPECT_TRUE(progress.isHidden());
+    progress.Command("Start");
+    EXPECT_EQ(progress.BarWidth(), 0);
+    EXPECT_FALSE(progress.isHidden());
+}
+
+TEST_F(WindowTest, ProgressWindowLivesOnlyWhileTheMapIsPainted) {
+    window.Progress("Add");  // not started: nothing
+    window.Progress("Start");
+    QWidget* progress = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmProgress" && w->isVisible()) progress = w;
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->size(), QSize(537, 73));
+    window.Progress("Stop");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "frmProgress" && w->isVisible());
+}
+
+}  // namespace
+}  // namespace bv::testing
