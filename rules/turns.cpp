@@ -70,7 +70,7 @@ void NewTurn(Game& g) {
     g.CurUnit = static_cast<int16_t>(g.CurTeam * 20 - 1);
     if (g.CurTeam == 1) ForgetSightings(g);
     if (g.CurTeam == 0 && SquadCanNeverAct(g)) {
-        g.view->AddToLog("No fighter of team #0 can ever act. ", 1);
+        g.view->AddToLog("No fighter of team #0 will ever have the time to act: the squad withdraws.", 1);
         EndGame(g);
         return;
     }

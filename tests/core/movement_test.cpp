@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "rules/movement.h"
+#include "rules_fixture.h"
+
+namespace bv::test {
+namespace {
+
+enum { E = 0, W, N, S, NE, SE, SW, NW };
+
+TEST(UnitTurnTo, StraightUpToASlopeOfTwoToOneDiagonalBeyond) {
+    struct Case {
+        float dx, dy;
+        int facing;  // -1: no turn at all
+    };
+    const Case cases[] = {{10, 0, -1}, {11, 0, E},     {30, 15, E},  {30, 16, SE},
+                          {-15, -30, N}, {-16, -30, NW}, {0, -10, -1}, {-40, 0, W}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        b.select(20);
+        f.Facing = S;
+        UnitTurnTo(b.g, 210 + c.dx, 210 + c.dy);
+        EXPECT_EQ(f.Facing, c.facing < 0 ? S : c.facing) << c.dx << ", " << c.dy;
+        if (c.facing < 0) {
+            EXPECT_EQ(f.Time, 100);
+        }
+    }
+}
+
+TEST(UnitStep, TurnsTheShorterWayOnePaidStepAtATime) {
+    struct Case {
+        int from, to;
+        std::vector<int> way;
+    };
+    const Case cases[] = {{E, W, {SE, S, SW, W}},  // a half turn goes clockwise
+                          {N, S, {NE, E, SE, S}},
+                          {NE, W, {N, NW, W}},
+                          {SW, E, {S, SE, E}},
+                          {NW, SE, {N, NE, E, SE}}};
+    for (const Case& c : cases) {
+        std::vector<int> way;
+        int from = c.from;
+        while (from != c.to) {
+            from = NextFacing(from, c.to);
+            way.push_back(from);
+        }
+        EXPECT_EQ(way, c.way) << c.from << " to " << c.to;
+
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        b.select(20);
+        f.Facing = static_cast<uint8_t>(c.from);
+        EXPECT_TRUE(UnitStep(b.g, 1, c.to));
+        EXPECT_EQ(f.Facing, c.to);
+        EXPECT_EQ(f.Time, 100 - static_cast<int>(c.way.size()));
+        EXPECT_EQ(f.CellX, 10);  // a turn is no step
+    }
+}
+
+TEST(UnitStep, ATurnShortOfTimeStopsWhereItIs) {
+    Battle b;
+    UnitRec& f = b.fighter(20, "zombie", 10, 10);
+    b.fighter(0, "Ann", 12, 10);
+    b.select(20);
+    f.Facing = E;
+    f.Time = 2;
+    EXPECT_TRUE(UnitStep(b.g, 0, W));
+    EXPECT_EQ(f.Facing, S);
+    EXPECT_EQ(f.Time, 0);
+    EXPECT_EQ(b.view.sounds.back(), "bump/wound2");
+    EXPECT_EQ(f.Sighted[0], 0);  // no look without reaching the facing
+}
+
+TEST(UnitStep, AStepCostsTheStancesTimeAndEnergy) {
+    struct Case {
+        int stance, time, energy, load;
+    };
+    const Case cases[] = {{StanceProne, 8, 6, 0}, {StanceCrouch, 6, 5, 0}, {StanceWalk, 4, 1, 0},
+                          {StanceRun, 2, 3, 0},   {StanceRun, 2, 6, 51}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        b.select(20);
+        f.Stance = static_cast<uint8_t>(c.stance);
+        f.Load = static_cast<int16_t>(c.load);
+        f.Facing = SE;
+        EXPECT_TRUE(UnitStep(b.g, 1, SE));
+        EXPECT_EQ(f.Time, 100 - c.time) << c.stance;
+        EXPECT_EQ(f.Energy, 100 - c.energy) << c.stance;
+        EXPECT_EQ(f.CellX, 11);
+        EXPECT_EQ(f.CellY, 11);
+        EXPECT_EQ(b.g.Cells(10, 10).Occupant, -1);
+        EXPECT_EQ(b.g.Cells(11, 11).Occupant, 20);
+    }
+}
+
+TEST(UnitStep, RefusedSteps) {
+    Battle b;
+    UnitRec& f = b.fighter(20, "zombie", 10, 10);
+    b.fighter(21, "other", 11, 10);
+    b.select(20);
+    f.Facing = E;
+    // An occupied cell: nothing paid, nothing heard.
+    EXPECT_FALSE(UnitStep(b.g, 1, E));
+    EXPECT_EQ(f.Time, 100);
+    EXPECT_TRUE(b.view.sounds.empty());
+    // Facing it with move 0 is no act at all.
+    EXPECT_FALSE(UnitStep(b.g, 0, E));
+    // Too little energy: refused with the sound, no time paid.
+    f.Facing = W;
+    f.Energy = 0;
+    EXPECT_FALSE(UnitStep(b.g, 1, W));
+    EXPECT_EQ(f.Time, 100);
+    EXPECT_EQ(b.view.sounds.back(), "bump/wound2");
+    // Enough energy but too little time: the energy is gone all the same.
+    f.Energy = 5;
+    f.Time = 3;
+    EXPECT_FALSE(UnitStep(b.g, 1, W));
+    EXPECT_EQ(f.Energy, 4);
+    EXPECT_EQ(f.CellX, 10);
+    // Off the field.
+    Battle edge;
+    UnitRec& e = edge.fighter(20, "zombie", 0, 0);
+    edge.select(20);
+    e.Facing = W;
+    EXPECT_FALSE(UnitStep(edge.g, 1, W));
+}
+
+TEST(UnitStep, TheStepIsMadeForThePayerWhenThePaymentHandsOver) {
+    Battle b;
+    UnitRec& walker = b.fighter(0, "Ann", 10, 10);
+    b.fighter(1, "Bob", 20, 20);
+    b.select(0);
+    walker.Facing = E;
+    walker.Time = 5;
+
+    EXPECT_TRUE(UnitStep(b.g, 1, E));
+
+    EXPECT_EQ(walker.Time, 1);
+    EXPECT_EQ(walker.CellX, 11);
+    EXPECT_EQ(b.g.Cells(11, 10).Occupant, 0);
+    EXPECT_EQ(b.g.CurUnit, 1);
+}
+
+TEST(SetStance, PaysFourTimePerLevel) {
+    struct Case {
+        int from, to, time;
+        bool changed;
+    };
+    const Case cases[] = {{StanceProne, StanceRun, 11, false}, {StanceProne, StanceRun, 12, true},
+                          {StanceWalk, StanceCrouch, 4, true},  {StanceWalk, StanceWalk, 4, true}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        b.select(20);
+        f.Stance = static_cast<uint8_t>(c.from);
+        f.Time = static_cast<int16_t>(c.time);
+        SetStance(b.g, c.to);
+        const int cost = 4 * std::abs(c.to - c.from);
+        EXPECT_EQ(f.Stance, c.changed ? c.to : c.from);
+        EXPECT_EQ(f.Time, c.changed ? c.time - cost : c.time);
+        if (c.changed) {
+            const std::string on = "pic/stance" + std::to_string(c.to) + "on.gif";
+            EXPECT_EQ(b.view.pictures[RecordingView::key("imgStance", c.to)], on);
+            EXPECT_EQ(b.view.pictures[RecordingView::key("imgStance", (c.to + 1) % 4)],
+                      "pic/stance" + std::to_string((c.to + 1) % 4) + "off.gif");
+        } else {
+            EXPECT_TRUE(b.view.pictures.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bv::test

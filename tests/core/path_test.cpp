@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "rules/path.h"
+#include "rules_fixture.h"
+
+namespace bv::test {
+namespace {
+
+std::vector<std::pair<int, int>> Steps(const Route& r) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < r.count; ++i) out.emplace_back(r.steps[i].dx, r.steps[i].dy);
+    return out;
+}
+
+TEST(FindRoute, ShortestRoutesPreferStraightStepsInTheirOrder) {
+    struct Case {
+        int tx, ty, maxSteps;
+        std::vector<std::pair<int, int>> steps;
+    };
+    const Case cases[] = {
+        {11, 10, 100, {{1, 0}}},                              // next door
+        {12, 11, 100, {{1, 0}, {1, 1}}},                      // east before south-east
+        {10, 12, 100, {{0, 1}, {0, 1}}},
+        {8, 10, 100, {{-1, 0}, {-1, 0}}},
+        {15, 13, 100, {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}},  // 5 east, 3 south: 5 steps
+        {20, 10, 4, {{1, 0}, {1, 0}, {1, 0}, {1, 0}}},        // cut at 4
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        b.fighter(0, "Ann", 10, 10);
+        b.select(0);
+        EXPECT_EQ(Steps(FindRoute(b.g, c.tx, c.ty, c.maxSteps)), c.steps) << c.tx << ", " << c.ty;
+    }
+}
+
+TEST(FindRoute, GoesRoundWallsAndDiagonallyBetweenCorners) {
+    Battle b;
+    b.fighter(0, "Ann", 10, 10);
+    b.select(0);
+    // Two blocked cells touching only at their corners leave a diagonal way.
+    b.block(11, 10, 1);
+    b.block(10, 9, 1);
+    EXPECT_EQ(Steps(FindRoute(b.g, 11, 9, 100)), (std::vector<std::pair<int, int>>{{1, -1}}));
+}
+
+TEST(FindRoute, AnEnclosedWalkerSearchesEveryLevelAndStays) {
+    Battle b;
+    b.fighter(0, "Ann", 10, 10);
+    b.select(0);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) b.block(10 + dx, 10 + dy);
+    EXPECT_EQ(FindRoute(b.g, 30, 30, 100).count, 0);
+    EXPECT_EQ(b.view.yields, 250);
+
+    b.g.KeepWalking = 1;
+    EXPECT_TRUE(WalkTo(b.g, 30, 30, 100));
+    EXPECT_EQ(b.g.Units[0].CellX, 10);
+    EXPECT_EQ(b.g.Units[0].Time, 100);
+}
+
+TEST(WalkTo, WalksUntilTheNextStepIsTooDear) {
+    struct Case {
+        int stance, time, cellX, timeLeft;
+    };
+    // Facing east already: no turns on the way.
+    const Case cases[] = {{StanceWalk, 13, 13, 1}, {StanceRun, 13, 16, 1}, {StanceWalk, 100, 20, 60}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        b.select(20);
+        f.Stance = static_cast<uint8_t>(c.stance);
+        f.Time = static_cast<int16_t>(c.time);
+        b.g.KeepWalking = 1;
+        WalkTo(b.g, 20, 10, 100);
+        EXPECT_EQ(f.CellX, c.cellX) << c.stance << " " << c.time;
+        EXPECT_EQ(f.Time, c.timeLeft) << c.stance << " " << c.time;
+    }
+}
+
+TEST(WalkTo, StopsNextToAnOccupiedTarget) {
+    Battle b;
+    UnitRec& f = b.fighter(20, "zombie", 10, 10);
+    b.fighter(0, "Ann", 10, 14);
+    b.select(20);
+    b.g.KeepWalking = 1;
+    WalkTo(b.g, 10, 14, 100);
+    EXPECT_EQ(f.CellX, 10);
+    EXPECT_EQ(f.CellY, 13);
+    EXPECT_EQ(f.Facing, 3);
+    EXPECT_EQ(f.Time, 100 - 2 - 4 * 3);  // two turns to the south, three steps
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,88 @@
+#include "rules_fixture.h"
+
+#include <algorithm>
+
+#include "rules/hand.h"
+
+namespace bv::test {
+
+bool RecordingView::logged(const std::string& line) const {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+void RecordingView::AddToLog(const std::string& text, int flag) {
+    pending += text;
+    if (flag == 1) {
+        log.push_back(pending);
+        pending.clear();
+    }
+}
+
+void RecordingView::ModeListSelect(int index) {
+    selectedMode = index;
+    HandAmmoSync(g_, "real2fake");
+}
+
+Battle::Battle() {
+    g.view = &view;
+    g.pace = 0;
+    for (int16_t& last : g.BlockLast) last = -1;
+    for (int x = 0; x < CellGrid::Columns; ++x)
+        for (int y = 0; y < CellGrid::Rows; ++y) g.Cells(x, y) = CellRec{-1, 0, 0, 200, 0, 0, 0};
+
+    WeaponRec hand;
+    hand.Code = "hand";
+    hand.Class = "h";
+    hand.Country = "void";
+    hand.Modes[ModeHit] = 1;
+    g.Weapons.push_back(hand);
+    WeaponRec rifle;
+    rifle.Code = "ak";
+    rifle.Class = "w";
+    rifle.Durability = 800;
+    rifle.Country = "ru";
+    rifle.Modes[ModeAimed] = 1;
+    rifle.Modes[ModeBurst] = 9;
+    g.Weapons.push_back(rifle);
+    WeaponRec launcher;
+    launcher.Code = "m4m203";
+    launcher.Class = "w";
+    launcher.Modes[ModeAimed] = 1;
+    launcher.Modes[ModeSecondary] = 1;
+    g.Weapons.push_back(launcher);
+    WeaponRec med;
+    med.Code = "med";
+    med.Class = "t";
+    g.Weapons.push_back(med);
+    WeaponRec clip;
+    clip.Code = "7ak";
+    clip.Class = "a";
+    g.Weapons.push_back(clip);
+}
+
+UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {
+    const int team = u / 20;
+    g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));
+    UnitRec& f = g.Units[u];
+    f.Name = name;
+    f.Side = static_cast<int16_t>(team);
+    f.EnemySide = team == 0 ? 1 : 0;
+    f.Status = StatusActive;
+    f.Health = 60;
+    f.Agility = 50;
+    f.Strength = 50;
+    f.Marksmanship = 50;
+    f.Time = 100;
+    f.Energy = 100;
+    f.Stance = StanceWalk;
+    f.CellX = static_cast<uint8_t>(x);
+    f.CellY = static_cast<uint8_t>(y);
+    f.PixelX = static_cast<int16_t>(x * 20);
+    f.PixelY = static_cast<int16_t>(y * 20);
+    g.Cells(x, y).Occupant = static_cast<int16_t>(u);
+    return f;
+}
+
+void Battle::block(int x, int y, int16_t passCode) { g.Cells(x, y).PassCode = passCode; }
+
+}  // namespace bv::test

@@ -1,0 +1,99 @@
+// A small battle for the rules' tests: an open field, fighters placed by
+// hand, a few catalogue entries, and a battle window that only records.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game.h"
+
+namespace bv::test {
+
+// Records what the rules ask of the battle window. It keeps the state a
+// real window would hold (log lines, the fire-mode list, scroll values)
+// and answers from it; it decides nothing about the game.
+class RecordingView : public FieldView {
+public:
+    explicit RecordingView(Game& g) : g_(g) {}
+
+    std::vector<std::string> log;
+    std::string pending;
+    std::vector<std::string> sounds;
+    std::vector<std::string> panel;             // PanelRefresh modes, in order
+    std::vector<std::string> messages;          // message boxes
+    std::map<std::string, std::string> pictures;  // "control[index]" -> path
+    std::map<std::string, std::string> tooltips;
+    std::map<std::string, bool> visible;
+    std::vector<std::string> modes;
+    int selectedMode = -1;
+    int yields = 0;
+    int quits = 0;
+    int figureFrames = 0;   // figures and bodies drawn
+    int lastFigureX = 0;
+    int placeMarks = 0;
+    std::vector<std::pair<int, int>> miniMapCells;
+    std::vector<std::pair<int, int>> paintedCells;
+    std::vector<std::pair<int, int>> paintedCellUnits;
+    struct Dot {
+        int x = -1, y = -1;
+        int32_t rgb = -1;
+    } dot;
+    int scrollH = 0, scrollV = 0;
+    std::string stopTag = "off";
+
+    bool logged(const std::string& line) const;
+
+    void Yield() override { ++yields; }
+    void AddToLog(const std::string& text, int flag) override;
+    void PlaySound(const std::string& name, int) override { sounds.push_back(name); }
+    void PaintCell(int x, int y) override { paintedCells.emplace_back(x, y); }
+    void PaintCellUnit(int x, int y) override { paintedCellUnits.emplace_back(x, y); }
+    void PaintPeopleSprite(int, int px, int) override { ++figureFrames; lastFigureX = px; }
+    void PaintSprite(int, int px, int) override { ++figureFrames; lastFigureX = px; }
+    void PlaceMarks() override { ++placeMarks; }
+    int ScrollValue(bool horizontal) override { return horizontal ? scrollH : scrollV; }
+    void SetScrollValue(bool horizontal, int value) override { (horizontal ? scrollH : scrollV) = value; }
+    void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
+    void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
+    void PanelRefresh(const std::string& mode) override { panel.push_back(mode); }
+    void ModeListClear() override { modes.clear(); selectedMode = -1; }
+    void ModeListAdd(const std::string& text) override { modes.push_back(text); }
+    int ModeListCount() override { return static_cast<int>(modes.size()); }
+    std::string ModeListText(int i) override { return modes.at(static_cast<size_t>(i)); }
+    int ModeListIndex() override { return selectedMode; }
+    // Selecting an entry raises the list's click, whose handler in the
+    // battle window is the rules' HandAmmoSync("real2fake").
+    void ModeListSelect(int index) override;
+    std::string ModeListSelectedText() override {
+        return selectedMode < 0 ? std::string() : modes.at(static_cast<size_t>(selectedMode));
+    }
+    void SetPicture(const std::string& c, int i, const std::string& path) override { pictures[key(c, i)] = path; }
+    void SetVisible(const std::string& c, int i, bool v) override { visible[key(c, i)] = v; }
+    void SetTooltip(const std::string& c, int i, const std::string& t) override { tooltips[key(c, i)] = t; }
+    std::string Tag(const std::string& c, int) override { return c == "imgStop" ? stopTag : std::string(); }
+    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    void Quit() override { ++quits; }
+
+    static std::string key(const std::string& c, int i) { return c + "[" + std::to_string(i) + "]"; }
+
+private:
+    Game& g_;
+};
+
+struct Battle {
+    std::unique_ptr<Game> game = makeGame();
+    Game& g = *game;
+    RecordingView view{g};
+
+    Battle();
+    // Puts a living fighter on cell (x, y) of the team of entry u and
+    // extends that team's block to it.
+    UnitRec& fighter(int u, const std::string& name, int x, int y);
+    // Makes (x, y) block walking and sight (3), walking (1) or sight (2).
+    void block(int x, int y, int16_t passCode = 3);
+    void select(int u) { g.CurUnit = static_cast<int16_t>(u); g.CurTeam = static_cast<int16_t>(u / 20); }
+};
+
+}  // namespace bv::test

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "rules/sight.h"
+#include "rules_fixture.h"
+
+namespace bv::test {
+namespace {
+
+TEST(UnitLookEnemies, ASightBlockingColumnStopsTheRaysButForTheCarriedCell) {
+    Battle b;
+    UnitRec& looker = b.fighter(0, "Ann", 10, 10);
+    looker.Facing = 0;  // east
+    b.select(0);
+    for (int y = 0; y < MapHeight; ++y) b.block(11, y, 2);
+    // Seen: beside the fighter, on the wall, and behind the wall straight
+    // ahead, where a ray starts past the cell the ray before it stopped in.
+    b.fighter(20, "beside", 10, 9);
+    b.fighter(21, "onWall", 11, 8);
+    b.fighter(22, "ahead", 12, 10);
+    // Not seen: behind the wall off the straight line, and behind the fighter.
+    b.fighter(23, "hidden", 12, 6);
+    b.fighter(24, "behind", 8, 10);
+
+    UnitLookEnemies(b.g);
+
+    EXPECT_EQ(looker.Perception, 150);
+    const int seen[] = {1, 1, 1, 0, 0};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(looker.Sighted[k], seen[k]) << b.g.Units[20 + k].Name;
+    EXPECT_EQ(b.g.EnemiesInSight, 3);
+    EXPECT_EQ(b.view.pictures[RecordingView::key("imgEnemyCount", -1)], "pic/counter/03.bmp");
+    EXPECT_EQ(b.view.tooltips[RecordingView::key("imgEnemyCount", -1)], "3 enemies sighted");
+}
+
+TEST(UnitLookEnemies, CountsAnEnemyOnceAndNeverADeadOne) {
+    Battle b;
+    UnitRec& looker = b.fighter(0, "Ann", 10, 10);
+    b.select(0);
+    b.fighter(20, "alive", 12, 10);
+    b.fighter(21, "dead", 13, 10).Status = StatusDead;
+
+    EXPECT_TRUE(aiSeeCheck(b.g));
+    UnitLookEnemies(b.g);
+
+    EXPECT_EQ(b.g.EnemiesInSight, 1);
+    EXPECT_EQ(looker.Sighted[1], 0);
+    EXPECT_EQ(b.view.tooltips[RecordingView::key("imgEnemyCount", -1)], "1 enemy sighted");
+    EXPECT_EQ(b.view.paintedCellUnits, (std::vector<std::pair<int, int>>{{12, 10}}));
+
+    EnemyCounter(b.g, "clear");
+    EXPECT_EQ(b.g.EnemiesInSight, 0);
+    EXPECT_EQ(looker.Sighted[0], 0);
+    EXPECT_FALSE(b.view.visible[RecordingView::key("imgEnemyCount", -1)]);
+}
+
+TEST(aiSeeCheck, FalseWhenNoPlayerFighterIsInView) {
+    Battle b;
+    b.fighter(20, "zombie", 10, 10).Facing = 0;
+    b.fighter(0, "Ann", 5, 10);
+    b.select(20);
+    EXPECT_FALSE(aiSeeCheck(b.g));
+    EXPECT_FALSE(b.view.visible.count(RecordingView::key("imgEnemyCount", -1)));
+}
+
+TEST(ThisVisible, PlayersAlwaysEnemiesOnceSightedLowerIndexFirst) {
+    Battle b;
+    b.fighter(0, "Ann", 1, 1);
+    b.fighter(1, "Bob", 2, 2);
+    b.fighter(20, "z0", 5, 5);
+    b.fighter(21, "z1", 6, 6);
+    EXPECT_TRUE(ThisVisible(b.g, 1, 1));
+    EXPECT_FALSE(ThisVisible(b.g, 5, 5));
+    EXPECT_FALSE(ThisVisible(b.g, 30, 30));
+    b.g.Units[1].Sighted[0] = 1;
+    EXPECT_TRUE(ThisVisible(b.g, 5, 5));
+
+    // The same cell held by player entry 1 and computer entry 20 + 0: the
+    // lower index within its block decides; the enemy is unsighted.
+    b.g.Units[1].Sighted[0] = 0;
+    b.g.Units[20].CellX = 2;
+    b.g.Units[20].CellY = 2;
+    EXPECT_FALSE(ThisVisible(b.g, 2, 2));
+    // At equal index the player's entry wins.
+    b.g.Units[21].CellX = 2;
+    b.g.Units[21].CellY = 2;
+    b.g.Units[20].CellX = 9;
+    EXPECT_TRUE(ThisVisible(b.g, 2, 2));
+}
+
+TEST(ForgetSightings, ThePlayersForgetAndTheEnemiesCellsAreRepainted) {
+    Battle b;
+    b.fighter(0, "Ann", 1, 1).Sighted[1] = 1;
+    b.fighter(1, "Bob", 2, 2).Sighted[1] = 1;
+    b.fighter(20, "z0", 5, 5);
+    b.fighter(21, "z1", 6, 7);
+    ForgetSightings(b.g);
+    EXPECT_EQ(b.g.Units[0].Sighted[1], 0);
+    EXPECT_EQ(b.g.Units[1].Sighted[1], 0);
+    EXPECT_EQ(b.view.paintedCells, (std::vector<std::pair<int, int>>{{6, 7}, {6, 7}}));
+}
+
+}  // namespace
+}  // namespace bv::test

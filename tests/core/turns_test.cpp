@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "rules/turns.h"
+#include "rules_fixture.h"
+
+namespace bv::test {
+namespace {
+
+TEST(NewTurn, FirstTurnRefillsTheSquadAndSelectsItsFirstAbleFighter) {
+    Battle b;
+    struct Case {
+        int strength, energy, expected;
+    };
+    // Half the strength is added, halves to even; past twice the strength
+    // the pool settles at three times it.
+    const Case cases[] = {{51, 0, 26}, {51, 1, 26}, {50, 110, 150}, {50, 25, 50}};
+    for (int u = 0; u < 4; ++u) {
+        UnitRec& f = b.fighter(u, "f" + std::to_string(u), u, 0);
+        f.Strength = static_cast<uint8_t>(cases[u].strength);
+        f.Energy = static_cast<int16_t>(cases[u].energy);
+        f.Agility = static_cast<uint8_t>(10 + u);
+        f.Time = 0;
+    }
+    b.fighter(20, "zombie", 40, 40);
+    b.g.CurTeam = -1;
+
+    NewTurn(b.g);
+
+    ASSERT_FALSE(b.view.log.empty());
+    EXPECT_EQ(b.view.log.front(), "New turn for team #0");
+    for (int u = 0; u < 4; ++u) {
+        EXPECT_EQ(b.g.Units[u].Time, 2 * (10 + u)) << u;
+        EXPECT_EQ(b.g.Units[u].Energy, cases[u].expected) << u;
+    }
+    EXPECT_EQ(b.g.CurTeam, 0);
+    EXPECT_EQ(b.g.CurUnit, 0);
+}
+
+TEST(SelectNextUnit, LooksAtEveryFighterOnceThenPassesTheTurn) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Status = StatusDead;
+    b.fighter(1, "Bob", 1, 0).Status = StatusDead;
+    b.fighter(2, "Cid", 2, 0).Time = 3;
+    b.fighter(3, "Dan", 3, 0).Time = 0;
+    b.fighter(20, "zombie", 40, 40);
+    b.select(-1);
+    b.g.CurTeam = 0;
+
+    SelectNextUnit(b.g);
+
+    const std::vector<std::string> expected = {
+        "Ann (#0) is dead. Selecting the next one.",
+        "Bob (#1) is dead. Selecting the next one.",
+        "0 time for Cid (#2)",
+        "0 time for Dan (#3)",
+        "New turn for team #1",
+    };
+    ASSERT_GE(b.view.log.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(b.view.log[i], expected[i]);
+    // The computer's fighter has nothing to do yet: the turn comes back and
+    // the refilled squad's first able fighter waits for the player.
+    EXPECT_TRUE(b.view.logged("New turn for team #0"));
+    EXPECT_EQ(b.g.CurTeam, 0);
+    EXPECT_EQ(b.g.CurUnit, 2);
+    EXPECT_EQ(b.view.quits, 0);
+}
+
+TEST(SelectNextUnit, WoundedHealAndImmobileWeakenAtEveryLook) {
+    Battle b;
+    UnitRec& wounded = b.fighter(0, "Ann", 0, 0);
+    wounded.Health = 30;
+    wounded.Status = StatusWounded;
+    UnitRec& immobile = b.fighter(1, "Bob", 1, 0);
+    immobile.Health = 1;
+    immobile.Status = StatusImmobile;
+    b.fighter(2, "Cid", 2, 0);
+    b.select(-1);
+
+    SelectNextUnit(b.g);
+
+    EXPECT_TRUE(b.view.logged("Ann (#0) is wounded and now +1"));
+    EXPECT_TRUE(b.view.logged("Bob (#1) is immobile and now -1"));
+    EXPECT_EQ(wounded.Health, 31);
+    EXPECT_EQ(wounded.Status, StatusActive);
+    EXPECT_EQ(immobile.Health, 0);
+    EXPECT_EQ(immobile.Status, StatusDead);
+    EXPECT_EQ(b.g.CurUnit, 2);
+}
+
+TEST(SelectNextUnit, ATeamAllDeadEndsTheBattle) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Status = StatusDead;
+    b.fighter(1, "Bob", 1, 0).Status = StatusDead;
+    b.fighter(20, "zombie", 40, 40);
+    b.select(-1);
+
+    SelectNextUnit(b.g);
+
+    EXPECT_TRUE(b.view.logged("Ann (#0) is dead. Selecting the next one."));
+    EXPECT_TRUE(b.view.logged("Bob (#1) is dead. Selecting the next one."));
+    ASSERT_EQ(b.view.messages.size(), 1u);
+    EXPECT_EQ(b.view.messages[0], "Defeat. The end.");
+    EXPECT_TRUE(b.g.GameOver);
+}
+
+TEST(SelectNextUnit, AFighterThatNeverLandedIsLeftOutOfTheTurn) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Status = StatusNotLanded;
+    b.fighter(1, "Bob", 1, 0);
+    b.select(-1);
+
+    SelectNextUnit(b.g);
+
+    EXPECT_EQ(b.g.CurUnit, 1);
+}
+
+TEST(NewTurn, ASquadThatCanNeverActWithdraws) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Agility = 1;
+    b.fighter(1, "Bob", 1, 0).Status = StatusDead;
+    b.fighter(20, "zombie", 40, 40);
+    b.g.CurTeam = 1;
+
+    NewTurn(b.g);
+
+    EXPECT_TRUE(b.g.GameOver);
+    ASSERT_EQ(b.view.messages.size(), 1u);
+    EXPECT_EQ(b.view.messages[0], "Withdrawal. The end.");
+    EXPECT_TRUE(b.view.logged("No fighter of team #0 will ever have the time to act: the squad withdraws."));
+    EXPECT_EQ(b.view.quits, 1);
+}
+
+TEST(Spend, PaysFromEachPoolOrRefuses) {
+    struct Case {
+        const char* kind;
+        int pool;
+        float amount;
+        bool paid;
+        int after;
+        bool bump;  // the refusal sound
+    };
+    const Case cases[] = {
+        {"time", 6, 6, true, 0, false},      {"time", 5, 6, false, 5, true},
+        {"energy", 3, 2.5f, true, 0, false},  // 0.5 is stored as 0, halves to even
+        {"energy", 1, 2, false, 1, true},    {"ammo", 0, 1, false, 0, false},
+        {"ammo", 30, 1, true, 29, false},    {"durab", 10, 1, true, 9, false},
+        {"durab", 10, -1, true, 11, false},  {"durab", 0, 1, false, 0, false},
+        {"money", 100, 100, true, 0, false}, {"money", 99, 100, false, 99, false},
+        {"Time", 50, 1, false, 50, false},   {"", 50, 1, false, 50, false},
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 5, 5);  // the computer's: no hand-over
+        b.select(20);
+        const std::string kind = c.kind;
+        auto pool = [&]() -> int {
+            if (kind == "energy") return f.Energy;
+            if (kind == "ammo") return f.AmmoRounds;
+            if (kind == "durab") return f.Hand.Durability;
+            if (kind == "money") return b.g.Money;
+            return f.Time;
+        };
+        f.Time = f.Energy = f.AmmoRounds = f.Hand.Durability = static_cast<int16_t>(c.pool);
+        b.g.Money = c.pool;
+
+        EXPECT_EQ(Spend(b.g, c.amount, kind), c.paid) << kind << " " << c.pool;
+        EXPECT_EQ(pool(), c.after) << kind << " " << c.pool;
+        EXPECT_EQ(!b.view.sounds.empty() && b.view.sounds.back() == "bump/wound2", c.bump) << kind;
+    }
+}
+
+TEST(Spend, AmmoGoesBackIntoTheHandItem) {
+    Battle b;
+    UnitRec& f = b.fighter(20, "zombie", 5, 5);
+    b.select(20);
+    f.Inventory[SlotHand].Code = "ak";
+    f.Inventory[SlotHand].Rounds = 30;
+    f.AmmoRounds = 30;
+
+    ASSERT_TRUE(Spend(b.g, 1, "ammo"));
+    EXPECT_EQ(f.Inventory[SlotHand].Rounds, 29);
+}
+
+TEST(Spend, TimeRunningOutHandsOverInsideThePayment) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Time = 6;
+    b.fighter(1, "Bob", 1, 0);
+    b.select(0);
+
+    ASSERT_TRUE(Spend(b.g, 3, "time"));
+    EXPECT_EQ(b.g.Units[0].Time, 3);
+    EXPECT_EQ(b.g.CurUnit, 1);
+}
+
+TEST(CheckStatus, StatusFollowsHealth) {
+    struct Case {
+        int health, status, healthAfter;
+        bool wounded;
+    };
+    const Case cases[] = {{31, StatusActive, 31, false}, {30, StatusWounded, 30, true},
+                          {16, StatusWounded, 16, true}, {15, StatusImmobile, 15, true},
+                          {0, StatusDead, 0, true},      {-7, StatusDead, 0, true}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 5, 5);
+        b.select(20);
+        f.Health = static_cast<int16_t>(c.health);
+        CheckStatus(b.g);
+        EXPECT_EQ(f.Status, c.status) << c.health;
+        EXPECT_EQ(f.Health, c.healthAfter) << c.health;
+        EXPECT_EQ(f.EverWounded == -1, c.wounded) << c.health;
+    }
+}
+
+TEST(ShowStatus, RefreshesThePlayersPanelAndHandsOverBelowFourTime) {
+    struct Case {
+        int side, time;
+        bool refreshed, handedOver;
+    };
+    const Case cases[] = {{0, 4, true, false}, {0, 3, true, true}, {1, 3, false, false}};
+    for (const Case& c : cases) {
+        Battle b;
+        const int first = c.side * 20;
+        b.fighter(first, "A", 0, 0).Time = static_cast<int16_t>(c.time);
+        b.fighter(first + 1, "B", 1, 0);
+        b.select(first);
+        ShowStatus(b.g, "no such mode");
+        EXPECT_EQ(!b.view.panel.empty() && b.view.panel.front() == "no such mode", c.refreshed) << c.side;
+        EXPECT_EQ(b.g.CurUnit == first + 1, c.handedOver) << c.side << " " << c.time;
+    }
+}
+
+TEST(ShowStatus, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
+    struct Case {
+        const char* stop;
+        int stance, marksmanship, accuracy;
+    };
+    const Case cases[] = {{"off", StanceCrouch, 25, 32}, {"off", StanceCrouch, 75, 98},
+                          {"off", StanceWalk, 50, 50},   {"on", StanceWalk, 50, 40}};
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(0, "A", 0, 0);
+        b.select(0);
+        b.view.stopTag = c.stop;
+        f.Stance = static_cast<uint8_t>(c.stance);
+        f.Marksmanship = static_cast<uint8_t>(c.marksmanship);
+        ShowStatus(b.g, "stance");
+        EXPECT_EQ(f.Accuracy, c.accuracy) << c.stop << " " << c.marksmanship;
+    }
+}
+
+TEST(EndUnitTurn, MovesOnOnceMoreFromTheFighterTheHandOverChose) {
+    Battle b;
+    b.fighter(0, "A", 0, 0);
+    b.fighter(1, "B", 1, 0);
+    b.fighter(2, "C", 2, 0);
+    b.select(0);
+    EndUnitTurn(b.g);
+    EXPECT_EQ(b.g.CurUnit, 2);
+}
+
+}  // namespace
+}  // namespace bv::test
