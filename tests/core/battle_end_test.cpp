@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "rules/end_game.h"
 #include "rules/geometry.h"
 #include "rules/markers.h"
@@ -23,6 +25,7 @@ TEST(EndGame, WithdrawalListsEveryoneAndEndsTheBattle) {
     EXPECT_TRUE(b.view.logged("Withdrawal. The end."));
     EXPECT_EQ(b.view.messages, (std::vector<std::string>{"Withdrawal. The end."}));
     EXPECT_EQ(b.view.quits, 1);
+    EXPECT_TRUE(std::filesystem::exists(b.folder + "dat/apc.dat"));
     // A finished battle pays for nothing and passes no turn.
     EXPECT_FALSE(Spend(b.g, 1, "time"));
     EndGame(b.g);

@@ -1,6 +1,8 @@
 #include "rules_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "rules/hand.h"
 
@@ -24,6 +26,10 @@ void RecordingView::ModeListSelect(int index) {
 }
 
 Battle::Battle() {
+    char pattern[] = "/tmp/brakvane-rules-XXXXXX";
+    folder = std::string(mkdtemp(pattern)) + "/";
+    std::filesystem::create_directories(folder + "dat");
+    g.baseDir = folder;
     g.view = &view;
     g.pace = 0;
     for (int16_t& last : g.BlockLast) last = -1;
@@ -58,6 +64,11 @@ Battle::Battle() {
     clip.Code = "7ak";
     clip.Class = "a";
     g.Weapons.push_back(clip);
+}
+
+Battle::~Battle() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {

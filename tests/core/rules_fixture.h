@@ -86,8 +86,14 @@ struct Battle {
     std::unique_ptr<Game> game = makeGame();
     Game& g = *game;
     RecordingView view{g};
+    // The program's folder of this battle, with an empty dat/ (the stash
+    // is written there when the battle ends).
+    std::string folder;
 
     Battle();
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
     // Puts a living fighter on cell (x, y) of the team of entry u and
     // extends that team's block to it.
     UnitRec& fighter(int u, const std::string& name, int x, int y);
