@@ -41,6 +41,9 @@ public:
         int32_t rgb = -1;
     } dot;
     int scrollH = 0, scrollV = 0;
+    int modeListClears = 0;
+    std::vector<std::string> printed;  // "control: text"
+    std::vector<int> invSlotsShown;
     std::string stopTag = "off";
 
     bool logged(const std::string& line) const;
@@ -58,7 +61,7 @@ public:
     void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
     void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
     void PanelRefresh(const std::string& mode) override { panel.push_back(mode); }
-    void ModeListClear() override { modes.clear(); selectedMode = -1; }
+    void ModeListClear() override { modes.clear(); selectedMode = -1; ++modeListClears; }
     void ModeListAdd(const std::string& text) override { modes.push_back(text); }
     int ModeListCount() override { return static_cast<int>(modes.size()); }
     std::string ModeListText(int i) override { return modes.at(static_cast<size_t>(i)); }
@@ -73,6 +76,10 @@ public:
     void SetVisible(const std::string& c, int i, bool v) override { visible[key(c, i)] = v; }
     void SetTooltip(const std::string& c, int i, const std::string& t) override { tooltips[key(c, i)] = t; }
     std::string Tag(const std::string& c, int) override { return c == "imgStop" ? stopTag : std::string(); }
+    void PrintOn(const std::string& c, const std::string& text, int, int, int) override {
+        printed.push_back(c + ": " + text);
+    }
+    void ShowInvSlot(int slot) override { invSlotsShown.push_back(slot); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void Quit() override { ++quits; }
 

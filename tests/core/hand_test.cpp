@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "rules/hand.h"
+#include "rules/turns.h"
+#include "rules_fixture.h"
+
+namespace bv::test {
+namespace {
+
+using Modes = std::vector<std::string>;
+
+TEST(HandItemSelect, WhatTheHandHoldsAndTheModesItOffers) {
+    struct Case {
+        const char* item;
+        const char* hand;
+        Modes modes;
+    };
+    const Case cases[] = {
+        {"", "hand", {"Hit"}},
+        {"7ak", "hand", {"Hit"}},  // a magazine in the hand is the bare hand
+        {"med", "med", {"Cure"}},
+        {"ak", "ak", {"Aimed shot", "Burst [9]"}},
+        {"m4m203", "m4m203", {"Aimed shot", "Secondary"}},
+        {"nosuch", "", {}},
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(0, "Ann", 1, 1);
+        b.select(0);
+        f.Inventory[SlotHand].Code = c.item;
+        HandItemSelect(b.g);
+        EXPECT_EQ(f.Hand.Code, c.hand) << c.item;
+        EXPECT_EQ(b.view.modes, c.modes) << c.item;
+        EXPECT_EQ(b.view.selectedMode, c.modes.empty() ? -1 : 0) << c.item;
+        EXPECT_EQ(f.ModeIndex, 0);
+        EXPECT_EQ(b.view.pictures[RecordingView::key("imgFlag", -1)], "pic/flags/" + f.Hand.Country + ".gif");
+        EXPECT_EQ(b.view.invSlotsShown, (std::vector<int>{SlotHand}));
+        EXPECT_EQ(b.view.panel.back(), "durab");
+    }
+}
+
+TEST(HandItemSelect, TheSameCodeKeepsTheListAndItsSelection) {
+    Battle b;
+    UnitRec& ann = b.fighter(0, "Ann", 1, 1);
+    UnitRec& bob = b.fighter(1, "Bob", 2, 1);
+    ann.Inventory[SlotHand] = {"ak", 1, 0, "7ak", 30, 12, "", 0, 0};
+    bob.Inventory[SlotHand] = {"ak", 1, 0, "7ak", 30, 25, "", 0, 0};
+    b.select(0);
+    HandItemSelect(b.g);
+    b.view.ModeListSelect(1);
+    ASSERT_EQ(ann.ModeIndex, 1);
+
+    b.select(1);
+    HandItemSelect(b.g);
+
+    EXPECT_EQ(b.view.modeListClears, 1);
+    EXPECT_EQ(b.view.selectedMode, 1);
+    EXPECT_EQ(bob.AmmoRounds, 25);
+    EXPECT_EQ(bob.ModeIndex, 1);
+    EXPECT_EQ(b.view.printed.back(), "picBarWeapon: 25");
+}
+
+TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
+    Battle b;
+    UnitRec& f = b.fighter(20, "zombie", 1, 1);
+    b.select(20);
+    f.Inventory[SlotHand] = {"m4m203", 1, 0, "556", 30, 30, "40mm", 1, 1};
+    HandItemSelect(b.g);
+    EXPECT_EQ(f.AmmoRounds, 30);
+
+    b.view.ModeListSelect(1);  // "Secondary"
+    EXPECT_EQ(HandAction(b.g), "bloop");
+    EXPECT_EQ(f.AmmoRounds, 1);
+    ASSERT_TRUE(Spend(b.g, 1, "ammo"));
+    EXPECT_EQ(f.Inventory[SlotHand].Rounds2, 0);
+    EXPECT_EQ(f.Inventory[SlotHand].Rounds, 30);
+
+    // No rounds left: the bar shows only its picture.
+    const size_t printedBefore = b.view.printed.size();
+    HandAmmoSync(b.g, "neither");
+    EXPECT_EQ(b.view.printed.size(), printedBefore);
+    EXPECT_EQ(b.view.pictures[RecordingView::key("picBarWeapon", -1)], "pic/weapon.gif");
+}
+
+TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
+    struct Case {
+        const char* code;
+        const char* cls;
+        const char* supply;
+        const char* mode;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"ak", "w", "", "Aimed shot", "fire"},   {"med", "t", "", "Cure", "cure"},
+        {"knife", "m", "knife", "Hit", "hit"},   {"knife", "m", "knife", "Throw", "throw"},
+        {"xm8lss", "w", "", "Secondary", "shot"}, {"xm8lss", "w", "", "Aimed shot", "fire"},
+        {"m67", "g", "", "Throw", "gren"},       {"c4", "c", "", "Throw", "charge"},
+        {"spas", "w", "", "Aimed shot", "shot"}, {"crossbow", "w", "", "Aimed shot", "dart"},
+        {"american", "w", "", "Aimed shot", "varmint"}, {"etool", "t", "", "Dig", "dig"},
+        {"helmet", "t", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        UnitRec& f = b.fighter(20, "zombie", 1, 1);
+        b.select(20);
+        f.Hand.Code = c.code;
+        f.Hand.Class = c.cls;
+        f.Hand.Supply = c.supply;
+        b.view.modes = {c.mode};
+        b.view.selectedMode = 0;
+        EXPECT_EQ(HandAction(b.g), c.action) << c.code << " " << c.mode;
+    }
+}
+
+}  // namespace
+}  // namespace bv::test
