@@ -13,10 +13,11 @@ namespace bv {
 
 namespace {
 
-// One turn of a wait loop. The walking animation waits Pause(20, "normal")
-// 40 times per cell when walking (2 waits for each of 20 one-pixel steps),
-// so a cell takes a third of a second.
-constexpr double TurnSeconds = 1.0 / 3.0 / 40.0 / (20.0 * 20.0 * 1000.0);
+// One turn of a wait loop: Pause(20, "normal") lasts 4 ms. The walking
+// animation waits that long 40 times per cell when walking (twice before
+// each of 20 one-pixel frames); with the drawing of the frames a cell takes
+// about a third of a second.
+constexpr double TurnSeconds = 0.004 / (20.0 * 20.0 * 1000.0);
 
 }  // namespace
 
