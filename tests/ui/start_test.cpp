@@ -1,0 +1,88 @@
+// Loading the battle window: the first battle on the shipped content.
+#include <QComboBox>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/raster.h"
+#include "window_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with the built dat/ and map/ and plain pictures for
+// every name a new game shows.
+class StartTest : public WindowTest {
+protected:
+    StartTest() {
+        std::string pattern = (fs::temp_directory_path() / "bv-start-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        g->baseDir = root.string() + "/";
+    }
+    ~StartTest() override { fs::remove_all(root); }
+
+    bool CopyRuntime() {
+        const fs::path runtime = BV_RUNTIME;
+        if (!fs::exists(runtime / "dat" / "weapons.dat") || !fs::exists(runtime / "map" / "491.map"))
+            return false;
+        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
+        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
+        if (!fs::exists(runtime / "pic")) WriteStandInPictures();
+        else fs::copy(runtime / "pic", root / "pic", fs::copy_options::recursive);
+        return true;
+    }
+
+    void WriteStandInPictures() {
+        fs::create_directories(root / "pic" / "flags");
+        fs::create_directories(root / "pic" / "counter");
+        const auto save = [&](const fs::path& rel, int w, int h) {
+            MakeSurface(w, h, Rgb(90, 90, 90)).save(QString::fromStdString((root / rel).string()), "BMP");
+        };
+        save("pic/weapon.gif", 117, 42);
+        for (int i = 0; i < 4; ++i) {
+            save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
+            save("pic/stance" + std::to_string(i) + "off.gif", 32, 25);
+        }
+        std::ifstream countries(root / "dat" / "countries.dat");
+        for (std::string line; std::getline(countries, line);)
+            if (line.size() > 2 && line[2] == '|') save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
+        for (int n = 1; n <= 60; ++n)
+            save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25, 19);
+    }
+
+    fs::path root;
+};
+
+TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
+    if (!CopyRuntime()) GTEST_SKIP() << "runtime content not built yet";
+    window.Load();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_GT(window.cmbLog->count(), 0);
+    EXPECT_EQ(window.cmbLog->itemText(0), "New Game");
+    EXPECT_EQ(g->SoundSlot, 1);
+    EXPECT_EQ(g->view, &window);
+    EXPECT_EQ(window.picAreaMap->size(), QSize(152, 92));
+    // The field is painted: no cell keeps the bare back colour.
+    EXPECT_NE(window.AreaPixel(10, 10), Rgb(0, 84, 0));
+    EXPECT_NE(window.AreaPixel(1510, 910), Rgb(0, 84, 0));
+
+    const int lines = window.cmbLog->count();
+    window.Load();  // a second load does nothing
+    EXPECT_EQ(window.cmbLog->count(), lines);
+    window.hide();
+}
+
+TEST_F(StartTest, AMissingCatalogueStopsTheStartNamingTheFile) {
+    try {
+        window.Load();
+        FAIL() << "expected a GameError";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("dat/weapons.dat"), std::string::npos) << e.what();
+    }
+    window.hide();
+}
+
+}  // namespace
+}  // namespace bv::testing
