@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 
 #include "content/checked.h"
 #include "content/game.h"
@@ -11,6 +12,26 @@
 namespace bv {
 
 namespace {
+
+void ShowFatal(const GameError& e) {
+    QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(e.what()));
+}
+
+// A fault found inside an event handler cannot travel up through the
+// event loop: it is shown here and the program ends at once, writing
+// nothing.
+class GameApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const GameError& e) {
+            ShowFatal(e);
+            std::exit(1);
+        }
+    }
+};
 
 // Main: three globals, then the battle window, whose loading sets up the
 // first battle. From then on the program runs in the event loop.
@@ -35,14 +56,14 @@ int Main(QApplication& app, Game& g) {
 }  // namespace
 
 int runBrakvane(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     auto game = makeGame();
     game->baseDir = programDir();
     try {
         return Main(app, *game);
     } catch (const GameError& e) {
-        QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(e.what()));
+        ShowFatal(e);
         return 1;
     }
 }
