@@ -182,13 +182,15 @@ StashRecord readStashRecord(const std::string& rec) {
     return s;
 }
 
-// The header of a stash or ground-item file: slot 0's code "apc", its long
-// flag byte (offset 12) the count, every other byte 0.
-std::string stashHeader(int count) {
+// The header of a stash or ground-item file: every byte 0 but the count at
+// offset 12 (the long flag of slot 0) and, in the stash, slot 0's code "apc".
+std::string fileHeader(int count, const std::string& code) {
     std::string h(StashRecordSize, '\0');
-    std::string code = "apc";
-    code.resize(10, ' ');
-    h.replace(2, 10, code);
+    if (!code.empty()) {
+        std::string field = code;
+        field.resize(10, ' ');
+        h.replace(2, 10, field);
+    }
     h[12] = static_cast<char>(static_cast<uint8_t>(count));
     return h;
 }
@@ -255,7 +257,7 @@ std::string stashFileBytes(const CheckedArray<ItemRec, GroundSlots>& slots, int 
     if (markerCount < 0 || markerCount > 255)
         throw GameError(shown + ": marker count " + std::to_string(markerCount) +
                         " does not fit the header byte");
-    return stashHeader(markerCount) + stashRecord(0, 0, slots);
+    return fileHeader(markerCount, "apc") + stashRecord(0, 0, slots);
 }
 
 }  // namespace
@@ -295,7 +297,7 @@ void WriteGroundItemsFile(const std::string& path, const std::vector<GroundCell>
     if (cells.size() > 255)
         throw GameError(path + ": at most 255 cells hold ground items, not " +
                         std::to_string(cells.size()));
-    std::string bytes = stashHeader(static_cast<int>(cells.size()));
+    std::string bytes = fileHeader(static_cast<int>(cells.size()), "");
     for (const GroundCell& c : cells) {
         if (c.X >= MapWidth || c.Y >= MapHeight)
             throw GameError(path + ": cell (" + std::to_string(c.X) + ", " + std::to_string(c.Y) +
