@@ -22,7 +22,8 @@ struct SupplyRow {
     std::initializer_list<int16_t> sizes;
 };
 
-// "5ak" is written with the Cyrillic small letter ha (U+0445).
+// The title of "5ak" has the Cyrillic small letter ha (U+0445) where the
+// others have a Latin x.
 const SupplyRow SupplyTable[24] = {
     {"9para", "9x19mm Parabellum", {10, 17, 31, 49}},
     {"5nato", "5.56x45mm NATO (.223 Remington)", {10, 20, 30, 120}},
