@@ -89,7 +89,7 @@ struct SourceLine {
     [[noreturn]] void fail(const std::string& what) const {
         throw GameError(file + " line " + std::to_string(number) + ": " + what);
     }
-    int number_at(size_t i, int lo, int hi) const {
+    int numberAt(size_t i, int lo, int hi) const {
         if (i >= words.size()) fail("a number is missing");
         size_t used = 0;
         int v = 0;
@@ -137,8 +137,8 @@ void readLoad(const SourceLine& line, size_t i, uint8_t& capacity, uint8_t& roun
     if (slash == std::string::npos) line.fail("\"" + w + "\" is not capacity/rounds");
     SourceLine parts = line;
     parts.words = {w.substr(0, slash), w.substr(slash + 1)};
-    capacity = static_cast<uint8_t>(parts.number_at(0, 0, 255));
-    rounds = static_cast<uint8_t>(parts.number_at(1, 0, capacity));
+    capacity = static_cast<uint8_t>(parts.numberAt(0, 0, 255));
+    rounds = static_cast<uint8_t>(parts.numberAt(1, 0, capacity));
 }
 
 // Every item of the shipped files carries this value.
@@ -180,6 +180,7 @@ void buildMap(const fs::path& dataDir, const std::string& source, const fs::path
         if (!text.empty() && text.back() == '\r') text.pop_back();
         SourceLine line{file, n, text, {}};
         if (inMap) {
+            if (text.empty()) continue;
             if (static_cast<int>(text.size()) != MapWidth)
                 line.fail("a map row must be " + std::to_string(MapWidth) + " characters long");
             for (char c : text)
@@ -195,7 +196,7 @@ void buildMap(const fs::path& dataDir, const std::string& source, const fs::path
         } else if (line.words[0] == "legend") {
             if (line.words.size() < 4 || line.words[1].size() != 1)
                 line.fail("a legend line is: legend <character> <tile> <kind> <note>");
-            legend[line.words[1][0]] = {line.number_at(2, 0, 31), line.number_at(3, 0, 12)};
+            legend[line.words[1][0]] = {line.numberAt(2, 0, 31), line.numberAt(3, 0, 12)};
         } else {
             line.fail("\"" + line.words[0] + "\" is neither a legend line nor the map");
         }
@@ -228,8 +229,8 @@ void buildGroundItems(const Game& g, const fs::path& dataDir, const fs::path& ou
     for (const SourceLine& line : readSource(dataDir, "ground49.txt")) {
         if (line.words[0] == "cell") {
             GroundCell cell;
-            cell.X = static_cast<uint8_t>(line.number_at(1, 0, MapWidth - 1));
-            cell.Y = static_cast<uint8_t>(line.number_at(2, 0, MapHeight - 1));
+            cell.X = static_cast<uint8_t>(line.numberAt(1, 0, MapWidth - 1));
+            cell.Y = static_cast<uint8_t>(line.numberAt(2, 0, MapHeight - 1));
             cells.push_back(cell);
             used = 0;
         } else if (line.words[0] == "item") {
@@ -280,7 +281,7 @@ void readFighterLine(const Game& g, const SourceLine& line, UnitRec& u) {
             line.fail("a face is: face <prefix of 2> <letter> <number> <b|j|g>");
         u.FacePrefix = line.words[1];
         u.FaceLetter = line.words[2];
-        u.FaceNumber = static_cast<uint8_t>(line.number_at(3, 0, 99));
+        u.FaceNumber = static_cast<uint8_t>(line.numberAt(3, 0, 99));
         u.FaceFormat = line.words[4];
     } else if (key == "attributes") {
         if (line.words.size() != 15) line.fail("fourteen attributes are needed");
@@ -288,13 +289,13 @@ void readFighterLine(const Game& g, const SourceLine& line, UnitRec& u) {
                              &u.Intelligence, &u.Mood,  &u.Marksmanship, &u.Stealth,
                              &u.Melee,    &u.Sidearms,  &u.Smgs,         &u.Rifles,
                              &u.MachineGuns, &u.Explosives};
-        for (size_t i = 0; i < 14; ++i) *values[i] = static_cast<uint8_t>(line.number_at(i + 1, 1, 100));
+        for (size_t i = 0; i < 14; ++i) *values[i] = static_cast<uint8_t>(line.numberAt(i + 1, 1, 100));
     } else if (key == "facing") {
-        u.Facing = static_cast<uint8_t>(line.number_at(1, 0, 7));
+        u.Facing = static_cast<uint8_t>(line.numberAt(1, 0, 7));
     } else if (key == "stance") {
-        u.Stance = static_cast<uint8_t>(line.number_at(1, 0, 3));
+        u.Stance = static_cast<uint8_t>(line.numberAt(1, 0, 3));
     } else if (key == "slot") {
-        int slot = line.number_at(1, 0, SlotPackLast);
+        int slot = line.numberAt(1, 0, SlotPackLast);
         if (!u.Inventory[slot].Code.empty()) line.fail("slot " + line.words[1] + " is filled twice");
         u.Inventory[slot] = readItem(g, line, 2);
     } else {
