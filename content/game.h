@@ -127,6 +127,11 @@ struct Game {
     // The battle window; a do-nothing view until the window attaches.
     FieldView* view = &nullView;
 
+    // A view going away hands the game back to the do-nothing view.
+    void detachView(FieldView* v) {
+        if (view == v) view = &nullView;
+    }
+
     UnitRec& unit() { return Units[CurUnit]; }
     std::string path(const std::string& relative) const { return baseDir + relative; }
 

@@ -66,7 +66,7 @@ FieldWindow::FieldWindow(Game& game) : g(game) {
 
 FieldWindow::~FieldWindow() {
     qApp->removeEventFilter(this);
-    if (g.view == this) g.view = nullptr;
+    g.detachView(this);
 }
 
 // Every control of the window in its stacking order: later ones lie in
