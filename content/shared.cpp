@@ -13,11 +13,11 @@ namespace bv {
 
 namespace {
 
-// One turn of a wait loop: Pause(20, "normal") lasts 4 ms. The walking
+// One turn of a wait loop: Pause(20, "normal") lasts 8 ms. The walking
 // animation waits that long 40 times per cell when walking (twice before
-// each of 20 one-pixel frames); with the drawing of the frames a cell takes
-// about a third of a second.
-constexpr double TurnSeconds = 0.004 / (20.0 * 20.0 * 1000.0);
+// each of 20 one-pixel frames), so a walked cell takes about a third of a
+// second, a run half that and a crawl twice as long.
+constexpr double TurnSeconds = 0.008 / (20.0 * 20.0 * 1000.0);
 
 }  // namespace
 
