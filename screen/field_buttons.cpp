@@ -1,0 +1,90 @@
+// The battle window's buttons, panel pictures, fire-mode list and menus.
+#include "rules/end_game.h"
+#include "rules/hand.h"
+#include "rules/movement.h"
+#include "rules/turns.h"
+#include "screen/field_input.h"
+#include "screen/field_window.h"
+
+namespace bv {
+
+// The personal info window is not part of the game yet: until it is, the
+// requests to open it are taken and nothing opens.
+void OpenInfoWindow(Game&) {}
+
+void FieldWindow::cmdNextTurn_Click() {
+    if (InputDropped(g)) return;
+    NewTurn(g);
+}
+
+// Raised by the player's choice and by every selection made from code (the
+// fire-mode keys, the hand item's new list), so it is never dropped: the
+// rounds of the hand item follow the chosen mode.
+void FieldWindow::comboMode_Click() { HandAmmoSync(g, "real2fake"); }
+
+// Centres the view on the next enemy the current fighter has sighted after
+// the one centred last, wrapping to the first.
+void FieldWindow::imgEnemyCount_Click() {
+    if (InputDropped(g)) return;
+    const UnitRec& u = g.unit();
+    const int last = g.BlockLast[u.EnemySide];
+    bool anySighted = false;
+    for (int k = 0; k <= last; ++k) anySighted = anySighted || u.Sighted[k] > 0;
+    if (!anySighted) return;
+
+    int i = g.LastSeenIdx;
+    do {
+        ++i;
+        if (i > last) i = 0;
+    } while (u.Sighted[i] <= 0);
+    g.LastSeenIdx = static_cast<int16_t>(i);
+    imgEnemyCount->setToolTip(QString("last seen enemy #%1").arg(i));
+
+    BusyScope busy(g);
+    CenterOnUnit(u.EnemySide * 20 + i);
+}
+
+void FieldWindow::picBarWeapon_Click() {
+    if (InputDropped(g)) return;
+    OpenInfoWindow(g);
+}
+
+void FieldWindow::imgInv_Click() {
+    if (InputDropped(g)) return;
+    OpenInfoWindow(g);
+}
+
+void FieldWindow::mnuInfo_Click() {
+    if (InputDropped(g)) return;
+    OpenInfoWindow(g);
+}
+
+// The four stance buttons pass their place from the left: 0 prone,
+// 1 crouch, 2 walk, 3 run.
+void FieldWindow::imgStance_Click(int index) {
+    if (InputDropped(g)) return;
+    BusyScope busy(g);
+    SetStance(g, index);
+}
+
+// Stop for fire or fire in motion: one choice for the whole squad, paid
+// with 4 time points by the fighter who makes it.
+void FieldWindow::imgStop_Click() {
+    if (InputDropped(g)) return;
+    BusyScope busy(g);
+    if (!Spend(g, 4, "time")) return;
+    const bool on = bv::Tag(imgStop) != "on";
+    const std::string tag = on ? "on" : "off";
+    bv::SetTag(imgStop, tag);
+    imgStop->setToolTip(on ? "fire in motion" : "stop for fire");
+    SetPicture("imgStop", -1, "pic/stance4" + tag + ".gif");
+    ShowStatus(g, "stance");
+    PlaySound(std::string("voice/interface/") + (on ? "fireinmotion" : "stopforfire"), 30);
+}
+
+void FieldWindow::mnuExit_Click() {
+    if (InputDropped(g)) return;
+    EndGame(g);
+}
+
+}  // namespace bv

@@ -1,0 +1,142 @@
+// Overlays and animations over the battlefield: the canopy over a fighter
+// under trees, the blast and target animations, the centring of the view
+// with the blinking selection square, and the ruler marks.
+#include "screen/overlays.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "content/shared.h"
+#include "platform/pictures.h"
+#include "platform/raster.h"
+#include "screen/field_window.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int TreesKind = 2;
+constexpr int CanopyTiles = 22;  // the canopy strip covers trees tiles 0..21
+const QPoint RestPlace(660, 20);
+
+// Pause counts of the animations. A wait grows with the square of its
+// count; these keep every frame on screen long enough to be seen while
+// the whole animation stays well under a second.
+constexpr int BlinkShown = 60;    // the selection square, shown
+constexpr int BlinkHidden = 40;   // ... and hidden, five times over
+constexpr int BlowupFrame = 58;   // each of the five blast frames
+constexpr int TargetFrame = 70;   // times the pass number, per target frame
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+void PutAway(ImageControl* image) {
+    image->hide();
+    image->clearPicture();
+    image->move(RestPlace);
+}
+
+void ShowFrame(ImageControl* image, Game& g, const std::string& file) {
+    image->setPicture(LoadPicture(g.baseDir, file));
+    image->repaint();
+}
+
+}  // namespace
+
+void FieldWindow::ForestCover(int mode, int x, int y) {
+    const CellRec& cell = g.Cells(x, y);
+    const bool trees = cell.Kind == TreesKind;
+    if (!trees) {
+        if (mode == 2 || (mode == 1 && imgCover->isVisible())) PutAway(imgCover);
+        return;
+    }
+    if (mode == 0) {
+        // Tiles beyond the strip keep no canopy.
+        if (cell.Tile >= 0 && cell.Tile < CanopyTiles)
+            MaskedBlitOnArea(x * 20, y * 20, picForest->surface(), cell.Tile * 20, 0, 20);
+    } else if (mode == 1) {
+        imgCover->setPicture(LoadPicture(g.baseDir, "pic/forest/" + TwoDigits(cell.Tile) + ".gif"));
+        imgCover->move(x * 20, y * 20);
+        imgCover->show();
+        imgCover->raise();
+    } else if (mode == 2) {
+        PutAway(imgCover);
+    }
+}
+
+void FieldWindow::ShowBlowup(int, int x, int y) {
+    imgBlowup->move(x * 20, y * 20);
+    imgBlowup->show();
+    imgBlowup->raise();
+    for (int i = 1; i <= 5; ++i) {
+        ShowFrame(imgBlowup, g, "pic/blowup/0" + std::to_string(i) + ".gif");
+        Pause(g, BlowupFrame, "mode1");
+    }
+    PutAway(imgBlowup);
+}
+
+void FieldWindow::ShowTarget(int, int x, int y) {
+    imgCover->move(x * 20, y * 20);
+    imgCover->show();
+    imgCover->raise();
+    for (int pass = 1; pass <= 3; ++pass) {
+        for (int i = 1; i <= 5; ++i) {
+            ShowFrame(imgCover, g, "pic/target/0" + std::to_string(i) + ".gif");
+            Pause(g, pass * TargetFrame, "mode2");
+        }
+    }
+    PutAway(imgCover);
+}
+
+void FieldWindow::CenterOnUnit(int unit) {
+    const UnitRec& u = g.Units[unit];
+    double h = u.PixelX - area->width() / 4.0 + 20;
+    double v = u.PixelY - area->height() / 4.0 + 10;
+    h = std::clamp(h, 0.0, static_cast<double>(HScrollArea->maximum()));
+    v = std::clamp(v, 0.0, static_cast<double>(VScrollArea->maximum()));
+    HScrollArea->setValue(static_cast<int>(std::nearbyint(h)));
+    VScrollArea->setValue(static_cast<int>(std::nearbyint(v)));
+    shpSelect->move(u.PixelX, u.PixelY);
+    shpSelect->raise();
+    PlaceMarks();
+    for (int blink = 0; blink < 5; ++blink) {
+        Pause(g, BlinkShown, "mode1");
+        shpSelect->show();
+        shpSelect->repaint();
+        Pause(g, BlinkHidden, "mode1");
+        shpSelect->hide();
+    }
+}
+
+void FieldWindow::PlaceMarks() {
+    const UnitRec& u = g.unit();
+    imgMarkH->move(u.PixelX + area->x(), imgMarkH->y());
+    imgMarkV->move(imgMarkV->x(), u.PixelY + area->y());
+}
+
+void PulseUnit(Game& g, FieldWindow& w, int x, int y) {
+    const UnitRec& u = g.unit();
+    QImage& field = w.area->surface();
+    for (int r = 9; r >= 1; --r) {
+        for (int32_t colour : {Rgb(255, 255, 0), Rgb(128, 128, 0)}) {
+            FillBox(field, x - r, y - r, x + r, y + r, colour);
+            w.area->refresh();
+            Pause(g, 20, "normal");
+            w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+        }
+    }
+}
+
+void FlashUnit(Game& g, FieldWindow& w, int x, int y) {
+    const UnitRec& u = g.unit();
+    QImage& field = w.area->surface();
+    for (int i = 0; i < 5; ++i) {
+        for (int r : {7, 8}) {
+            OutlineBox(field, x - r, y - r, x + r, y + r, Rgb(255, 255, 0));
+            w.area->refresh();
+            w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+        }
+    }
+}
+
+}  // namespace bv
