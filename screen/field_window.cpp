@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "art/sheet_names.h"
 #include "platform/pictures.h"
@@ -233,10 +234,11 @@ QWidget* FieldWindow::Control(const std::string& name, int index) const {
 }
 
 // Key preview: the window sees every key meant for any of its controls
-// first; the key then goes on to the control.
+// first; the key then goes on to the control. A key reaches the window's
+// system window once, before its focused control and before any parent
+// it climbs to, so it is taken there.
 bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
         auto* key = static_cast<QKeyEvent*>(event);
         Form_KeyDown(key->key(), key->modifiers());
     }

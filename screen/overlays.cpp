@@ -47,7 +47,7 @@ void FieldWindow::ForestCover(int mode, int x, int y) {
     const CellRec& cell = g.Cells(x, y);
     const bool trees = cell.Kind == TreesKind;
     if (!trees) {
-        if (mode == 2 || (mode == 1 && imgCover->isVisible())) PutAway(imgCover);
+        if (mode == 2 || (mode == 1 && !imgCover->isHidden())) PutAway(imgCover);
         return;
     }
     if (mode == 0) {

@@ -1,9 +1,11 @@
 // The battle window's controls, where they sit and how they start.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "platform/raster.h"
 #include "window_fixture.h"
@@ -155,6 +157,13 @@ TEST_F(WindowTest, ControlsByNameTakePicturesTagsAndTooltips) {
 }
 
 TEST_F(WindowTest, ModeListReadsAndSelectsEntries) {
+    // Selecting runs the list's click handler, which redraws the weapon bar.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("pic");
+    QImage bar(117, 42, QImage::Format_RGB32);
+    bar.fill(Qt::black);
+    ASSERT_TRUE(bar.save(dir.filePath("pic/weapon.gif"), "BMP"));
+    g->baseDir = dir.path().toStdString() + "/";
     window.ModeListAdd("aimed");
     window.ModeListAdd("snap");
     window.ModeListSelect(1);

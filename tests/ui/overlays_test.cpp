@@ -1,0 +1,83 @@
+// Overlays over the battlefield: the centring with its blink, the ruler
+// marks, the canopy overlay and the two animations.
+#include <QScrollBar>
+
+#include "play_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
+    struct Case { int px, py, h, v; };
+    const Case cases[] = {{400, 300, 40, 80}, {100, 100, 0, 0}, {1500, 900, 760, 460}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.px);
+        g->Units[20].PixelX = static_cast<int16_t>(c.px);
+        g->Units[20].PixelY = static_cast<int16_t>(c.py);
+        window.CenterOnUnit(20);
+        EXPECT_EQ(window.HScrollArea->value(), c.h);
+        EXPECT_EQ(window.VScrollArea->value(), c.v);
+        EXPECT_EQ(window.area->pos(), QPoint(20 - c.h, 10 - c.v));
+        EXPECT_EQ(window.shpSelect->pos(), QPoint(c.px, c.py));
+        EXPECT_TRUE(window.shpSelect->isHidden());
+        // The ruler marks stay on the current fighter, at (100, 100).
+        EXPECT_EQ(window.imgMarkH->x(), 100 + 20 - c.h);
+        EXPECT_EQ(window.imgMarkV->y(), 100 + 10 - c.v);
+    }
+}
+
+TEST_F(PlayTest, CanopyOverlayFollowsAWalkerThroughTrees) {
+    g->Cells(7, 5).Kind = 2;
+    g->Cells(7, 5).Tile = 7;
+    g->Cells(8, 5).Kind = 2;
+    g->Cells(8, 5).Tile = 13;
+    window.ForestCover(1, 7, 5);
+    EXPECT_FALSE(window.imgCover->isHidden());
+    EXPECT_EQ(window.imgCover->pos(), QPoint(140, 100));
+    EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff006007u);  // pic/forest/07
+    window.ForestCover(1, 8, 5);
+    EXPECT_EQ(window.imgCover->pos(), QPoint(160, 100));
+    EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff00600du);  // pic/forest/13
+    window.ForestCover(0, 9, 5);  // no trees: painting the canopy leaves it alone
+    EXPECT_FALSE(window.imgCover->isHidden());
+    window.ForestCover(1, 9, 5);  // into the open
+    EXPECT_TRUE(window.imgCover->isHidden());
+    EXPECT_TRUE(window.imgCover->picture().isNull());
+    EXPECT_EQ(window.imgCover->pos(), QPoint(660, 20));
+    window.ForestCover(1, 9, 5);  // open to open: stays hidden
+    EXPECT_TRUE(window.imgCover->isHidden());
+}
+
+TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
+    for (int tile : {3, 25}) {
+        SCOPED_TRACE(tile);
+        g->Cells(7, 5).Kind = 2;
+        g->Cells(7, 5).Tile = static_cast<int16_t>(tile);
+        window.area->surface().fill(QColor(90, 60, 30));
+        const QImage before = window.area->surface().copy();
+        window.ForestCover(0, 7, 5);
+        const QImage& field = window.area->surface();
+        EXPECT_EQ(field.copy(140, 100, 20, 20) != before.copy(140, 100, 20, 20), tile < 22);
+        // Nothing beyond the cell.
+        EXPECT_EQ(field.copy(120, 80, 60, 20), before.copy(120, 80, 60, 20));
+        EXPECT_EQ(field.copy(120, 120, 60, 20), before.copy(120, 120, 60, 20));
+    }
+}
+
+TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
+    window.ForestCover(2, 0, 0);
+    g->Cells(7, 5).Kind = 2;
+    window.ForestCover(1, 7, 5);
+    window.ShowTarget(1, 3, 3);  // takes the canopy overlay over
+    EXPECT_TRUE(window.imgCover->isHidden());
+    EXPECT_TRUE(window.imgCover->picture().isNull());
+    EXPECT_EQ(window.imgCover->pos(), QPoint(660, 20));
+
+    window.ShowBlowup(1, 4, 4);
+    EXPECT_TRUE(window.imgBlowup->isHidden());
+    EXPECT_TRUE(window.imgBlowup->picture().isNull());
+    EXPECT_EQ(window.imgBlowup->pos(), QPoint(660, 20));
+}
+
+}  // namespace
+}  // namespace bv::testing

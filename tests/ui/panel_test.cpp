@@ -1,0 +1,244 @@
+// The fighter panel: bars and figures, the accuracy figure, the durability
+// column; and the inventory slot pictures of the weapon bar.
+#include "play_fixture.h"
+#include "rules/turns.h"
+#include "screen/inv_slots.h"
+#include "screen/panel.h"
+
+namespace bv::testing {
+namespace {
+
+bool SameImage(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// The three digit images of a bar show digit-strip cells a, b, c.
+void ExpectDigits(FieldWindow& w, int line, int a, int b, int c) {
+    const int first = line * 3 + 4;
+    EXPECT_TRUE(SameImage(w.imgBar[first]->picture(), w.picBarDigits.cell(a)));
+    EXPECT_TRUE(SameImage(w.imgBar[first + 1]->picture(), w.picBarDigits.cell(b)));
+    EXPECT_TRUE(SameImage(w.imgBar[first + 2]->picture(), w.picBarDigits.cell(c)));
+}
+
+TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
+    struct Case { int line, nr, a, b, c; };
+    const Case cases[] = {
+        {2, 7, 20, 20, 27},
+        {0, 200, 2, 0, 0},
+        {3, 98, 30, 39, 38},
+        {1, 999, 19, 19, 19},
+        {1, 1234, 19, 19, 19},  // beyond three digits: the largest figure
+        {0, -5, 0, 0, 0},       // below zero: zeros
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nr);
+        BarDigits(window, c.line, c.nr);
+        ExpectDigits(window, c.line, c.a, c.b, c.c);
+    }
+}
+
+TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
+    struct Case { int stance, marksmanship; const char* toggle; int figure; };
+    const Case cases[] = {
+        {StanceCrouch, 25, "off", 32},  // 32.5: halves to even
+        {StanceCrouch, 75, "off", 98},  // 97.5
+        {StanceWalk, 50, "off", 50},
+        {StanceWalk, 50, "on", 40},
+        {StanceProne, 100, "off", 140},
+        {StanceRun, 100, "on", 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stance) + " " + c.toggle);
+        g->unit().Stance = static_cast<uint8_t>(c.stance);
+        g->unit().Marksmanship = static_cast<uint8_t>(c.marksmanship);
+        SetTag(window.imgStop, c.toggle);
+        ShowStatus(*g, "stance");
+        EXPECT_EQ(g->unit().Accuracy, c.figure);
+        EXPECT_EQ(window.imgBar[3]->width(), c.figure);
+        EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(), "accuracy: " + std::to_string(c.figure));
+        ExpectDigits(window, 3, 30 + c.figure / 100, 30 + c.figure / 10 % 10, 30 + c.figure % 10);
+    }
+}
+
+TEST_F(PlayTest, FullRefreshDrawsEveryBarAndLogsTheSelection) {
+    UnitRec& u = g->unit();
+    u.Time = 200;
+    u.Energy = 45;
+    u.Health = 25;
+    u.Status = StatusWounded;
+    const int energyBefore = window.imgBar[1]->width();
+    ShowStatus(*g, "time");
+    EXPECT_EQ(window.imgBar[0]->width(), 200);  // wider than its 135-pixel picture
+    EXPECT_EQ(window.imgBar[0]->toolTip(), "time: 200");
+    ExpectDigits(window, 0, 2, 0, 0);
+    EXPECT_EQ(window.imgBar[1]->width(), energyBefore);  // only time was asked for
+    EXPECT_TRUE(LogLines().empty());
+
+    ShowStatus(*g, "");
+    EXPECT_EQ(window.imgBar[1]->width(), 45);
+    EXPECT_EQ(window.imgBar[1]->toolTip(), "energy: 45");
+    EXPECT_EQ(window.imgBar[2]->width(), 25);
+    EXPECT_EQ(window.imgBar[2]->toolTip(), "health: 25");
+    ExpectDigits(window, 2, 20, 22, 25);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Selected Ace [wounded]"});
+
+    ShowStatus(*g, "health");
+    EXPECT_EQ(LogLines().size(), 2u);
+}
+
+TEST_F(PlayTest, ComputerFighterLeavesThePanelAlone) {
+    g->CurUnit = 20;
+    g->unit().Time = 3;
+    ShowStatus(*g, "");
+    EXPECT_EQ(window.imgBar[0]->width(), 135);
+    EXPECT_TRUE(LogLines().empty());
+    EXPECT_EQ(g->CurUnit, 20);
+}
+
+TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
+    Weapon("ak", "m", 1000);
+    Weapon("worn", "m", 500);
+    struct Case {
+        const char* code;
+        int durability;
+        int step;  // index of the wea_ picture
+        int height;
+        int coverHeight;
+        const char* pct;
+        const char* current;
+        const char* max;
+    };
+    const Case cases[] = {
+        {"ak", 290, 1, 11, 0, "28% of durability", "current durability: 290", "durability max: 1000"},
+        {"ak", 570, 2, 22, 0, "56% of durability", "current durability: 570", "durability max: 1000"},
+        {"ak", 580, 2, 23, 0, "57% of durability", "current durability: 580", "durability max: 1000"},
+        {"ak", 249, 0, 9, 0, "24% of durability", "current durability: 249", "durability max: 1000"},
+        {"ak", 250, 1, 10, 0, "25% of durability", "current durability: 250", "durability max: 1000"},
+        {"ak", 750, 3, 30, 0, "75% of durability", "current durability: 750", "durability max: 1000"},
+        {"ak", 1000, 3, 40, 0, "100% of durability", "current durability: 1000", "durability max: 1000"},
+        // Above the maximum counts as the maximum.
+        {"worn", 800, 2, 20, 20, "50% of durability", "current durability: 500", "durability max: 500"},
+        // Not in the catalogue: nothing left, all grey.
+        {"lost", 300, 0, 0, 40, "0% of durability", "current durability: 0", "durability max: 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.durability));
+        g->unit().Hand.Code = c.code;
+        g->unit().Hand.Durability = static_cast<int16_t>(c.durability);
+        ShowStatus(*g, "durab");
+        const QRect column = window.imgBarWcolor->geometry();
+        EXPECT_EQ(column.x(), 777);
+        EXPECT_EQ(column.height(), c.height);
+        EXPECT_EQ(column.bottom() + 1, 72);
+        EXPECT_EQ(window.imgBarWcolor->picture().pixel(0, 0), WeaColour[c.step]);
+        EXPECT_EQ(window.imgBarWcolor->isHidden(), std::string(c.code) == "lost");
+        EXPECT_EQ(window.imgBarWcover->height(), c.coverHeight);
+        EXPECT_EQ(window.imgBarWcover->y(), 32);
+        EXPECT_EQ(window.imgBarWunder->toolTip().toStdString(), c.pct);
+        EXPECT_EQ(window.imgBarWcolor->toolTip().toStdString(), c.current);
+        EXPECT_EQ(window.imgBarWcover->toolTip().toStdString(), c.max);
+    }
+    g->unit().Hand.Code = "ak";
+    g->unit().Hand.Durability = 0;
+    ShowStatus(*g, "durab");
+    EXPECT_TRUE(window.imgBarWcolor->isHidden());
+}
+
+// --- slot pictures ------------------------------------------------------------
+
+TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
+    ImageControl slot(nullptr, "slot");
+    struct Case {
+        const char* tagBefore;
+        int isLong;      // 0 short, 1 long, 2 odd value
+        bool empty;
+        int leftAfter;   // from a home at 100
+        int widthAfter;  // from a width of 60
+        const char* tagAfter;
+    };
+    const Case cases[] = {
+        {"base-large", 1, false, 100, 117, "base-large"},
+        {"base-large", 0, true, 100, 117, "base-large"},
+        {"base-large", 0, false, 137, 42, "offset-large"},
+        {"offset-large", 1, false, 63, 117, "base-large"},
+        {"offset-large", 0, true, 63, 117, "base-large"},
+        {"offset-large", 0, false, 100, 42, "offset-large"},
+        {"", 1, false, 63, 117, "base-large"},
+        {"", 0, false, 100, 60, ""},
+        {"", 0, true, 100, 60, ""},
+        {"base-large", 2, false, 100, 60, "base-large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tagBefore) + " " + std::to_string(c.isLong) + (c.empty ? " empty" : ""));
+        slot.setGeometry(100, 10, 60, 42);
+        SetTag(&slot, c.tagBefore);
+        ItemRec& item = g->unit().Inventory[12];
+        item = ItemRec{};
+        if (!c.empty) item.Code = "thing";
+        item.IsLong = static_cast<uint8_t>(c.isLong);
+        InvSlotFit(*g, 12, slot);
+        EXPECT_EQ(slot.x(), c.leftAfter);
+        EXPECT_EQ(slot.width(), c.widthAfter);
+        EXPECT_EQ(slot.height(), 42);
+        EXPECT_EQ(Tag(&slot), c.tagAfter);
+        // Fitting the same item again changes nothing more.
+        InvSlotFit(*g, 12, slot);
+        EXPECT_EQ(slot.x(), c.leftAfter);
+        EXPECT_EQ(Tag(&slot), c.tagAfter);
+    }
+}
+
+TEST_F(PlayTest, SlotPictureIsNamedByCodeClassAndCapacity) {
+    Weapon("ak", "m", 1000).Title = "Assault rifle";
+    Weapon("9mm", "a", 0).Title = "Pistol rounds";
+    Weapon("40gren", "a", 0).Title = "Launcher grenade";
+    Weapon("knife", "w", 100).Title = "Knife";
+    Picture("pic/inv/ak30.gif", 117, 42, 0xff000001);
+    Picture("pic/inv/ak0.gif", 117, 42, 0xff000002);
+    Picture("pic/inv/9mm12.gif", 42, 42, 0xff000003);
+    Picture("pic/inv/40grenhe.gif", 42, 42, 0xff000004);
+    Picture("pic/inv/knife.gif", 42, 42, 0xff000005);
+    Picture("pic/inv/odd.gif", 42, 42, 0xff000006);
+    struct Case { const char* code; int isLong; int capacity; QRgb colour; const char* title; };
+    const Case cases[] = {
+        {"ak", 1, 30, 0xff000001, "Assault rifle"},
+        {"ak", 1, 0, 0xff000002, "Assault rifle"},
+        {"9mm", 0, 12, 0xff000003, "Pistol rounds"},
+        {"40gren", 0, 1, 0xff000004, "Launcher grenade"},
+        {"odd", 0, 3, 0xff000006, ""},  // not in the catalogue
+        {"knife", 0, 7, 0xff000005, "Knife"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ItemRec& item = g->unit().Inventory[SlotHand];
+        item.Code = c.code;
+        item.IsLong = static_cast<uint8_t>(c.isLong);
+        item.Capacity = static_cast<uint8_t>(c.capacity);
+        window.ShowInvSlot(SlotHand);
+        EXPECT_EQ(window.imgInv0->picture().pixel(0, 0), c.colour);
+        EXPECT_EQ(window.imgInv0->toolTip().toStdString(), c.title);
+        EXPECT_EQ(window.imgInv0->width(), c.isLong ? 117 : 42);
+        EXPECT_EQ(window.imgInv0->x(), c.isLong ? 0 : 37);
+    }
+    // Emptied: the picture goes, the tooltip and the shape stay.
+    g->unit().Inventory[SlotHand] = ItemRec{};
+    window.ShowInvSlot(SlotHand);
+    EXPECT_TRUE(window.imgInv0->picture().isNull());
+    EXPECT_EQ(window.imgInv0->toolTip(), "Knife");
+    EXPECT_EQ(window.imgInv0->x(), 37);
+}
+
+TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
+    Weapon("ak", "m", 1000);
+    g->unit().Inventory[SlotHand].Code = "ak";
+    g->unit().Inventory[SlotHand].Capacity = 5;
+    try {
+        window.ShowInvSlot(SlotHand);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("pic/inv/ak5.gif"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace bv::testing

@@ -1,0 +1,152 @@
+// A battle window over a tiny battle set up by hand: a temporary copy of
+// the runtime folder (so files the game writes stay out of the build),
+// plain coloured stand-ins for every picture the play loads, two fighters
+// of the player and one of the computer on open ground.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/raster.h"
+#include "window_fixture.h"
+
+namespace bv::testing {
+
+// Colours of the stand-in pictures that tests tell apart.
+constexpr QRgb WeaColour[4] = {0xff100000, 0xff200000, 0xff300000, 0xff400000};  // 0 25 50 75
+
+class PlayTest : public WindowTest {
+protected:
+    PlayTest() {
+        namespace fs = std::filesystem;
+        base = dir.path().toStdString() + "/";
+        for (const char* sub : {"dat", "map"})
+            fs::copy(std::string(BV_RUNTIME) + sub, base + sub, fs::copy_options::recursive);
+        g->baseDir = base;
+
+        Picture("pic/weapon.gif", 117, 42, 0xff303030);
+        for (int i = 0; i <= 4; ++i) {
+            Picture("pic/stance" + std::to_string(i) + "on.gif", 32, 25, 0xff00ff00);
+            Picture("pic/stance" + std::to_string(i) + "off.gif", 32, 25, 0xff004000);
+        }
+        const char* steps[4] = {"0", "25", "50", "75"};
+        for (int i = 0; i < 4; ++i)
+            Picture(std::string("pic/wea_") + steps[i] + ".gif", 3, 40, WeaColour[i]);
+        for (int t = 0; t < 32; ++t)
+            Picture("pic/forest/" + std::string(t < 10 ? "0" : "") + std::to_string(t) + ".gif", 20,
+                    20, 0xff006000 + static_cast<QRgb>(t));
+        for (int i = 1; i <= 5; ++i) {
+            Picture("pic/blowup/0" + std::to_string(i) + ".gif", 60, 60, 0xffff8000);
+            Picture("pic/target/0" + std::to_string(i) + ".gif", 20, 20, 0xffff0000);
+        }
+        for (int n = 1; n <= 20; ++n)
+            Picture("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp",
+                    25, 19, 0xffffffff);
+        Picture("pic/flags/xx.gif", 18, 12, 0xff0000ff);
+
+        Weapon("hand", "h", 0);
+        g->CurTeam = 0;
+        g->CurUnit = 0;
+        Fighter(0, 0, 5, 5, "Ace");
+        Fighter(1, 0, 5, 9, "Bo");
+        Fighter(20, 1, 15, 5, "Zed");
+    }
+
+    // A stand-in picture: a plain w x h block (BMP data, whatever the name).
+    void Picture(const std::string& relative, int w, int h, QRgb colour) {
+        const std::string path = base + relative;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(path), "BMP")) << relative;
+    }
+
+    WeaponRec& Weapon(const std::string& code, const std::string& cls, int durability) {
+        WeaponRec w;
+        w.Code = code;
+        w.Class = cls;
+        w.Durability = static_cast<int16_t>(durability);
+        w.Title = "the " + code;
+        w.Country = "xx";
+        g->Weapons.push_back(w);
+        return g->Weapons.back();
+    }
+
+    // An able fighter standing on cell (cx, cy), facing east, walking.
+    UnitRec& Fighter(int u, int side, int cx, int cy, const std::string& name) {
+        UnitRec& f = g->Units[u];
+        f.Name = name;
+        f.Side = static_cast<int16_t>(side);
+        f.EnemySide = static_cast<int16_t>(side == 0 ? 1 : 0);
+        f.Status = StatusActive;
+        f.Health = 100;
+        f.Time = 100;
+        f.Energy = 100;
+        f.Agility = 50;
+        f.Strength = 50;
+        f.Marksmanship = 50;
+        f.Stance = StanceWalk;
+        f.Facing = 0;
+        Place(u, cx, cy);
+        int16_t& last = g->BlockLast[u / 20];
+        if (last < u % 20) last = static_cast<int16_t>(u % 20);
+        return f;
+    }
+
+    void Place(int u, int cx, int cy) {
+        UnitRec& f = g->Units[u];
+        if (g->Cells(f.CellX, f.CellY).Occupant == u) g->Cells(f.CellX, f.CellY).Occupant = -1;
+        f.CellX = static_cast<uint8_t>(cx);
+        f.CellY = static_cast<uint8_t>(cy);
+        f.PixelX = static_cast<int16_t>(cx * 20);
+        f.PixelY = static_cast<int16_t>(cy * 20);
+        g->Cells(cx, cy).Occupant = static_cast<int16_t>(u);
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < window.cmbLog->count(); ++i)
+            lines.push_back(window.cmbLog->itemText(i).toStdString());
+        return lines;
+    }
+
+    bool Logged(const std::string& line) const {
+        for (const std::string& l : LogLines())
+            if (l == line) return true;
+        return false;
+    }
+
+    QTemporaryDir dir;
+    std::string base;
+};
+
+// Answers every message box that opens while it lives, keeping its text.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                texts.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        timer_.start(5);
+    }
+    std::vector<std::string> texts;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace bv::testing

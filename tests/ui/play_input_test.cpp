@@ -1,0 +1,310 @@
+// The player's mouse, keys, buttons and menus on the battle window, through
+// the rules they call.
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <fstream>
+#include <iterator>
+
+#include "content/record_files.h"
+#include "play_fixture.h"
+#include "screen/cell_info.h"
+
+namespace bv::testing {
+namespace {
+
+// A key press as the window system hands it over: to the battle window's
+// system window, which passes it on to the focused control.
+void Key(FieldWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    w.winId();
+    QKeyEvent e(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(w.windowHandle(), &e);
+}
+
+// Pixel at the centre of cell (cx, cy).
+float Mid(int c) { return static_cast<float>(c * 20 + 10); }
+
+TEST_F(PlayTest, KeysStepTheFighterEachWay) {
+    struct Case { int key; Qt::KeyboardModifiers mods; int facing, dx, dy; };
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    const Case cases[] = {
+        {Qt::Key_Right, {}, 0, 1, 0},     {Qt::Key_6, pad, 0, 1, 0},
+        {Qt::Key_Left, {}, 1, -1, 0},     {Qt::Key_4, pad, 1, -1, 0},
+        {Qt::Key_Up, {}, 2, 0, -1},       {Qt::Key_8, pad, 2, 0, -1},
+        {Qt::Key_Down, {}, 3, 0, 1},      {Qt::Key_2, pad, 3, 0, 1},
+        {Qt::Key_PageUp, {}, 4, 1, -1},   {Qt::Key_9, pad, 4, 1, -1},
+        {Qt::Key_PageDown, {}, 5, 1, 1},  {Qt::Key_3, pad, 5, 1, 1},
+        {Qt::Key_End, {}, 6, -1, 1},      {Qt::Key_1, pad, 6, -1, 1},
+        {Qt::Key_Home, {}, 7, -1, -1},    {Qt::Key_7, pad, 7, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Place(0, 10, 10);
+        g->unit().Facing = static_cast<uint8_t>(c.facing);
+        Key(window, c.key, c.mods);
+        EXPECT_EQ(g->unit().CellX, 10 + c.dx);
+        EXPECT_EQ(g->unit().CellY, 10 + c.dy);
+    }
+}
+
+TEST_F(PlayTest, KeyTowardsAnotherFacingOnlyTurns) {
+    Place(0, 10, 10);
+    Key(window, Qt::Key_Left);  // east to west: four 45-degree steps, one time point each
+    EXPECT_EQ(g->unit().Facing, 1);
+    EXPECT_EQ(g->unit().CellX, 10);
+    EXPECT_EQ(g->unit().Time, 96);
+}
+
+TEST_F(PlayTest, KeysOutsideTheTableDoNothing) {
+    Place(0, 10, 10);
+    struct Case { int key; Qt::KeyboardModifiers mods; };
+    const Case cases[] = {{Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_6, {}}, {Qt::Key_A, {}},
+                          {Qt::Key_Tab, {}}, {Qt::Key_Return, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Key(window, c.key, c.mods);
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(g->unit().CellX, 10);
+        EXPECT_EQ(g->unit().Facing, 0);
+        EXPECT_EQ(g->unit().Time, 100);
+    }
+}
+
+TEST_F(PlayTest, SpaceAndEscPassToTheNextFighter) {
+    Key(window, Qt::Key_Space);
+    EXPECT_EQ(g->CurUnit, 1);
+    Key(window, Qt::Key_Escape);
+    EXPECT_EQ(g->Units[1].Time, 0);
+    EXPECT_EQ(g->CurUnit, 0);
+    EXPECT_EQ(g->Units[0].Time, 100);
+}
+
+TEST_F(PlayTest, AnyKeyFirstSelectsAnAbleFighterWhenTheCurrentOneIsNot) {
+    g->unit().Status = StatusWounded;
+    Key(window, Qt::Key_A);
+    EXPECT_EQ(g->CurUnit, 1);
+}
+
+TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
+    Place(0, 10, 10);
+    Key(window, Qt::Key_M);
+    EXPECT_NE(g->WholeMapShown, 0);
+    EXPECT_FALSE(window.picAreaWhole->isHidden());
+    Key(window, Qt::Key_Right);
+    EXPECT_EQ(g->WholeMapShown, 0);
+    EXPECT_EQ(g->unit().CellX, 10);
+    Key(window, Qt::Key_M);
+    Key(window, Qt::Key_M);
+    EXPECT_EQ(g->WholeMapShown, 0);
+}
+
+TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
+    for (const char* m : {"Aimed shot", "Snap shot", "Full auto"}) window.ModeListAdd(m);
+    window.ModeListSelect(0);
+    const struct { int key; int index; } presses[] = {
+        {Qt::Key_BracketLeft, 0}, {Qt::Key_BracketRight, 1}, {Qt::Key_BracketRight, 2},
+        {Qt::Key_BracketRight, 2}, {Qt::Key_BracketLeft, 1},
+    };
+    for (const auto& p : presses) {
+        Key(window, p.key);
+        EXPECT_EQ(window.ModeListIndex(), p.index);
+        EXPECT_EQ(g->unit().ModeIndex, p.index);  // the list's click handler ran
+    }
+}
+
+TEST_F(PlayTest, LeftClickOnOwnFighterSelectsIt) {
+    window.area_MouseDown(1, 0, Mid(5), Mid(9));
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_TRUE(Logged("Selected Bo (#1)  from team #0"));
+    EXPECT_TRUE(Logged("Selected Bo [active]"));
+    // The current fighter itself is selected again.
+    window.area_MouseDown(1, 0, Mid(5), Mid(9));
+    EXPECT_EQ(g->CurUnit, 1);
+    // One that cannot act hands on to the next able one.
+    g->Units[0].Time = 2;
+    window.area_MouseDown(1, 0, Mid(5), Mid(5));
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_TRUE(Logged("Selected Ace (#0)  from team #0"));
+    EXPECT_EQ(g->LastClickX, 0);
+    EXPECT_EQ(g->LastClickY, 0);
+}
+
+TEST_F(PlayTest, LeftClickOnAnEnemyNamesItThenTurnsAndWalksAsOnAnyCell) {
+    g->unit().Facing = 2;  // north
+    window.area_MouseDown(1, 0, Mid(15), Mid(5));
+    EXPECT_TRUE(Logged("Zed (#20) from team #1, waiting for its turn."));
+    EXPECT_EQ(g->unit().Facing, 0);
+    EXPECT_EQ(g->LastClickX, 15);
+    EXPECT_EQ(g->LastClickY, 5);
+    EXPECT_EQ(g->CurUnit, 0);
+}
+
+TEST_F(PlayTest, FirstLeftClickTurnsAndTheSecondOnTheSameCellWalks) {
+    g->unit().Facing = 1;
+    window.area_MouseDown(1, 0, Mid(8), Mid(5) + 3.5f);
+    EXPECT_EQ(g->unit().Facing, 0);
+    EXPECT_EQ(g->unit().CellX, 5);
+    EXPECT_EQ(g->KeepWalking, 1);
+    window.area_MouseDown(1, 0, Mid(8) - 9.0f, Mid(5));
+    EXPECT_EQ(g->unit().CellX, 8);
+    EXPECT_EQ(g->unit().CellY, 5);
+    EXPECT_EQ(g->Cells(8, 5).Occupant, 0);
+}
+
+TEST_F(PlayTest, VeryFirstLeftClickOnTheCornerWalksAtOnce) {
+    Place(0, 2, 0);
+    g->unit().Facing = 1;
+    window.area_MouseDown(1, 0, 19.9f, 0.0f);
+    EXPECT_EQ(g->unit().CellX, 0);
+    EXPECT_EQ(g->unit().CellY, 0);
+}
+
+TEST_F(PlayTest, RightClickTurnsTowardsThePointAndOtherButtonsDoNothing) {
+    window.area_MouseDown(2, 0, Mid(5), Mid(2));  // due north of the fighter
+    EXPECT_EQ(g->unit().Facing, 2);
+    EXPECT_EQ(g->unit().Time, 98);
+    EXPECT_EQ(g->unit().CellY, 5);
+    EXPECT_EQ(g->LastClickX, 0);
+    for (int button : {4, 3}) {
+        window.area_MouseDown(button, 0, Mid(5), Mid(9));
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(g->unit().Facing, 2);
+    }
+}
+
+TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        g->Busy = !over;
+        g->GameOver = over;
+        Key(window, Qt::Key_Right);
+        window.area_MouseDown(1, 0, Mid(5), Mid(9));
+        window.area_MouseDown(2, 0, Mid(5), Mid(2));
+        window.imgStop_Click();
+        window.imgStance_Click(0);
+        window.cmdNextTurn_Click();
+        window.mnuExit_Click();
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(g->unit().CellX, 5);
+        EXPECT_EQ(g->unit().Facing, 0);
+        EXPECT_EQ(g->unit().Time, 100);
+        EXPECT_EQ(Tag(window.imgStop), "off");
+        EXPECT_TRUE(LogLines().empty());
+    }
+}
+
+TEST_F(PlayTest, CellLineDescribesFighterOrTerrainAndNamesTheCell) {
+    g->unit().Hand.Code = "ak";
+    g->unit().Time = 120;
+    g->Cells(6, 5).Kind = 0;
+    g->Cells(6, 5).Strength = 200;
+    g->Cells(12, 7).Kind = 2;
+    g->Cells(12, 7).Strength = 35;
+    struct Case { float x, y; const char* tip; const char* caption; };
+    const Case cases[] = {
+        {110.4f, 100.0f, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
+        {120.0f, 119.0f, "0 (surface) with 200", "Brakvane :: Field [6,5]"},
+        {119.4f, 100.0f, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
+        {12 * 20.0f, 7 * 20.0f + 19.4f, "2 (trees) with 35", "Brakvane :: Field [12,7]"},
+        {Mid(15), Mid(5), "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
+        // Off the battlefield (a held button dragged out): left as it was.
+        {-3.0f, 50.0f, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
+        {1520.0f, 50.0f, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        window.area_MouseMove(0, 0, c.x, c.y);
+        EXPECT_EQ(window.area->toolTip().toStdString(), c.tip);
+        EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
+    }
+}
+
+TEST_F(PlayTest, EnemyCounterCentresTheSightedEnemiesInTurn) {
+    Fighter(21, 1, 60, 40, "Yan");
+    Fighter(22, 1, 30, 20, "Xu");
+    g->unit().Sighted[0] = 1;
+    g->unit().Sighted[2] = 1;
+    const struct { int index; int h, v; } clicks[] = {{2, 240, 180}, {0, 0, 0}, {2, 240, 180}};
+    for (const auto& c : clicks) {
+        window.imgEnemyCount_Click();
+        EXPECT_EQ(g->LastSeenIdx, c.index);
+        EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(),
+                  "last seen enemy #" + std::to_string(c.index));
+        EXPECT_EQ(window.HScrollArea->value(), c.h);
+        EXPECT_EQ(window.VScrollArea->value(), c.v);
+    }
+    // Left beyond this fighter's enemies by a larger block: starts again.
+    g->LastSeenIdx = 7;
+    window.imgEnemyCount_Click();
+    EXPECT_EQ(g->LastSeenIdx, 0);
+    // Nothing sighted: nothing to centre.
+    g->unit().Sighted[0] = 0;
+    g->unit().Sighted[2] = 0;
+    window.imgEnemyCount_Click();
+    EXPECT_EQ(g->LastSeenIdx, 0);
+}
+
+TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
+    window.imgStop_Click();
+    EXPECT_EQ(Tag(window.imgStop), "on");
+    EXPECT_EQ(window.imgStop->toolTip(), "fire in motion");
+    EXPECT_EQ(window.imgStop->picture().pixel(0, 0), 0xff00ff00u);  // stance4on
+    EXPECT_EQ(g->unit().Accuracy, 40);
+    EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 40");
+    window.imgStop_Click();
+    EXPECT_EQ(Tag(window.imgStop), "off");
+    EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
+    EXPECT_EQ(g->unit().Accuracy, 50);
+    EXPECT_EQ(g->unit().Time, 92);
+    // Short of time: nothing changes.
+    g->unit().Time = 3;
+    g->CurUnit = 0;
+    g->Units[1].Time = 0;
+    window.imgStop_Click();
+    EXPECT_EQ(Tag(window.imgStop), "off");
+    EXPECT_EQ(g->Units[0].Time, 3);
+}
+
+TEST_F(PlayTest, StanceButtonsPassTheirIndex) {
+    window.imgStance_Click(2);  // tooltip "stand": the walking stance
+    EXPECT_EQ(g->unit().Stance, StanceWalk);
+    window.imgStance_Click(0);
+    EXPECT_EQ(g->unit().Stance, StanceProne);
+    EXPECT_EQ(g->unit().Time, 92);
+}
+
+TEST_F(PlayTest, NextTurnButtonPassesTheTurn) {
+    g->CurTeam = 1;
+    g->Units[0].Time = 0;
+    window.cmdNextTurn_Click();
+    EXPECT_TRUE(Logged("New turn for team #0"));
+    EXPECT_EQ(g->CurUnit, 0);
+    EXPECT_EQ(g->Units[0].Time, 100);  // twice the agility
+}
+
+TEST_F(PlayTest, ExitMenuEndsTheBattleWritingTheStash) {
+    g->ApcStash[3].Code = "knife";
+    g->ApcStash[3].Supply = "knife";
+    bool quit = false;
+    window.onQuit = [&] { quit = true; };
+    MessageBoxAnswerer answerer;
+    window.mnuExit_Click();
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Withdrawal. The end."});
+    EXPECT_TRUE(Logged("Withdrawal. The end."));
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(g->GameOver);
+
+    auto written = makeGame();
+    written->baseDir = base;
+    LoadApc(*written);
+    EXPECT_EQ(written->ApcStash[3].Code, "knife");
+    // The stash of the runtime folder itself is untouched.
+    auto shipped = makeGame();
+    shipped->baseDir = BV_RUNTIME;
+    LoadApc(*shipped);
+    EXPECT_NE(shipped->ApcStash[3], written->ApcStash[3]);
+}
+
+}  // namespace
+}  // namespace bv::testing
