@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/catalogue.h"
 #include "platform/raster.h"
 #include "window_fixture.h"
 
@@ -50,6 +51,25 @@ protected:
             if (line.size() > 2 && line[2] == '|') save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
         for (int n = 1; n <= 60; ++n)
             save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25, 19);
+        for (const char* step : {"0", "25", "50", "75"})
+            save(std::string("pic/wea_") + step + ".gif", 3, 40);
+        // The weapon bar's picture of every catalogue item, for each size
+        // of magazine its supply comes in.
+        fs::create_directories(root / "pic" / "inv");
+        auto scratch = makeGame();
+        scratch->baseDir = g->baseDir;
+        InitTables(*scratch);
+        for (const WeaponRec& w : scratch->Weapons) {
+            std::vector<std::string> suffixes{""};
+            if (w.Class == "a" || w.Class == "m") {
+                suffixes = {"0"};
+                for (int16_t size : SupplyLookup(*scratch, w.Supply).Sizes)
+                    suffixes.push_back(std::to_string(size));
+            }
+            if (w.Code == "40gren") suffixes = {"he"};
+            for (const std::string& suffix : suffixes)
+                save("pic/inv/" + w.Code + suffix + ".gif", 1, 1);
+        }
     }
 
     fs::path root;
