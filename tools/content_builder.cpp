@@ -161,10 +161,65 @@ ItemRec readItem(const Game& g, const SourceLine& line, size_t first) {
 
 // ------------------------------------------------------------------ map
 
+// A legend entry: a fixed tile column, or a piece ("wall", "road", ...)
+// whose column follows from which neighbours it joins.
 struct LegendEntry {
     int tile = 0;
     int kind = 0;
+    std::string piece;  // empty for a fixed tile
 };
+
+// Sides of a cell, as bits.
+enum Side { North = 1, East = 2, South = 4, West = 8 };
+
+// The terrain sheet's columns for joining pieces, indexed by the sides
+// that join: walls (also fences, wire and a boat's sides), roads and
+// trench lines each have their straight pieces, corners, junctions and
+// ends; a lone piece stands as a block, a full road or a pit.
+int pieceTile(const std::string& piece, int sides) {
+    static const int wall[16] = {10, 1, 0, 4, 1, 1, 2, 8, 0, 5, 0, 7, 3, 9, 6, 10};
+    static const int road[16] = {0, 14, 12, 5, 15, 2, 3, 9, 13, 6, 1, 8, 4, 10, 7, 11};
+    static const int trench[16] = {16, 13, 11, 4, 14, 1, 2, 8, 12, 5, 0, 7, 3, 9, 6, 10};
+    const bool across = (sides & (North | South)) && !(sides & (East | West));
+    if (piece == "wall") return wall[sides];
+    if (piece == "road") return road[sides];
+    if (piece == "trench") return trench[sides];
+    if (piece == "pane") return across ? 12 : 11;
+    if (piece == "slit") return across ? 14 : 13;
+    if (piece == "gap") return across ? 11 : 12;
+    return -1;
+}
+
+// Whether a piece joins the cell beside it: pieces of one kind join each
+// other, and a road joins every road and highway cell.
+bool joins(const LegendEntry& piece, const LegendEntry& beside) {
+    if (piece.piece == "road") return beside.kind == piece.kind || beside.kind == 11;
+    return beside.kind == piece.kind && !beside.piece.empty();
+}
+
+// The tile columns of the map: fixed ones as given, pieces joined.
+std::vector<std::vector<int>> mapTiles(const std::vector<std::string>& rows,
+                                       std::map<char, LegendEntry>& legend) {
+    std::vector<std::vector<int>> tiles(MapHeight, std::vector<int>(MapWidth));
+    const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const LegendEntry& e = legend[rows[y][x]];
+            if (e.piece.empty()) {
+                tiles[y][x] = e.tile;
+                continue;
+            }
+            int sides = 0;
+            for (int d = 0; d < 4; ++d) {
+                int nx = x + dx[d], ny = y + dy[d];
+                if (nx >= 0 && nx < MapWidth && ny >= 0 && ny < MapHeight &&
+                    joins(e, legend[rows[ny][nx]]))
+                    sides |= 1 << d;
+            }
+            tiles[y][x] = pieceTile(e.piece, sides);
+        }
+    return tiles;
+}
 
 // The three layer files of a map from its legend source: 46 lines of 76
 // characters, each a value plus 32, ended by CR LF.
@@ -195,8 +250,14 @@ void buildMap(const fs::path& dataDir, const std::string& source, const fs::path
             inMap = true;
         } else if (line.words[0] == "legend") {
             if (line.words.size() < 4 || line.words[1].size() != 1)
-                line.fail("a legend line is: legend <character> <tile> <kind> <note>");
-            legend[line.words[1][0]] = {line.numberAt(2, 0, 31), line.numberAt(3, 0, 12)};
+                line.fail("a legend line is: legend <character> <tile or piece> <kind> <note>");
+            LegendEntry e;
+            if (pieceTile(line.words[2], 0) >= 0)
+                e.piece = line.words[2];
+            else
+                e.tile = line.numberAt(2, 0, 31);
+            e.kind = line.numberAt(3, 0, 12);
+            legend[line.words[1][0]] = e;
         } else {
             line.fail("\"" + line.words[0] + "\" is neither a legend line nor the map");
         }
@@ -205,11 +266,12 @@ void buildMap(const fs::path& dataDir, const std::string& source, const fs::path
         throw GameError(file + ": the map has " + std::to_string(rows.size()) + " rows, not " +
                         std::to_string(MapHeight));
 
+    const auto tileColumns = mapTiles(rows, legend);
     std::string tiles, kinds, third;
-    for (const std::string& row : rows) {
-        for (char c : row) {
-            tiles += static_cast<char>(32 + legend[c].tile);
-            kinds += static_cast<char>(32 + legend[c].kind);
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            tiles += static_cast<char>(32 + tileColumns[y][x]);
+            kinds += static_cast<char>(32 + legend[rows[y][x]].kind);
             third += ' ';  // the game takes strengths from the tiles
         }
         tiles += "\r\n";
