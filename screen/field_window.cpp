@@ -16,6 +16,7 @@
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "screen/depot.h"
+#include "screen/field_input.h"
 #include "screen/font.h"
 #include "screen/progress_window.h"
 
@@ -237,12 +238,25 @@ QWidget* FieldWindow::Control(const std::string& name, int index) const {
 // first; the key then goes on to the control. A key reaches the window's
 // system window once, before its focused control and before any parent
 // it climbs to, so it is taken there.
+//
+// While an action runs, the player's presses, clicks and wheel turns on
+// this window are dropped before any control sees them, so the fire-mode
+// list, the scroll bars and the small map cannot change under the action.
 bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        Form_KeyDown(key->key(), key->modifiers());
+    if (watched != static_cast<QObject*>(windowHandle())) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (InputDropped(g)) return true;
+        Form_KeyDown(static_cast<QKeyEvent*>(event)->key(),
+                     static_cast<QKeyEvent*>(event)->modifiers());
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return InputDropped(g);
+    default:
+        return false;
     }
-    return false;
 }
 
 // Closing through the window system ends the program without the end of

@@ -1,6 +1,7 @@
 // The player's mouse, keys, buttons and menus on the battle window, through
 // the rules they call.
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -192,6 +193,23 @@ TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
         EXPECT_EQ(Tag(window.imgStop), "off");
         EXPECT_TRUE(LogLines().empty());
     }
+}
+
+TEST_F(PlayTest, ControlsTakeNoClickOrWheelWhileAnActionRuns) {
+    window.show();
+    const QPointF at = window.HScrollArea->mapTo(&window, QPoint(100, 8));
+    const auto wheel = [&] {
+        QWheelEvent e(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.windowHandle(), &e);
+    };
+    g->Busy = true;
+    wheel();
+    EXPECT_EQ(window.HScrollArea->value(), 0);
+    g->Busy = false;
+    wheel();
+    EXPECT_GT(window.HScrollArea->value(), 0);
+    window.hide();
 }
 
 TEST_F(PlayTest, CellLineDescribesFighterOrTerrainAndNamesTheCell) {
