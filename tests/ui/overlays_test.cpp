@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "play_fixture.h"
+#include "screen/overlays.h"
 
 namespace bv::testing {
 namespace {
@@ -77,6 +78,17 @@ TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
     EXPECT_TRUE(window.imgBlowup->isHidden());
     EXPECT_TRUE(window.imgBlowup->picture().isNull());
     EXPECT_EQ(window.imgBlowup->pos(), QPoint(660, 20));
+}
+
+TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
+    const UnitRec& u = g->unit();
+    window.area->surface().fill(QColor(90, 60, 30));
+    window.SaveBackground(0, u.PixelX, u.PixelY);
+    const QImage before = window.area->surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
+    for (auto effect : {&PulseUnit, &FlashUnit}) {
+        effect(*g, window, u.PixelX + 10, u.PixelY + 10);
+        EXPECT_EQ(window.area->surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
+    }
 }
 
 }  // namespace
