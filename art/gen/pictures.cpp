@@ -1,0 +1,772 @@
+#include "art/gen/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "art/gen/font.h"
+#include "art/gen/paint.h"
+#include "art/gen/panels.h"
+#include "art/gen/terrain.h"
+
+namespace bv::art {
+
+// --- overlays --------------------------------------------------------------
+
+QImage BlowupFrame(int frame) {
+    QImage img = Clear(60, 60);
+    const double grow[6] = {0, 9, 17, 24, 28, 29};
+    const double r = grow[frame];
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            double a = std::atan2(y - 30, x - 30);
+            // A ragged edge: the radius wobbles with the angle.
+            double edge = r * (0.82 + 0.18 * Noise(int((a + M_PI) * 6), frame)) +
+                          Noise(x, y, frame) * 2;
+            double d = std::hypot(x - 30, y - 30);
+            if (d > edge) continue;
+            double t = d / std::max(edge, 1.0);
+            QColor c;
+            if (frame <= 3) {
+                c = t < 0.35 ? QColor(255, 250, 210)
+                  : t < 0.65 ? Mix(QColor(255, 220, 80), QColor(250, 130, 30), (t - 0.35) / 0.3)
+                             : Mix(QColor(240, 110, 20), QColor(150, 40, 10), (t - 0.65) / 0.35);
+                if (frame == 3 && t > 0.8) c = QColor(90, 80, 72);
+            } else {
+                // Burning out into smoke.
+                double fire = frame == 4 ? 0.4 : 0.15;
+                c = t < fire ? QColor(250, 150, 40) : Mix(QColor(110, 100, 92), QColor(60, 56, 52), t);
+                if (Noise(x, y, frame, 9) < (frame == 5 ? 0.35 : 0.15)) continue;  // thinning
+            }
+            img.setPixel(x, y, Jitter(c, 0.08, Hash(x, y, frame)).rgba());
+        }
+    // Flying debris.
+    for (int i = 0; i < 6 * frame; ++i) {
+        double a = Noise(i, 1) * 2 * M_PI, d = r + 1 + Noise(i, 2) * 6;
+        int x = int(30 + d * std::cos(a)), y = int(30 + d * std::sin(a));
+        if (x >= 0 && y >= 0 && x < 60 && y < 60)
+            img.setPixel(x, y, (frame < 4 ? QColor(255, 200, 90) : QColor(50, 46, 40)).rgba());
+    }
+    return img;
+}
+
+QImage TargetFrame(int frame) {
+    // The target tile of the field, spinning on its post after the hit.
+    QImage img = TerrainTile(10, 0);
+    const double widths[6] = {0, 1.0, 0.55, 0.12, 0.55, 1.0};
+    QPainter p(&img);
+    Smooth(p);
+    p.translate(10, 10);
+    p.scale(widths[frame], 1.0);
+    for (int r = 8, k = 0; r > 0; r -= 2, ++k) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(k % 2 ? QColor(240, 236, 220) : QColor(200, 40, 30));
+        if (frame == 3) p.setBrush(QColor(120, 90, 60));  // edge on
+        p.drawEllipse(QPointF(0, 0), r, r);
+    }
+    p.resetTransform();
+    if (frame == 1 || frame == 5) {  // the hole
+        p.setBrush(QColor(20, 20, 20));
+        p.drawEllipse(QPointF(11.5, 8.5), 1.3, 1.3);
+    }
+    if (frame == 1) {  // splinters flying off
+        p.setPen(QPen(QColor(255, 240, 180), 1));
+        p.drawLine(13, 6, 17, 3);
+        p.drawLine(14, 9, 18, 9);
+    }
+    return img;
+}
+
+QImage ForestCover(int tile) { return TreeCrown(tile); }
+
+// --- battle window buttons and panel pictures ---------------------------------
+
+static void StickFigure(QPainter& p, int stance, const QColor& c) {
+    p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    switch (stance) {
+        case 0:  // lying
+            p.drawEllipse(QPointF(24, 16), 2.2, 2.2);
+            p.drawLine(QPointF(21, 17), QPointF(11, 18));
+            p.drawLine(QPointF(11, 18), QPointF(5, 19));
+            p.drawLine(QPointF(21, 17), QPointF(27, 19));
+            break;
+        case 1:  // crouching
+            p.drawEllipse(QPointF(17, 6), 2.2, 2.2);
+            p.drawLine(QPointF(16, 9), QPointF(14, 15));
+            p.drawLine(QPointF(14, 15), QPointF(19, 16));
+            p.drawLine(QPointF(19, 16), QPointF(18, 21));
+            p.drawLine(QPointF(14, 15), QPointF(12, 21));
+            p.drawLine(QPointF(16, 11), QPointF(21, 12));
+            break;
+        case 2:  // standing
+            p.drawEllipse(QPointF(16, 4.5), 2.2, 2.2);
+            p.drawLine(QPointF(16, 7), QPointF(16, 14));
+            p.drawLine(QPointF(16, 14), QPointF(14, 21));
+            p.drawLine(QPointF(16, 14), QPointF(18, 21));
+            p.drawLine(QPointF(16, 9), QPointF(13, 13));
+            p.drawLine(QPointF(16, 9), QPointF(19, 13));
+            break;
+        case 3:  // running
+            p.drawEllipse(QPointF(19, 4.5), 2.2, 2.2);
+            p.drawLine(QPointF(18, 7), QPointF(15, 14));
+            p.drawLine(QPointF(15, 14), QPointF(20, 17));
+            p.drawLine(QPointF(20, 17), QPointF(21, 21));
+            p.drawLine(QPointF(15, 14), QPointF(10, 20));
+            p.drawLine(QPointF(17, 9), QPointF(22, 11));
+            p.drawLine(QPointF(17, 9), QPointF(12, 10));
+            break;
+    }
+}
+
+QImage StanceButton(int stance, bool on) {
+    QImage img = Blank(32, 25);
+    QPainter(&img).fillRect(img.rect(), on ? QColor(84, 120, 60) : QColor(46, 52, 40));
+    Bevel(img, img.rect(), !on);
+    QPainter p(&img);
+    Smooth(p);
+    QColor ink = on ? QColor(250, 236, 150) : QColor(150, 156, 130);
+    if (stance < 4) {
+        StickFigure(p, stance, ink);
+    } else if (on) {  // fire in motion: a runner with a muzzle flash
+        StickFigure(p, 3, ink);
+        p.setPen(QPen(QColor(255, 170, 40), 1.5));
+        p.drawLine(QPointF(23, 11), QPointF(29, 9));
+        p.drawLine(QPointF(23, 11), QPointF(29, 13));
+    } else {  // stop for fire: a raised palm
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(11, 9, 10, 11), 3, 3);
+        for (int k = 0; k < 4; ++k) p.drawRoundedRect(QRectF(11 + k * 2.6, 3 + (k % 3 == 0), 2.2, 8), 1, 1);
+        p.drawRoundedRect(QRectF(7, 11, 5, 3), 1, 1);
+    }
+    return img;
+}
+
+QImage WeaponBar() {
+    QImage img = Blank(117, 42, QColor(26, 30, 24));
+    for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 117; ++x)
+            if ((x + y) % 6 == 0) img.setPixel(x, y, QColor(32, 38, 30).rgb());
+    Bevel(img, img.rect(), false);
+    return img;
+}
+
+QImage DurabilityColour(int step) {
+    QColor c = step >= 75 ? QColor(60, 200, 70) : step >= 50 ? QColor(220, 210, 50)
+             : step >= 25 ? QColor(235, 140, 30) : QColor(220, 40, 30);
+    QImage img = Blank(3, 40);
+    for (int y = 0; y < 40; ++y) {
+        img.setPixel(0, y, Shade(c, 1.3).rgb());
+        img.setPixel(1, y, c.rgb());
+        img.setPixel(2, y, Shade(c, 0.65).rgb());
+    }
+    return img;
+}
+
+QImage EnemyCounter(int count) {
+    QImage img = Blank(25, 19, QColor(150, 24, 18));
+    QPainter p(&img);
+    p.setPen(QColor(240, 200, 60));
+    p.drawRect(0, 0, 24, 18);
+    p.end();
+    QString text = QString::number(count);
+    PrintFace(img, text, (25 - FaceWidth(text)) / 2, 5, QColor(255, 255, 255), QColor(60, 0, 0));
+    return img;
+}
+
+// --- insignia -------------------------------------------------------------
+
+static void Chevrons(QPainter& p, int count, int rockers, const QColor& c) {
+    p.setPen(QPen(c, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < count; ++k) {
+        double y = 9 + k * 5;
+        p.drawPolyline(QPolygonF() << QPointF(6, y + 6) << QPointF(16, y) << QPointF(26, y + 6));
+    }
+    for (int k = 0; k < rockers; ++k) {
+        double y = 9 + count * 5 + 2 + k * 4.5;
+        QPainterPath arc;
+        arc.moveTo(6, y);
+        arc.quadTo(16, y + 6, 26, y);
+        p.drawPath(arc);
+    }
+}
+
+static void Star(QPainter& p, QPointF c, double r, const QColor& colour) {
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.42 : r;
+        QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        k ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(QPen(Shade(colour, 0.5), 0.6));
+    p.setBrush(colour);
+    p.drawPath(star);
+}
+
+QImage Chevron(int rank) {
+    QImage img = Blank(32, 32, QColor(60, 70, 46));
+    QPainter p(&img);
+    Smooth(p);
+    p.setPen(QPen(QColor(30, 34, 22), 1));
+    p.setBrush(QColor(74, 86, 56));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
+    const QColor gold(232, 196, 80), silver(214, 216, 222);
+    if (rank == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawEllipse(QPointF(16, 16), 3, 3);
+    } else if (rank <= 3) {
+        Chevrons(p, rank, 0, gold);
+    } else if (rank <= 6) {
+        Chevrons(p, 3, rank - 3, gold);
+    } else if (rank <= 9) {
+        Chevrons(p, 3, 2, gold);
+        if (rank == 7) { p.setPen(Qt::NoPen); p.setBrush(gold); p.drawRect(QRectF(14, 15, 4, 4)); }
+        if (rank >= 8) Star(p, {16, 17}, 3.5, rank == 8 ? gold : silver);
+    } else if (rank <= 12) {  // warrant officers: small bars with breaks
+        for (int k = 0; k < rank - 9; ++k) {
+            p.setPen(QPen(Shade(silver, 0.5), 0.6));
+            p.setBrush(silver);
+            p.drawRect(QRectF(8, 8 + k * 6, 16, 4));
+            p.setBrush(QColor(40, 40, 44));
+            p.drawRect(QRectF(14, 8 + k * 6, 4, 4));
+        }
+    } else if (rank <= 15) {  // company officers: bars
+        int bars = rank == 15 ? 2 : 1;
+        QColor c = rank == 13 ? gold : silver;
+        for (int k = 0; k < bars; ++k) {
+            p.setPen(QPen(Shade(c, 0.5), 0.6));
+            p.setBrush(c);
+            p.drawRect(QRectF(bars == 1 ? 12 : 8 + k * 10, 7, 6, 18));
+        }
+    } else if (rank <= 17) {  // leaf
+        QColor c = rank == 16 ? gold : silver;
+        QPainterPath leaf;
+        leaf.moveTo(16, 5);
+        leaf.cubicTo(28, 10, 26, 22, 16, 27);
+        leaf.cubicTo(6, 22, 4, 10, 16, 5);
+        p.setPen(QPen(Shade(c, 0.5), 0.8));
+        p.setBrush(c);
+        p.drawPath(leaf);
+        p.drawLine(QPointF(16, 8), QPointF(16, 26));
+    } else if (rank == 18) {  // eagle: spread wings
+        p.setPen(QPen(Shade(silver, 0.5), 0.8));
+        p.setBrush(silver);
+        QPainterPath wings;
+        wings.moveTo(16, 12);
+        wings.cubicTo(10, 4, 4, 8, 3, 12);
+        wings.cubicTo(8, 14, 12, 16, 16, 22);
+        wings.cubicTo(20, 16, 24, 14, 29, 12);
+        wings.cubicTo(28, 8, 22, 4, 16, 12);
+        p.drawPath(wings);
+        p.drawEllipse(QPointF(16, 11), 2.2, 2.2);
+    } else {  // generals: one to five stars
+        int stars = rank - 18;
+        for (int k = 0; k < stars; ++k) {
+            double x = stars <= 3 ? 16 + (k - (stars - 1) / 2.0) * 9 : 16 + ((k % 3) - 1) * 9;
+            double y = stars <= 3 ? 16 : (k < 3 ? 11 : 22);
+            if (stars > 3 && k >= 3) x = 16 + (k - 3 - (stars - 4) / 2.0) * 9;
+            Star(p, {x, y}, 4.2, silver);
+        }
+    }
+    return img;
+}
+
+QImage AwardRibbon(int award, int count) {
+    QImage img = Blank(105, 41, QColor(30, 32, 28));
+    static const QColor palette[] = {{180, 30, 36},  {240, 240, 236}, {30, 60, 150},  {230, 190, 40},
+                                     {20, 110, 60},  {120, 30, 110},  {240, 130, 30}, {20, 20, 20},
+                                     {110, 170, 220}, {150, 90, 40}};
+    // Stripes mirrored about the centre, from the award's number.
+    QColor stripes[7];
+    for (int k = 0; k < 7; ++k) stripes[k] = palette[Hash(award, k, 31) % 10];
+    const QRect ribbon(2, 2, 101, 29);
+    for (int x = ribbon.left(); x <= ribbon.right(); ++x) {
+        int dist = std::abs(x - 52);
+        int band = std::min(6, dist / 8);
+        for (int y = ribbon.top(); y <= ribbon.bottom(); ++y) {
+            QColor c = stripes[band];
+            if (y == ribbon.top()) c = Shade(c, 1.3);
+            if (y == ribbon.bottom()) c = Shade(c, 0.6);
+            img.setPixel(x, y, c.rgb());
+        }
+    }
+    QPainter p(&img);
+    Smooth(p);
+    // Devices for repeats: a bronze star per award beyond the first (up to
+    // four), a numeral beyond that.
+    if (count >= 2 && count <= 5)
+        for (int k = 0; k < count - 1; ++k)
+            Star(p, {52 + (k - (count - 2) / 2.0) * 11, 16.5}, 4.6, QColor(205, 140, 70));
+    p.end();
+    if (count > 5) {
+        QString text = "X" + QString::number(count);
+        int w = FaceWidth(text);
+        QPainter(&img).fillRect(52 - w / 2 - 3, 10, w + 6, 13, QColor(20, 20, 20));
+        PrintYellow(img, text, 52 - w / 2, 12);
+    }
+    // The award's number along the bottom edge.
+    PrintFace(img, QString("%1").arg(award, 2, 10, QChar('0')), 2, 32, QColor(120, 124, 110));
+    return img;
+}
+
+// --- flags -------------------------------------------------------------------
+
+namespace {
+
+struct FlagColours {
+    QColor red{200, 30, 40}, white{245, 245, 245}, blue{30, 60, 150}, green{20, 130, 60},
+        yellow{250, 205, 30}, black{20, 20, 20}, orange{240, 130, 40}, sky{100, 170, 230};
+};
+
+void Stripes(QImage& img, const std::vector<QColor>& colours, bool horizontal) {
+    int n = int(colours.size());
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 18; ++x) {
+            int k = horizontal ? y * n / 12 : x * n / 18;
+            img.setPixel(x, y, colours[size_t(k)].rgb());
+        }
+}
+
+void NordicCross(QImage& img, const QColor& field, const QColor& cross) {
+    img.fill(field);
+    QPainter p(&img);
+    p.fillRect(5, 0, 3, 12, cross);
+    p.fillRect(0, 5, 18, 2, cross);
+}
+
+}  // namespace
+
+QImage Flag(const QString& codeIn) {
+    const QString code = codeIn.trimmed().toLower();
+    FlagColours c;
+    QImage img = Blank(18, 12, QColor(128, 128, 128));
+    QPainter p;
+    if (code == "void" || code.isEmpty()) {
+        img.fill(QColor(96, 100, 92));
+        p.begin(&img);
+        p.setPen(QColor(150, 154, 144));
+        p.drawRect(0, 0, 17, 11);
+        p.drawLine(0, 11, 17, 0);
+        return img;
+    }
+    if (code == "ru") Stripes(img, {c.white, c.blue, c.red}, true);
+    else if (code == "de") Stripes(img, {c.black, c.red, c.yellow}, true);
+    else if (code == "fr") Stripes(img, {c.blue, c.white, c.red}, false);
+    else if (code == "it") Stripes(img, {c.green, c.white, c.red}, false);
+    else if (code == "be") Stripes(img, {c.black, c.yellow, c.red}, false);
+    else if (code == "ie") Stripes(img, {c.green, c.white, c.orange}, false);
+    else if (code == "nl") Stripes(img, {c.red, c.white, c.blue}, true);
+    else if (code == "at") Stripes(img, {c.red, c.white, c.red}, true);
+    else if (code == "ua") Stripes(img, {c.blue, c.yellow}, true);
+    else if (code == "pl") Stripes(img, {c.white, c.red}, true);
+    else if (code == "hu") Stripes(img, {c.red, c.white, c.green}, true);
+    else if (code == "bg") Stripes(img, {c.white, c.green, c.red}, true);
+    else if (code == "ee") Stripes(img, {c.sky, c.black, c.white}, true);
+    else if (code == "lt") Stripes(img, {c.yellow, c.green, c.red}, true);
+    else if (code == "ro") Stripes(img, {c.blue, c.yellow, c.red}, false);
+    else if (code == "se") NordicCross(img, c.blue, c.yellow);
+    else if (code == "fi") NordicCross(img, c.white, c.blue);
+    else if (code == "dk") NordicCross(img, c.red, c.white);
+    else if (code == "no") { NordicCross(img, c.red, c.white); QPainter(&img).fillRect(6, 0, 1, 12, c.blue), QPainter(&img).fillRect(0, 5, 18, 1, c.blue); }
+    else if (code == "ch") {
+        img.fill(c.red);
+        p.begin(&img);
+        p.fillRect(8, 2, 2, 8, c.white);
+        p.fillRect(5, 5, 8, 2, c.white);
+    } else if (code == "jp") {
+        img.fill(c.white);
+        p.begin(&img);
+        Smooth(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.red);
+        p.drawEllipse(QPointF(9, 6), 3.4, 3.4);
+    } else if (code == "cn" || code == "vn") {
+        img.fill(c.red);
+        p.begin(&img);
+        Smooth(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.yellow);
+        p.drawEllipse(QPointF(code == "cn" ? 4.5 : 9, code == "cn" ? 3.5 : 6), 2.2, 2.2);
+    } else if (code == "us") {
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 18; ++x) img.setPixel(x, y, (y % 2 ? c.white : c.red).rgb());
+        p.begin(&img);
+        p.fillRect(0, 0, 8, 6, c.blue);
+        for (int y = 1; y < 6; y += 2)
+            for (int x = 1; x < 8; x += 2) img.setPixel(x, y, c.white.rgb());
+    } else if (code == "gb" || code == "uk") {
+        img.fill(c.blue);
+        p.begin(&img);
+        Smooth(p);
+        p.setPen(QPen(c.white, 3));
+        p.drawLine(0, 0, 18, 12);
+        p.drawLine(0, 12, 18, 0);
+        p.setPen(QPen(c.red, 1));
+        p.drawLine(0, 0, 18, 12);
+        p.drawLine(0, 12, 18, 0);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(7, 0, 4, 12, c.white);
+        p.fillRect(0, 4, 18, 4, c.white);
+        p.fillRect(8, 0, 2, 12, c.red);
+        p.fillRect(0, 5, 18, 2, c.red);
+    } else if (code == "il") {
+        img.fill(c.white);
+        p.begin(&img);
+        p.fillRect(0, 1, 18, 2, c.blue);
+        p.fillRect(0, 9, 18, 2, c.blue);
+        p.setPen(c.blue);
+        p.drawRect(7, 4, 4, 3);
+    } else {
+        // Any other country: a design of its own, fixed by its code.
+        uint32_t h = TextSeed(code);
+        const QColor all[8] = {c.red, c.white, c.blue, c.green, c.yellow, c.black, c.orange, c.sky};
+        QColor a = all[h % 8], b = all[(h / 8) % 8], d = all[(h / 64) % 8];
+        if (b == a) b = all[(h / 8 + 1) % 8];
+        if (d == b) d = all[(h / 64 + 3) % 8];
+        switch ((h / 512) % 4) {
+            case 0: Stripes(img, {a, b, d}, true); break;
+            case 1: Stripes(img, {a, b, d}, false); break;
+            case 2: NordicCross(img, a, b); break;
+            default:
+                Stripes(img, {a, b}, true);
+                p.begin(&img);
+                Smooth(p);
+                p.setPen(Qt::NoPen);
+                p.setBrush(d);
+                p.drawPolygon(QPolygonF() << QPointF(0, 0) << QPointF(8, 6) << QPointF(0, 12));
+                break;
+        }
+    }
+    if (p.isActive()) p.end();
+    // A thin dark edge so light flags stand out on any panel.
+    for (int x = 0; x < 18; ++x) {
+        img.setPixel(x, 11, Shade(QColor(img.pixel(x, 11)), 0.7).rgb());
+    }
+    return img;
+}
+
+// --- portraits ------------------------------------------------------------------
+
+QImage Portrait(const QString& key) {
+    const uint32_t s = TextSeed(key);
+    QImage img = Blank(140, 140);
+    // Background: a dusky gradient.
+    QColor bgTop = Mix(QColor(70, 84, 96), QColor(96, 90, 70), Noise(s, 1));
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 140; ++x)
+            img.setPixel(x, y, Jitter(Mix(bgTop, QColor(24, 28, 30), y / 160.0), 0.03, Hash(s, x, y)).rgb());
+    QPainter p(&img);
+    Smooth(p);
+    static const QColor skins[] = {{236, 200, 170}, {220, 178, 140}, {196, 150, 110},
+                                   {160, 112, 76},  {120, 80, 54},   {240, 210, 186}};
+    static const QColor hairs[] = {{30, 24, 20}, {80, 50, 30}, {150, 110, 60}, {200, 170, 110},
+                                   {120, 120, 116}, {60, 40, 30}};
+    const QColor skin = skins[Hash(s, 2) % 6], hair = hairs[Hash(s, 3) % 6];
+    const QColor uniform = Mix(QColor(80, 96, 60), QColor(70, 80, 90), Noise(s, 4));
+    const double faceW = 30 + Noise(s, 5) * 8, faceH = 40 + Noise(s, 6) * 6;
+    // Shoulders and collar.
+    QPainterPath shoulders;
+    shoulders.moveTo(8, 140);
+    shoulders.cubicTo(12, 108, 40, 104, 70, 104);
+    shoulders.cubicTo(100, 104, 128, 108, 132, 140);
+    shoulders.closeSubpath();
+    p.setPen(QPen(Shade(uniform, 0.5), 1.5));
+    p.setBrush(uniform);
+    p.drawPath(shoulders);
+    p.setBrush(Shade(uniform, 0.8));
+    p.drawPolygon(QPolygonF() << QPointF(54, 104) << QPointF(70, 126) << QPointF(86, 104));
+    // Neck, ears and face.
+    p.setPen(QPen(Shade(skin, 0.6), 1));
+    p.setBrush(Shade(skin, 0.85));
+    p.drawRect(QRectF(58, 86, 24, 22));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(70 - faceW, 66), 6, 9);
+    p.drawEllipse(QPointF(70 + faceW, 66), 6, 9);
+    p.drawEllipse(QPointF(70, 64), faceW, faceH);
+    // Eyes, brows, nose, mouth.
+    const double eyeY = 58 + Noise(s, 7) * 4, eyeDx = 12 + Noise(s, 8) * 3;
+    for (int side : {-1, 1}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(245, 245, 240));
+        p.drawEllipse(QPointF(70 + side * eyeDx, eyeY), 5, 3);
+        p.setBrush(QColor(50 + Hash(s, 9) % 60, 60 + Hash(s, 10) % 70, 50 + Hash(s, 11) % 90));
+        p.drawEllipse(QPointF(70 + side * eyeDx, eyeY), 2.2, 2.2);
+        p.setPen(QPen(hair, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(70 + side * (eyeDx - 6), eyeY - 7 - Noise(s, 12) * 2),
+                   QPointF(70 + side * (eyeDx + 6), eyeY - 8));
+    }
+    p.setPen(QPen(Shade(skin, 0.6), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(70, eyeY + 2), QPointF(67 - Noise(s, 13) * 2, eyeY + 16));
+    p.drawLine(QPointF(67, eyeY + 16), QPointF(73, eyeY + 16));
+    p.setPen(QPen(QColor(130, 60, 50), 2.2, Qt::SolidLine, Qt::RoundCap));
+    const double mouthY = eyeY + 26, mouthW = 8 + Noise(s, 14) * 6;
+    p.drawLine(QPointF(70 - mouthW, mouthY), QPointF(70 + mouthW, mouthY + (Noise(s, 15) - 0.5) * 3));
+    if (Hash(s, 16) % 4 == 0) {  // moustache
+        p.setPen(QPen(hair, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(62, mouthY - 5), QPointF(78, mouthY - 5));
+    }
+    if (Hash(s, 17) % 5 == 0) {  // stubble
+        for (int i = 0; i < 160; ++i) {
+            double a = Noise(s, 18, i) * M_PI, r = Noise(s, 19, i);
+            QPointF pt(70 + std::cos(a) * faceW * 0.9 * r, 70 + std::sin(a) * faceH * 0.85);
+            img.setPixel(int(pt.x()), int(std::min(pt.y(), 103.0)), Shade(skin, 0.75).rgb());
+        }
+    }
+    if (Hash(s, 20) % 6 == 0) {  // scar
+        p.setPen(QPen(QColor(190, 110, 100), 1.5));
+        p.drawLine(QPointF(84, 50), QPointF(92, 72));
+    }
+    // Headgear: helmet, beret, cap or bare hair.
+    switch (Hash(s, 21) % 4) {
+        case 0: {
+            QColor helmet = Shade(uniform, 0.9);
+            p.setPen(QPen(Shade(helmet, 0.5), 1.5));
+            p.setBrush(helmet);
+            p.drawChord(QRectF(70 - faceW - 10, 10, 2 * faceW + 20, 70), 0, 180 * 16);
+            p.drawRect(QRectF(70 - faceW - 12, 44, 2 * faceW + 24, 5));
+            p.setPen(QPen(Shade(helmet, 0.6), 1));
+            for (int k = 0; k < 5; ++k) p.drawLine(QPointF(50 + k * 10, 18), QPointF(48 + k * 10, 42));
+            break;
+        }
+        case 1: {
+            QColor beret = QColor(Hash(s, 22) % 2 ? QColor(130, 30, 40) : QColor(40, 60, 120));
+            p.setPen(QPen(Shade(beret, 0.5), 1.5));
+            p.setBrush(beret);
+            p.drawEllipse(QRectF(70 - faceW - 8, 14, 2 * faceW + 22, 30));
+            p.setBrush(QColor(220, 190, 90));
+            p.drawEllipse(QPointF(70 - faceW + 6, 34), 4, 4);
+            break;
+        }
+        case 2: {
+            p.setPen(QPen(Shade(uniform, 0.5), 1.5));
+            p.setBrush(uniform);
+            p.drawChord(QRectF(70 - faceW - 4, 16, 2 * faceW + 8, 50), 0, 180 * 16);
+            p.setBrush(Shade(uniform, 0.7));
+            p.drawRect(QRectF(70 - faceW - 2, 38, 2 * faceW + 18, 5));
+            break;
+        }
+        default:
+            p.setPen(Qt::NoPen);
+            p.setBrush(hair);
+            p.drawChord(QRectF(70 - faceW - 2, 64 - faceH - 4, 2 * faceW + 4, faceH + 16), 0, 180 * 16);
+            break;
+    }
+    // A thin frame.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(20, 22, 18));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, 139, 139);
+    return img;
+}
+
+// --- inventory --------------------------------------------------------------------
+
+namespace {
+
+const QColor Steel(58, 60, 64), Dark(28, 28, 30), Wood(132, 88, 48), Olive(92, 102, 64);
+
+void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) {
+    // Side view, muzzle to the right; `len` is the whole length in pixels.
+    const double x0 = 4;
+    p.setPen(QPen(Dark, 1));
+    const bool wooden = what == "rifle" || what == "sniper" || what == "bow" || what == "shotgun";
+    QColor body = wooden ? Wood : Steel;
+    // Stock.
+    if (what != "pistol" && what != "revolver") {
+        p.setBrush(body);
+        p.drawPolygon(QPolygonF() << QPointF(x0, y + 2) << QPointF(x0 + len * 0.22, y)
+                                  << QPointF(x0 + len * 0.22, y + 7) << QPointF(x0, y + 11));
+    }
+    // Receiver and barrel.
+    p.setBrush(Steel);
+    double rx = what == "pistol" || what == "revolver" ? x0 : x0 + len * 0.2;
+    double rlen = what == "pistol" || what == "revolver" ? len * 0.55 : len * 0.35;
+    p.drawRect(QRectF(rx, y - 2, rlen, 8));
+    double barrel = what == "sniper" ? 2.5 : what == "shotgun" || what == "launcher" ? 4.5 : 3;
+    p.drawRect(QRectF(rx + rlen, y - 1, x0 + len - rx - rlen, barrel));
+    // Grip and trigger guard.
+    p.setBrush(Dark);
+    double gx = rx + (what == "pistol" || what == "revolver" ? rlen * 0.1 : rlen * 0.15);
+    p.drawPolygon(QPolygonF() << QPointF(gx, y + 6) << QPointF(gx + 6, y + 6)
+                              << QPointF(gx + 4, y + 16) << QPointF(gx - 2, y + 15));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(gx + 5, y + 5, 7, 7), 180 * 16, 180 * 16);
+    if (what == "revolver") {
+        p.setBrush(Shade(Steel, 1.3));
+        p.drawEllipse(QRectF(rx + rlen * 0.45, y - 1, 9, 7));
+    }
+    // Magazine, drum or belt box.
+    if (magazine) {
+        p.setBrush(Shade(Steel, 0.8));
+        double mx = gx + 12;
+        if (what == "pistol") mx = gx + 1;
+        if (what == "mg") p.drawRect(QRectF(mx, y + 6, 14, 12));
+        else if (what == "smg" || what == "rifle")
+            p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6)
+                                      << QPointF(mx + 9, y + 18) << QPointF(mx + 3, y + 19));
+        else if (what == "shotgun")
+            p.drawRect(QRectF(rx + rlen, y + 3, len * 0.3, 3));  // tube under the barrel
+        else if (what != "pistol" && what != "revolver")
+            p.drawRect(QRectF(mx, y + 6, 6, 10));
+    }
+    // Sights and extras.
+    p.setBrush(Dark);
+    if (what == "sniper") {
+        p.drawRect(QRectF(rx + 4, y - 8, len * 0.28, 5));
+        p.drawRect(QRectF(rx + 4 + len * 0.28, y - 9, 3, 7));
+    } else if (what == "mg") {
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.8, y + 14));
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.9, y + 14));
+    } else if (what == "launcher") {
+        p.setBrush(Olive);
+        p.drawRect(QRectF(rx, y - 4, len * 0.7, 10));
+    }
+    p.drawRect(QRectF(x0 + len - 3, y - 3, 2, 2));  // front sight
+}
+
+void Label(QImage& img, const QString& text) {
+    if (text.isEmpty()) return;
+    int w = FaceWidth(text);
+    QPainter(&img).fillRect(img.width() - w - 3, img.height() - 11, w + 3, 11, QColor(20, 22, 18, 200));
+    PrintYellow(img, text, img.width() - w - 2, img.height() - 10);
+}
+
+}  // namespace
+
+QImage ItemPicture(const QString& code, const QString& what, bool isLong, int capacity,
+                   const QString& label) {
+    const int w = isLong ? 117 : 42, h = 42;
+    QImage img = Clear(w, h);
+    QPainter p(&img);
+    Smooth(p);
+    const uint32_t s = TextSeed(code);
+    const bool gun = what == "pistol" || what == "revolver" || what == "smg" || what == "rifle" ||
+                     what == "sniper" || what == "mg" || what == "shotgun" || what == "launcher" ||
+                     what == "airgun";
+    if (gun) {
+        double len = isLong ? 92 + Noise(s) * 14 : 30;
+        Gun(p, what == "airgun" ? QString("rifle") : what, len, capacity != 0, isLong ? 14 : 12);
+    } else if (what == "grenade" || what == "gren") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(Olive);
+        p.drawEllipse(QPointF(w / 2.0, 24), 10, 12);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(w / 2.0 - 4, 8, 8, 6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(w / 2.0 + 7, 9), 3.5, 3.5);
+        for (int k = -1; k <= 1; ++k) p.drawLine(QPointF(w / 2.0 - 9, 24 + k * 5), QPointF(w / 2.0 + 9, 24 + k * 5));
+    } else if (what == "shell40" || what == "shells") {
+        int n = what == "shells" ? 3 : 2;
+        for (int k = 0; k < n; ++k) {
+            double x = w / 2.0 - (n - 1) * 6 + k * 12;
+            p.setPen(QPen(Dark, 1));
+            p.setBrush(what == "shells" ? QColor(190, 40, 30) : QColor(200, 170, 70));
+            p.drawRoundedRect(QRectF(x - 4.5, 10, 9, 22), what == "shells" ? 1 : 4, 4);
+            p.setBrush(QColor(200, 160, 80));
+            p.drawRect(QRectF(x - 4.5, 27, 9, 6));
+        }
+    } else if (what == "blade" || what == "knife") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(QColor(200, 204, 210));
+        p.drawPolygon(QPolygonF() << QPointF(8, 24) << QPointF(30, 20) << QPointF(37, 16) << QPointF(30, 26) << QPointF(8, 27));
+        p.setBrush(Dark);
+        p.drawRect(QRectF(3, 21, 7, 8));
+        p.drawRect(QRectF(9, 19, 2, 12));
+    } else if (what == "bow") {
+        p.setPen(QPen(Wood, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(w / 2.0 - 30, 4, 60, 60), 20 * 16, 140 * 16);
+        p.setPen(QPen(QColor(220, 220, 220), 1));
+        p.drawLine(QPointF(w / 2.0 - 28, 22), QPointF(w / 2.0 + 28, 22));
+    } else if (what == "arrows" || what == "darts") {
+        p.setPen(QPen(Wood, 1.5));
+        for (int k = 0; k < 3; ++k) p.drawLine(QPointF(6, 14 + k * 6), QPointF(36, 12 + k * 6));
+        p.setPen(QPen(QColor(200, 40, 40), 2));
+        for (int k = 0; k < 3; ++k) p.drawLine(QPointF(6, 14 + k * 6), QPointF(10, 14 + k * 6));
+    } else if (what == "dig") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(Wood);
+        double len = isLong ? 90 : 30;
+        p.drawRect(QRectF(4, 19, len, 4));
+        p.setBrush(Steel);
+        p.drawPolygon(QPolygonF() << QPointF(4 + len, 10) << QPointF(4 + len + 14, 12)
+                                  << QPointF(4 + len + 16, 21) << QPointF(4 + len + 14, 30) << QPointF(4 + len, 32));
+    } else if (what == "medkit" || what == "med") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(QColor(236, 236, 230));
+        p.drawRoundedRect(QRectF(6, 10, 30, 24), 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 30, 30));
+        p.drawRect(QRectF(18, 14, 6, 16));
+        p.drawRect(QRectF(13, 19, 16, 6));
+    } else if (what == "helmet") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(Olive);
+        p.drawEllipse(QPointF(21, 22), 16, 15);
+        p.setBrush(Shade(Olive, 1.25));
+        p.drawEllipse(QPointF(18, 19), 8, 7);
+    } else if (what == "vest") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(Mix(Olive, QColor(120, 110, 80), 0.5));
+        p.drawPolygon(QPolygonF() << QPointF(9, 4) << QPointF(16, 4) << QPointF(21, 10) << QPointF(26, 4)
+                                  << QPointF(33, 4) << QPointF(36, 38) << QPointF(6, 38));
+        p.setBrush(Shade(Olive, 0.8));
+        for (int k = 0; k < 3; ++k) p.drawRect(QRectF(9 + k * 8.5, 24, 7, 8));
+    } else if (what == "pack") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(QColor(104, 96, 64));
+        p.drawRoundedRect(QRectF(7, 6, 28, 32), 5, 5);
+        p.setBrush(QColor(84, 78, 50));
+        p.drawRoundedRect(QRectF(10, 6, 22, 12), 3, 3);
+        p.drawRect(QRectF(12, 24, 18, 10));
+    } else if (what == "charge") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(QColor(206, 196, 150));
+        p.drawRect(QRectF(6, 12, 30, 18));
+        p.setBrush(QColor(60, 60, 60));
+        p.drawRect(QRectF(16, 17, 10, 8));
+        p.setPen(QPen(QColor(200, 40, 30), 1.5));
+        p.drawLine(QPointF(26, 21), QPointF(38, 10));
+    } else if (what == "magazine") {
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(Steel);
+        double bend = Noise(s, 1) * 6;
+        p.drawPolygon(QPolygonF() << QPointF(15, 6) << QPointF(25, 6) << QPointF(28 + bend, 34)
+                                  << QPointF(18 + bend, 35));
+        p.setBrush(QColor(200, 160, 70));
+        p.drawRect(QRectF(16, 4, 8, 3));
+    } else {  // anything else: a marked crate
+        p.setPen(QPen(Dark, 1));
+        p.setBrush(QColor(96, 104, 70));
+        p.drawRect(QRectF(w / 2.0 - 15, 8, 30, 26));
+        p.drawLine(QPointF(w / 2.0 - 15, 14), QPointF(w / 2.0 + 15, 14));
+    }
+    p.end();
+    Label(img, label);
+    return img;
+}
+
+QImage PackGrid(int capacity) {
+    QImage img = Blank(142, 192);
+    Plate(img, img.rect(), 40 + capacity);
+    for (int k = 0; k < 12; ++k) {
+        int c = k % 3, r = k / 3;
+        QRect cell(50 * c, 50 * r, 42, 42);
+        if (k < capacity) {
+            QPainter(&img).fillRect(cell, QColor(34, 38, 28));
+            Bevel(img, cell, false);
+        } else {
+            // Stitched canvas where the pack has no room.
+            QPainter(&img).fillRect(cell, QColor(86, 80, 56));
+            for (int y = cell.top(); y <= cell.bottom(); y += 4)
+                for (int x = cell.left(); x <= cell.right(); x += 2) img.setPixel(x, y, QColor(70, 64, 44).rgb());
+        }
+    }
+    return img;
+}
+
+}  // namespace bv::art
