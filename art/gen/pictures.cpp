@@ -214,36 +214,38 @@ QImage Chevron(int rank) {
     p.setBrush(QColor(74, 86, 56));
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
     const QColor gold(232, 196, 80), silver(214, 216, 222);
-    if (rank == 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(gold);
-        p.drawEllipse(QPointF(16, 16), 3, 3);
-    } else if (rank <= 3) {
-        Chevrons(p, rank, 0, gold);
-    } else if (rank <= 6) {
-        Chevrons(p, 3, rank - 3, gold);
-    } else if (rank <= 9) {
-        Chevrons(p, 3, 2, gold);
-        if (rank == 7) { p.setPen(Qt::NoPen); p.setBrush(gold); p.drawRect(QRectF(14, 15, 4, 4)); }
-        if (rank >= 8) Star(p, {16, 17}, 3.5, rank == 8 ? gold : silver);
-    } else if (rank <= 12) {  // warrant officers: small bars with breaks
-        for (int k = 0; k < rank - 9; ++k) {
+    // Enlisted: chevrons and rockers; warrant officers: broken bars;
+    // officers: bars, leaves, the eagle, then stars.
+    if (rank <= 8) {
+        static const int chevrons[9] = {1, 1, 2, 2, 3, 3, 3, 3, 3};
+        static const int rockers[9] = {0, 1, 0, 0, 0, 1, 2, 3, 3};
+        Chevrons(p, chevrons[rank], rockers[rank], gold);
+        if (rank == 2) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(gold);
+            p.drawEllipse(QPointF(16, 25), 2.2, 2.2);
+        }
+        if (rank == 8) Star(p, {16, 20}, 3.2, silver);
+    } else if (rank <= 13) {
+        const int bars = rank - 8;
+        for (int k = 0; k < bars; ++k) {
+            double y = 16 - bars * 2.6 + k * 5.2;
             p.setPen(QPen(Shade(silver, 0.5), 0.6));
             p.setBrush(silver);
-            p.drawRect(QRectF(8, 8 + k * 6, 16, 4));
+            p.drawRect(QRectF(8, y, 16, 3.6));
             p.setBrush(QColor(40, 40, 44));
-            p.drawRect(QRectF(14, 8 + k * 6, 4, 4));
+            p.drawRect(QRectF(14, y, 4, 3.6));
         }
-    } else if (rank <= 15) {  // company officers: bars
-        int bars = rank == 15 ? 2 : 1;
-        QColor c = rank == 13 ? gold : silver;
+    } else if (rank <= 16) {
+        const int bars = rank == 16 ? 2 : 1;
+        const QColor c = rank == 14 ? gold : silver;
         for (int k = 0; k < bars; ++k) {
             p.setPen(QPen(Shade(c, 0.5), 0.6));
             p.setBrush(c);
-            p.drawRect(QRectF(bars == 1 ? 12 : 8 + k * 10, 7, 6, 18));
+            p.drawRect(QRectF(bars == 1 ? 13 : 9 + k * 9, 7, 5, 18));
         }
-    } else if (rank <= 17) {  // leaf
-        QColor c = rank == 16 ? gold : silver;
+    } else if (rank <= 18) {
+        const QColor c = rank == 17 ? gold : silver;
         QPainterPath leaf;
         leaf.moveTo(16, 5);
         leaf.cubicTo(28, 10, 26, 22, 16, 27);
@@ -252,7 +254,7 @@ QImage Chevron(int rank) {
         p.setBrush(c);
         p.drawPath(leaf);
         p.drawLine(QPointF(16, 8), QPointF(16, 26));
-    } else if (rank == 18) {  // eagle: spread wings
+    } else if (rank == 19) {  // eagle: spread wings
         p.setPen(QPen(Shade(silver, 0.5), 0.8));
         p.setBrush(silver);
         QPainterPath wings;
@@ -263,13 +265,13 @@ QImage Chevron(int rank) {
         wings.cubicTo(28, 8, 22, 4, 16, 12);
         p.drawPath(wings);
         p.drawEllipse(QPointF(16, 11), 2.2, 2.2);
-    } else {  // generals: one to five stars
-        int stars = rank - 18;
+    } else {  // generals: one to four stars
+        const int stars = rank - 19;
         for (int k = 0; k < stars; ++k) {
-            double x = stars <= 3 ? 16 + (k - (stars - 1) / 2.0) * 9 : 16 + ((k % 3) - 1) * 9;
-            double y = stars <= 3 ? 16 : (k < 3 ? 11 : 22);
-            if (stars > 3 && k >= 3) x = 16 + (k - 3 - (stars - 4) / 2.0) * 9;
-            Star(p, {x, y}, 4.2, silver);
+            double x = stars <= 2 ? 16 + (k - (stars - 1) / 2.0) * 10 : 16 + ((k % 2) - 0.5) * 11;
+            double y = stars <= 2 ? 16 : (stars == 3 && k == 2 ? 23 : (k < 2 ? 10 : 22));
+            if (stars == 3 && k == 2) x = 16;
+            Star(p, {x, y}, 4.6, silver);
         }
     }
     return img;
@@ -413,6 +415,17 @@ QImage Flag(const QString& codeIn) {
         p.fillRect(0, 4, 18, 4, c.white);
         p.fillRect(8, 0, 2, 12, c.red);
         p.fillRect(0, 5, 18, 2, c.red);
+    } else if (code == "ca") {
+        img.fill(c.white);
+        p.begin(&img);
+        p.fillRect(0, 0, 5, 12, c.red);
+        p.fillRect(13, 0, 5, 12, c.red);
+        Smooth(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.red);
+        p.drawPolygon(QPolygonF() << QPointF(9, 2) << QPointF(11, 5) << QPointF(12.5, 4.5) << QPointF(11.5, 8)
+                                  << QPointF(9.5, 8) << QPointF(9.5, 10) << QPointF(8.5, 10) << QPointF(8.5, 8)
+                                  << QPointF(6.5, 8) << QPointF(5.5, 4.5) << QPointF(7, 5));
     } else if (code == "il") {
         img.fill(c.white);
         p.begin(&img);
