@@ -8,6 +8,8 @@
 #include "art/gen/paint.h"
 #include "art/gen/panels.h"
 #include "content/checked.h"
+#include "content/game.h"
+#include "content/map_files.h"
 
 namespace bv::art {
 
@@ -32,6 +34,23 @@ QImage Blit(const QImage& ground, const QImage& sheet, int sx, int sy, int maskO
             out.setPixel(x, y, ((d & m) ^ i) | 0xff000000u);
         }
     return out;
+}
+
+// Map 49 as the battle window paints it, shrunk to fit the page.
+QImage Battlefield(const QString& runtime, const QImage& terrain) {
+    auto game = makeGame();
+    game->baseDir = (runtime + "/").toStdString();
+    game->pace = 0;
+    LoadMap(*game, "49");
+    QImage field = Blank(MapWidth * 20, MapHeight * 20);
+    QPainter p(&field);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const CellRec& c = game->Cells.at(x, y);
+            p.drawImage(x * 20, y * 20, terrain, c.Tile * 20, c.Kind * 20, 20, 20);
+        }
+    p.end();
+    return field.scaledToWidth(1280, Qt::SmoothTransformation);
 }
 
 struct Layout {
@@ -62,12 +81,14 @@ struct Layout {
 
 void WriteContactSheet(const QString& sheets, const QString& runtime, const QString& out) {
     const QString pic = runtime + "/pic/";
-    Layout l{Blank(1312, 3400), 0};
+    Layout l{Blank(1312, 4300), 0};
     Plate(l.page, l.page.rect(), 99);
     PrintYellow(l.page, "BRAKVANE", 16, 12, 4);
     l.y = 52;
 
     const QImage terrain = Load(sheets + "/terrain.png");
+    l.Title("THE BATTLEFIELD");
+    l.Row({Battlefield(runtime, terrain)});
     l.Title("TERRAIN: 13 KINDS, 32 TILES EACH");
     l.Row({Zoom(terrain.copy(0, 0, 640, 260), 2)});
 

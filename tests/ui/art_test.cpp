@@ -163,3 +163,152 @@ TEST(ArtSheets, DigitStripShowsEachBarInItsColour) {
 
 }  // namespace
 }  // namespace bv
+
+// --- the files beside the program -------------------------------------------------
+
+#include <QFile>
+#include <set>
+
+#include "content/catalogue.h"
+#include "content/map_files.h"
+#include "content/record_files.h"
+#include "content/shared.h"
+
+namespace bv {
+namespace {
+
+QString Two(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The shipped content, read through the game's own loaders.
+std::unique_ptr<Game> ShippedGame() {
+    auto g = makeGame();
+    g->baseDir = BV_RUNTIME;
+    g->pace = 0;
+    InitTables(*g);
+    LoadCountries(*g);
+    LoadRoster(*g);
+    LoadApc(*g);
+    LoadGroundItems(*g, "49", [](int, int) {});
+    LoadMap(*g, "49");
+    return g;
+}
+
+// Every picture name the game can build from its tables and content, with
+// the size it must load at.
+std::map<QString, QSize> PicturesTheGameNames(Game& g) {
+    std::map<QString, QSize> want;
+    const QSize cell(20, 20), shortItem(42, 42), longItem(117, 42);
+    for (int i = 1; i <= 5; ++i) {
+        want["blowup/" + Two(i) + ".gif"] = {60, 60};
+        want["target/" + Two(i) + ".gif"] = cell;
+    }
+    for (int s = 0; s <= 4; ++s)
+        for (const char* state : {"on", "off"}) want[QString("stance%1%2.gif").arg(s).arg(state)] = {32, 25};
+    want["weapon.gif"] = longItem;
+    for (int step : {0, 25, 50, 75}) want[QString("wea_%1.gif").arg(step)] = {3, 40};
+    for (int n = 1; n <= 20; ++n) want["counter/" + Two(n) + ".bmp"] = {25, 19};
+    for (const RankRec& r : g.Ranks) want["chevrons/" + Q(r.Abbr).toLower() + ".gif"] = {32, 32};
+    for (int a = 0; a < 25; ++a)
+        for (int n = 1; n <= 20; ++n) want["awards/" + Two(a) + Two(n) + ".bmp"] = {105, 41};
+
+    // Canopy overlays of every trees tile on the field (the strip covers 0..21).
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const CellRec& c = g.Cells.at(x, y);
+            if (c.Kind == 2 && c.Tile <= 21) want["forest/" + Two(c.Tile) + ".gif"] = cell;
+        }
+
+    // Flags: the country list, the catalogue's makers, the squad; "void".
+    want["flags/void.gif"] = {18, 12};
+    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2) want["flags/" + Q(g.Countries[i]) + ".gif"] = {18, 12};
+    for (const WeaponRec& w : g.Weapons) want["flags/" + Q(w.Country) + ".gif"] = {18, 12};
+
+    // The squad's portraits and nationalities; capacities held anywhere.
+    std::map<std::string, std::set<int>> held;
+    auto hold = [&](const ItemRec& it) {
+        if (it.Code.empty()) return;
+        held[it.Code].insert(it.Capacity);
+        held[it.Supply].insert(it.Capacity);
+    };
+    const char* extension[] = {".bmp", ".jpg", ".gif"};
+    for (int u = 60; u <= 60 + g.BlockLast[BlockRoster]; ++u) {
+        const UnitRec& f = g.Units[u];
+        std::string format = f.FaceFormat.str();
+        int e = format == "b" ? 0 : format == "j" ? 1 : 2;
+        want["faces/" + Q(f.FacePrefix.str() + f.FaceLetter.str()) + Two(f.FaceNumber) + extension[e]] = {140, 140};
+        want["flags/" + Q(f.Country.str()) + ".gif"] = {18, 12};
+        for (const ItemRec& it : f.Inventory) hold(it);
+    }
+    for (const ItemRec& it : g.ApcStash) hold(it);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x)
+            for (int s = 0; s < GroundSlots; ++s) hold(g.GroundItems.at(s, x, y));
+
+    auto capacities = [&](const std::string& code, const std::string& supply) {
+        std::set<int> caps{0};
+        for (int16_t size : SupplyLookup(g, supply).Sizes)
+            if (size > 0) caps.insert(size);
+        caps.insert(held[code].begin(), held[code].end());
+        return caps;
+    };
+    // Inventory pictures by the slot rule, the drag pictures (a gun's
+    // magazine on the mouse) and the pack grids.
+    for (const WeaponRec& w : g.Weapons) {
+        const QSize size = w.IsLong == 1 ? longItem : shortItem;
+        if (w.Code == "40gren") want["inv/40grenhe.gif"] = size;
+        if (w.Class == "a" || w.Class == "m") {
+            for (int c : capacities(w.Code, w.Supply))
+                want["inv/" + Q(w.Code) + QString::number(c) + ".gif"] = size;
+        } else {
+            want["inv/" + Q(w.Code) + ".gif"] = size;
+        }
+        if (w.Class == "m")
+            for (int c : capacities(w.Supply, w.Supply))
+                if (!want.count("inv/" + Q(w.Supply) + QString::number(c) + ".gif"))
+                    want["inv/" + Q(w.Supply) + QString::number(c) + ".gif"] = shortItem;
+        if (w.Supply == "pack")
+            for (int c : capacities(w.Code, w.Supply))
+                if (c >= 3) want["inv/infoP" + Q(w.Code.substr(1)) + QString::number(c) + ".bmp"] = {142, 192};
+    }
+    return want;
+}
+
+TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
+    auto g = ShippedGame();
+    const std::map<QString, QSize> want = PicturesTheGameNames(*g);
+    ASSERT_GT(want.size(), 700u);  // the tables and content were really read
+    for (const auto& [name, size] : want) {
+        QImage img(QString(BV_RUNTIME) + "pic/" + name);
+        EXPECT_FALSE(img.isNull()) << "pic/" << name.toStdString() << " is missing or unreadable";
+        if (!img.isNull()) EXPECT_EQ(img.size(), size) << "pic/" << name.toStdString();
+    }
+}
+
+TEST(ArtFiles, EverySoundTheGameCanPlayIsShort16BitPcm) {
+    auto g = ShippedGame();
+    std::set<QString> names = {"weapons/empty", "weapons/med", "weapons/bloop", "weapons/shot",
+                               "weapons/gren40", "weapons/reload", "ric/wood", "bump/wound2",
+                               "bump/wound3", "bump/death2", "bump/glass2", "bump/step1",
+                               "bump/step2", "click"};
+    for (const WeaponRec& w : g->Weapons)
+        if (!w.Sound.empty()) names.insert("weapons/" + Q(w.Sound));
+    std::set<QByteArray> distinct;
+    for (const QString& name : names) {
+        QFile f(QString(BV_RUNTIME) + "wav/" + name + ".wav");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        QByteArray b = f.readAll();
+        ASSERT_GT(b.size(), 44) << name.toStdString();
+        auto u16 = [&](int at) { return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8; };
+        EXPECT_EQ(b.left(4), "RIFF") << name.toStdString();
+        EXPECT_EQ(b.mid(8, 8), "WAVEfmt ") << name.toStdString();
+        EXPECT_EQ(u16(20), 1) << name.toStdString() << " is not PCM";
+        EXPECT_EQ(u16(34), 16) << name.toStdString() << " is not 16-bit";
+        EXPECT_LT(b.size(), 45000 * 2 * 2) << name.toStdString() << " lasts two seconds or more";
+        distinct.insert(b.mid(44));
+    }
+    EXPECT_EQ(distinct.size(), names.size()) << "two sounds are the same";
+}
+
+}  // namespace
+}  // namespace bv
