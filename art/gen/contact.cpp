@@ -81,7 +81,7 @@ struct Layout {
 
 void WriteContactSheet(const QString& sheets, const QString& runtime, const QString& out) {
     const QString pic = runtime + "/pic/";
-    Layout l{Blank(1312, 4300), 0};
+    Layout l{Blank(1312, 6000), 0};
     Plate(l.page, l.page.rect(), 99);
     PrintYellow(l.page, "BRAKVANE", 16, 12, 4);
     l.y = 52;

@@ -146,23 +146,22 @@ QImage BarsFrame() {
     QImage img = Blank(210, 31);
     Plate(img, img.rect(), 5);
     Bevel(img, img.rect(), false);
-    static const char* labels[4] = {"TIME", "ENRG", "HLTH", "ACC"};
+    // A swatch in the bar's colour and its initial in a 3 x 5 letter:
+    // Time, Energy, Health, Accuracy.
+    static const char* letters[4][5] = {{"###", ".#.", ".#.", ".#.", ".#."},
+                                        {"###", "#..", "##.", "#..", "###"},
+                                        {"#.#", "#.#", "###", "#.#", "#.#"},
+                                        {".#.", "#.#", "###", "#.#", "#.#"}};
     for (int k = 0; k < 4; ++k) {
         int y = 8 * k;
         // Trough of the bar (the bar picture lies at x 49, y 2 + 8k) and
         // the well of its three digits (x 191, y 1 + 8k).
         QPainter(&img).fillRect(48, y + 1, 137, 5, QColor(20, 22, 18));
         QPainter(&img).fillRect(190, y + 1, 17, 7, QColor(20, 22, 18));
-        // A tiny label: the face is eight pixels high, so print it at half
-        // height by sampling every other glyph row.
-        int x = 3;
-        for (QChar ch : QString(labels[k])) {
-            for (int gy = 0; gy < 8; gy += 2)
-                for (int gx = 0; gx < 8; ++gx)
-                    if (GlyphPixel(ch, gx, gy) && (gx % 2 == 0))
-                        img.setPixel(x + gx / 2, y + 2 + gy / 2, BarColour(k).rgb());
-            x += 5;
-        }
+        QPainter(&img).fillRect(4, y + 2, 8, 4, BarColour(k));
+        for (int ly = 0; ly < 5; ++ly)
+            for (int lx = 0; lx < 3; ++lx)
+                if (letters[k][ly][lx] == '#') img.setPixel(16 + lx, y + 1 + ly, BarColour(k).rgb());
     }
     return img;
 }
@@ -251,7 +250,6 @@ QImage InfoBackground() {
     Well(img, QRect(225, 118, 46, 46));
     Well(img, QRect(225, 166, 46, 46));
     Well(img, QRect(275, 166, 46, 46));
-    PrintFace(img, "BODY", 229, 156 + 56, title, shadow);
     PrintFace(img, "BACK", 325, 170, title, shadow);
     for (auto [x, y] : {std::pair{152, 218}, {27, 218}, {152, 268}, {27, 268}})
         Well(img, QRect(x - 2, y - 2, 121, 46));
@@ -267,10 +265,7 @@ QImage InfoBackground() {
     for (int k = 0; k < 10; ++k) Well(img, QRect(620, 66 + 50 * k, 121, 46));
     // Awards.
     PrintFace(img, "AWARDS", 26, 404, title, shadow);
-    for (int i = 0; i < 25; ++i) {
-        int x = 26 + 110 * (i % 5), y = 417 + 40 * (i / 5);
-        Well(img, QRect(x - 1, y - 1, 107, 43).intersected(QRect(0, 0, 758, 638)));
-    }
+    Well(img, QRect(22, 414, 555, 208));
     return img;
 }
 

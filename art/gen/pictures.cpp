@@ -661,8 +661,13 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
                      what == "sniper" || what == "mg" || what == "shotgun" || what == "launcher" ||
                      what == "airgun";
     if (gun) {
-        double len = isLong ? 92 + Noise(s) * 14 : 30;
-        Gun(p, what == "airgun" ? QString("rifle") : what, len, capacity != 0, isLong ? 14 : 12);
+        // Drawn a little squat, then stretched upright so the guns read
+        // bold in their slots.
+        double len = isLong ? 92 + Noise(s) * 14 : 32;
+        p.translate(0, 21);
+        p.scale(1.0, 1.45);
+        p.translate(0, -21);
+        Gun(p, what == "airgun" ? QString("rifle") : what, len, capacity != 0, isLong ? 15 : 13);
     } else if (what == "grenade" || what == "gren") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(Olive);
@@ -745,6 +750,9 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
         p.setPen(QPen(QColor(200, 40, 30), 1.5));
         p.drawLine(QPointF(26, 21), QPointF(38, 10));
     } else if (what == "magazine") {
+        p.translate(21, 21);
+        p.scale(1.3, 1.2);
+        p.translate(-21, -21);
         p.setPen(QPen(Dark, 1));
         p.setBrush(Steel);
         double bend = Noise(s, 1) * 6;
