@@ -67,6 +67,13 @@ private:
     std::mt19937 engine_{0};
 };
 
+// One pixel of a projectile's trail and the colour it covered.
+struct TrailPoint {
+    int16_t X = 0;
+    int16_t Y = 0;
+    int32_t Colour = 0;
+};
+
 struct Game {
     // Records.
     CheckedArray<UnitRec, UnitCount> Units{};
@@ -102,6 +109,8 @@ struct Game {
     int16_t LastClickX = 0, LastClickY = 0;
     uint8_t WholeMapShown = 0;
     BulletRec Bullet;
+    // The trail of the latest projectile, oldest point first.
+    std::vector<TrailPoint> Trail;
 
     // Battle-window state the rules share.
     int16_t EnemiesInSight = 0;
@@ -113,6 +122,9 @@ struct Game {
     // True once the battle has ended: nothing is paid and no turn passes
     // any more, and the window takes no more input.
     bool GameOver = false;
+    // True while the charges count down at a new turn: a fighter hit by a
+    // blast then hands nothing over, the turn is changing anyway.
+    bool HandOverHeld = false;
 
     // Where dat/ map/ pic/ wav/ live (the program's folder), with a
     // trailing slash, or empty for the working folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/charges.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
@@ -55,7 +56,8 @@ void SelectUnit(Game& g) {
 void NewTurn(Game& g) {
     if (g.GameOver) return;
     BusyScope busy(g);
-    // Explosive charges count down here once they exist.
+    ChargeTick(g);
+    if (g.GameOver) return;
     for (int tries = 0;; ++tries) {
         if (tries == 3) throw GameError("no team has fighters to take the turn");
         g.CurTeam = static_cast<int16_t>(g.CurTeam + 1);
@@ -210,7 +212,7 @@ void ShowStatus(Game& g, const std::string& mode) {
         u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
     }
     g.view->PanelRefresh(mode);
-    if (!g.GameOver && g.unit().Time < 4) SelectNextUnit(g);
+    if (!g.GameOver && !g.HandOverHeld && g.unit().Time < 4) SelectNextUnit(g);
 }
 
 void AddTime(Game& g) {

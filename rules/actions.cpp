@@ -1,0 +1,201 @@
+#include "rules/actions.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/shared.h"
+#include "rules/charges.h"
+#include "rules/geometry.h"
+#include "rules/hand.h"
+#include "rules/markers.h"
+#include "rules/strike.h"
+#include "rules/trace.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+int16_t CellOf(int pixel) { return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize))); }
+
+// The battle cry of a class, and how many projectiles one round sends.
+struct Shout {
+    const char* line;
+    int projectiles;
+};
+
+Shout ShoutOf(const std::string& action) {
+    if (action == "bloop") return {"bloop'em", 1};
+    if (action == "gren") return {"fire in the hole", 1};
+    if (action == "charge") return {"kaboom", 1};
+    if (action == "throw") return {"throw it", 1};
+    if (action == "dart") return {"psst", 1};
+    if (action == "varmint") return {"varmint", 1};
+    if (action == "shot") return {"shotgun party", 30};
+    return {nullptr, 1};
+}
+
+int RoundsOf(const Game& g, const std::string& mode) {
+    // Every burst entry of the list, whatever its count.
+    if (mode >= "Burst [0]" && mode <= "Burst [9]") return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
+    if (mode == "Full auto") return 20;
+    return 1;
+}
+
+// Moves the aim point around by distance, weapon accuracy and the
+// fighter's marksmanship. Two draws, x first.
+void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
+    const UnitRec& u = g.unit();
+    const int m = 100 - u.Marksmanship;
+    const int w = 100 - u.Hand.Accuracy;
+    const int ddx = u.CellX - cx;
+    const int ddy = u.CellY - cy;
+    const int d = static_cast<int>(RoundHalfEven(std::sqrt(static_cast<double>(ddx * ddx + ddy * ddy))));
+    int s = w + m + d;
+    if (s < 0) s = 0;
+    const double spread = RoundHalfEven(d * s / 20.0);
+    const float r1 = g.rng.next();
+    x = ToInt16(RoundHalfEven((x - spread) + 2 * spread * r1), "aim point");
+    const float r2 = g.rng.next();
+    y = ToInt16(RoundHalfEven((y - spread) + 2 * spread * r2), "aim point");
+}
+
+void LoadBullet(Game& g, const std::string& action) {
+    const WeaponRec& hand = g.unit().Hand;
+    g.Bullet.Power = action == "shot" ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0)) : hand.Power;
+    g.Bullet.Accuracy = hand.Accuracy;
+    g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
+}
+
+void SetToolCode(Game& g, const char* code, uint8_t isLong) {
+    UnitRec& u = g.unit();
+    u.Inventory[SlotHand].Code = code;
+    u.Inventory[SlotHand].IsLong = isLong;
+    g.view->ShowInvSlot(SlotHand);
+    u.Hand.Code = code;
+    HandModesList(g);
+}
+
+// The entrenching tool and its kin, by the selected mode.
+void ToolAct(Game& g, const std::string& mode, int16_t cx, int16_t cy) {
+    FieldView& v = *g.view;
+    v.AddToLog("dig it: ", 0);
+    if (mode == "Fold") {
+        v.AddToLog("fold", 1);
+        SetToolCode(g, "etoolfold", 0);
+    } else if (mode == "Unfold") {
+        v.AddToLog("unfold", 1);
+        SetToolCode(g, "etool", 1);
+    } else if (mode == "Dig" || mode == "Fill") {
+        if (!Spend(g, g.unit().Hand.TimeCost, "time")) return;
+        v.AddToLog(mode == "Dig" ? "dig" : "fill", 1);
+        const UnitRec& u = g.unit();
+        v.PlaySound("weapons/" + u.Hand.Sound, 88);
+        CellDig(g, u.CellX, u.CellY, mode == "Dig" ? -20 : 20);
+    } else if (mode == "Hit") {
+        v.AddToLog("hit", 1);
+        UnitHit(g, cx, cy);
+    }
+}
+
+// A thrown item or a set charge lies where its flight ended. Off the
+// field it is gone.
+void LandHandItem(Game& g) {
+    const int16_t x = g.Bullet.EndX;
+    const int16_t y = g.Bullet.EndY;
+    if (!InMap(x, y)) return;
+    for (int s = 0; s < GroundSlots; ++s) {
+        ItemRec& ground = g.GroundItems.at(s, x, y);
+        if (!ground.Code.empty()) continue;
+        ground = g.unit().Inventory[SlotHand];
+        ground.Rounds = 1;
+        return;
+    }
+}
+
+// Sends the rounds; false when a payment was refused or the battle ended.
+bool FireRounds(Game& g, const std::string& action, const std::string& mode, int16_t cx, int16_t cy, int16_t px,
+                int16_t py) {
+    FieldView& v = *g.view;
+    const int projectiles = ShoutOf(action).projectiles;
+    const int rounds = RoundsOf(g, mode);
+    int16_t x = px, y = py;
+    for (int round = 1; round <= rounds; ++round) {
+        if (g.GameOver) return false;
+        if (!Spend(g, 1, "durab")) {
+            v.PlaySound("ric/wood", 88);
+            return false;
+        }
+        if (!Spend(g, g.unit().Hand.TimeCost, "time")) {
+            Spend(g, -1, "durab");
+            return false;
+        }
+        if (!Spend(g, 1, "ammo")) {
+            v.PlaySound("weapons/empty", 88);
+            return false;
+        }
+        v.PlaySound("weapons/" + g.unit().Hand.Sound, 88);
+        for (int p = 0; p < projectiles; ++p) {
+            LoadBullet(g, action);
+            Scatter(g, cx, cy, x, y);
+            BulletTrace(g, g.Bullet.MuzzleX, g.Bullet.MuzzleY, x, y);
+            if (g.GameOver) return false;
+        }
+    }
+    return true;
+}
+
+void FireRoad(Game& g, const std::string& action, const std::string& mode, int16_t cx, int16_t cy, int16_t px,
+              int16_t py) {
+    FieldView& v = *g.view;
+    const UnitRec& u = g.unit();
+    const PosRec muzzle = MuzzleOffset(u.Facing);
+    g.Bullet.MuzzleX = static_cast<int16_t>(u.PixelX + muzzle.X);
+    g.Bullet.MuzzleY = static_cast<int16_t>(u.PixelY + muzzle.Y);
+
+    if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
+    if (mode == "Secondary" && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
+        if (action == "bloop") v.PlaySound("weapons/bloop", 88);
+        if (action == "shot") v.PlaySound("weapons/shot", 88);
+    }
+    if (!FireRounds(g, action, mode, cx, cy, px, py)) return;
+
+    const int16_t endX = g.Bullet.EndX;
+    const int16_t endY = g.Bullet.EndY;
+    if (action == "throw" || action == "charge") LandHandItem(g);
+    if (action == "gren" || action == "bloop") ChargeBlow(g, endX, endY);
+    if (g.GameOver) return;
+    if (action == "throw" && InMap(endX, endY)) WeaponAdd(g, endX, endY);
+    if (action == "charge" && InMap(endX, endY)) ChargeAdd(g, endX, endY);
+    if ((action == "throw" || action == "gren" || action == "charge") && g.unit().Inventory[SlotHand].Rounds == 0) {
+        InvSlotClear(g, SlotHand);
+        HandItemSelect(g);
+    }
+}
+
+}  // namespace
+
+PosRec MuzzleOffset(int facing) {
+    static constexpr PosRec Offsets[8] = {{20, 10}, {0, 10}, {10, 0}, {10, 20}, {20, 0}, {20, 20}, {0, 20}, {0, 0}};
+    if (facing < 0 || facing > 7) return {10, 10};
+    return Offsets[facing];
+}
+
+void UnitAct(Game& g, int16_t px, int16_t py) {
+    if (g.GameOver) return;
+    const int16_t cx = CellOf(px);
+    const int16_t cy = CellOf(py);
+    const std::string action = HandAction(g);
+    const std::string mode = g.view->ModeListSelectedText();
+    if (action == "cure")
+        UnitCure(g, cx, cy);
+    else if (action == "hit")
+        UnitHit(g, cx, cy);
+    else if (action == "dig")
+        ToolAct(g, mode, cx, cy);
+    else
+        FireRoad(g, action, mode, cx, cy, px, py);
+}
+
+}  // namespace bv

@@ -1,0 +1,98 @@
+#include "rules/charges.h"
+
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/shared.h"
+#include "rules/cell_effects.h"
+#include "rules/geometry.h"
+#include "rules/strike.h"
+
+namespace bv {
+
+namespace {
+
+std::string ChargeNumber(int entry) { return std::to_string(entry - ChargeBase); }
+
+// Takes charge `entry` out of the block: the later ones move down a place.
+void RemoveChargeAt(Game& g, int entry) {
+    const int last = ChargeBase + g.BlockLast[BlockCharges];
+    const int16_t x = g.Units[entry].CellX;
+    const int16_t y = g.Units[entry].CellY;
+    for (int i = entry; i < last; ++i) g.Units[i] = g.Units[i + 1];
+    g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] - 1);
+    g.view->PaintCell(x, y);
+}
+
+}  // namespace
+
+void ChargeAdd(Game& g, int16_t x, int16_t y) {
+    // Twenty charges fill the block; one more stays an inert item on the ground.
+    if (g.BlockLast[BlockCharges] + 1 >= ChargeCapacity) return;
+    g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] + 1);
+    const int entry = ChargeBase + g.BlockLast[BlockCharges];
+    g.view->AddToLog("charge " + ChargeNumber(entry) + " set", 1);
+    const WeaponRec c4 = WeaponLookup(g, "c4");
+    UnitRec& charge = g.Units[entry];
+    charge.Name = "charge";
+    charge.Hand.Power = c4.Power;
+    charge.Hand.Accuracy = c4.Accuracy;
+    charge.Time = ChargeCountdown;
+    charge.CellX = static_cast<uint8_t>(x);
+    charge.CellY = static_cast<uint8_t>(y);
+    g.view->PaintCell(x, y);
+}
+
+void ChargeRemove(Game& g, int16_t x, int16_t y) {
+    const int last = ChargeBase + g.BlockLast[BlockCharges];
+    for (int i = ChargeBase; i <= last; ++i) {
+        if (g.Units[i].CellX == x && g.Units[i].CellY == y) {
+            RemoveChargeAt(g, i);
+            return;
+        }
+    }
+}
+
+void ChargeTick(Game& g) {
+    const bool held = g.HandOverHeld;
+    g.HandOverHeld = true;
+    g.CurUnit = ChargeBase;
+    while (!g.GameOver && g.CurUnit <= ChargeBase + g.BlockLast[BlockCharges]) {
+        UnitRec& charge = g.unit();
+        charge.Time = static_cast<int16_t>(charge.Time - 10);
+        const std::string n = ChargeNumber(g.CurUnit);
+        g.view->AddToLog("charge " + n + " counts " + std::to_string(charge.Time), 1);
+        if (charge.Time > 0) {
+            g.CurUnit = static_cast<int16_t>(g.CurUnit + 1);
+            continue;
+        }
+        g.view->AddToLog("charge " + n + " blow", 1);
+        const int entry = g.CurUnit;
+        ChargeBlow(g, charge.CellX, charge.CellY);
+        // The next charge moves into this place and is walked next.
+        g.CurUnit = static_cast<int16_t>(entry);
+        RemoveChargeAt(g, entry);
+    }
+    g.HandOverHeld = held;
+}
+
+void ChargeBlow(Game& g, int16_t x, int16_t y) {
+    const int16_t source = g.CurUnit;
+    g.Bullet.Power = g.Units[source].Hand.Power;
+    g.Bullet.Accuracy = g.Units[source].Hand.Accuracy;
+    g.view->ShowBlowup(1, x - 1, y - 1);
+    g.view->PlaySound("weapons/gren40", x);
+    for (int16_t i = static_cast<int16_t>(x - 1); i <= x + 1; ++i) {
+        for (int16_t j = static_cast<int16_t>(y - 1); j <= y + 1; ++j) {
+            if (!InMap(i, j)) continue;
+            BulletCell(g, i, j);
+            if (g.GameOver) return;
+        }
+    }
+    // A blast beyond the field's edge digs no crater.
+    if (!InMap(x, y)) return;
+    const int16_t power = g.Units[g.CurUnit].Hand.Power;
+    CellDig(g, x, y, static_cast<int16_t>(-RoundHalfEven(power / 2.0)));
+}
+
+}  // namespace bv

@@ -1,0 +1,148 @@
+#include "rules/hits.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/shared.h"
+#include "rules/end_game.h"
+#include "rules/figure.h"
+#include "rules/geometry.h"
+#include "rules/strike.h"
+#include "rules/trace.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+// Silhouette of an upright target, by the axis of its facing (E-W, N-S,
+// NE-SW, SE-NW) and the shooter's facing. A prone target shows the
+// reverse: 3 becomes 1 and 1 becomes 3.
+constexpr int16_t Upright[4][8] = {
+    {3, 3, 1, 1, 2, 2, 2, 2},
+    {1, 1, 3, 3, 2, 2, 2, 2},
+    {2, 2, 2, 2, 3, 1, 3, 1},
+    {2, 2, 2, 2, 1, 3, 1, 3},
+};
+constexpr int AxisOfFacing[8] = {0, 0, 1, 1, 2, 3, 2, 3};
+
+int16_t StanceFactor(int stance) {
+    switch (stance) {
+        case StanceProne: return 25;
+        case StanceCrouch: return 50;
+        case StanceWalk: return 100;
+        case StanceRun: return 75;
+        default: return 0;
+    }
+}
+
+bool IsFighter(int16_t unit) { return unit >= 0 && unit < BlockRoster * 20; }
+
+// Refreshes the panel for whoever is current again. A charge exploding at
+// a new turn is no fighter: it has no panel to show and no turn to hand on.
+void RefreshCurrent(Game& g) {
+    if (IsFighter(g.CurUnit)) ShowStatus(g, "");
+}
+
+void Die(Game& g, int16_t target) {
+    g.CurUnit = target;
+    const bool blow = g.view->ModeListSelectedText() == "Hit";
+    if (!blow) BulletTrail(g, "return");
+    PaintUnit(g, 0, 0);
+    UnitDropItems(g, target);
+    if (!blow) BulletTrail(g, "store");
+    g.view->PlaySound("bump/death2", 88);
+    const UnitRec& body = g.Units[target];
+    g.Cells(body.CellX, body.CellY).Occupant = -1;
+    if (FindWipedTeam(g) >= 0) EndGame(g);
+}
+
+}  // namespace
+
+int16_t TargetSilhouette(const Game& g, int16_t shooter, int16_t target) {
+    const int aim = g.Units[shooter].Facing;
+    const UnitRec& t = g.Units[target];
+    if (t.Stance > StanceRun || t.Facing > 7 || aim > 7) return 0;
+    const int16_t upright = Upright[AxisOfFacing[t.Facing]][aim];
+    if (t.Stance != StanceProne) return upright;
+    return static_cast<int16_t>(4 - upright);
+}
+
+int16_t HitPercent(int16_t dist, int16_t silhouette, int16_t stance, int16_t rnd) {
+    // Single precision, every intermediate stored as a float.
+    float suppr = static_cast<float>((dist - 1) * 10);
+    if (suppr > 100.0f) suppr = 100.0f;
+    const float half = static_cast<float>(silhouette) / 2.0f;
+    const float angle = half * 100.0f;
+    const float a = (angle / 100.0f) * static_cast<float>(stance);
+    const float shift = suppr / 100.0f;
+    const float b = shift * a;
+    const float c = (100.0f - suppr) + b;
+    const float cut = static_cast<float>(rnd) / 100.0f;
+    const float lost = cut * c;
+    const float d = c - lost;
+    return static_cast<int16_t>(RoundHalfEven(d));
+}
+
+void ResolveHit(Game& g, int16_t attacker, int16_t target) {
+    if (g.Units[target].Status == StatusDead) return;
+    const int16_t savedUnit = g.CurUnit;
+    const int16_t savedTeam = g.CurTeam;
+    g.CurUnit = target;
+
+    const int16_t dist = UnitDistance(g, attacker, target);
+    const int16_t suppr = static_cast<int16_t>(std::min((dist - 1) * 10, 100));
+    const int16_t silhouette = TargetSilhouette(g, attacker, target);
+    const int16_t angle = static_cast<int16_t>(silhouette * 50);
+    const int16_t stance = StanceFactor(g.Units[target].Stance);
+    const int16_t rnd = RandomRange(g, 30, 0);
+    const int16_t pct = HitPercent(dist, silhouette, stance, rnd);
+
+    FieldView& v = *g.view;
+    v.AddToLog("dist: " + std::to_string(dist), 0);
+    v.AddToLog(", angle: " + std::to_string(angle), 0);
+    v.AddToLog(", stance: " + std::to_string(stance), 0);
+    v.AddToLog(", suppr: " + std::to_string(suppr), 0);
+    v.AddToLog(", rnd: " + std::to_string(rnd), 0);
+    v.AddToLog(", %:" + std::to_string(pct), 1);
+
+    const int16_t roll = RandomRange(g, 100, 0);
+    if (roll <= pct) {
+        // A spent projectile still draws, but hurts nobody.
+        const int16_t damage = std::max<int16_t>(0, RandomRange(g, g.Bullet.Power, 0));
+        UnitRec& t = g.Units[target];
+        v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " + g.Units[attacker].Hand.Code +
+                       " and bring " + std::to_string(damage) + " points of damage",
+                   1);
+        t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
+        v.PlaySound("bump/wound3", 88);
+        CheckStatus(g);
+    }
+    if (!g.GameOver && g.Units[target].Health == 0) Die(g, target);
+
+    g.CurUnit = savedUnit;
+    g.CurTeam = savedTeam;
+    RefreshCurrent(g);
+}
+
+void ResolveCure(Game& g, int16_t healer, int16_t patient) {
+    if (g.Units[patient].Status == StatusDead) return;
+    const int16_t savedUnit = g.CurUnit;
+    const int16_t savedTeam = g.CurTeam;
+    g.CurUnit = patient;
+
+    if (RandomRange(g, 100, 0) < 60) {
+        const int16_t n = RandomRange(g, g.Bullet.Power, 0);
+        UnitRec& p = g.Units[patient];
+        g.view->AddToLog(g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
+        p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
+        g.view->PlaySound("weapons/med", 88);
+        CheckStatus(g);
+    }
+
+    g.CurUnit = savedUnit;
+    g.CurTeam = savedTeam;
+    RefreshCurrent(g);
+}
+
+}  // namespace bv

@@ -1,0 +1,107 @@
+#include "rules/strike.h"
+
+#include <cstdlib>
+
+#include "content/map_files.h"
+#include "content/shared.h"
+#include "rules/geometry.h"
+#include "rules/hand.h"
+#include "rules/hits.h"
+#include "rules/markers.h"
+#include "rules/turns.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int16_t LevelGround = 200;
+constexpr int16_t KindSurface = 0;
+constexpr int16_t KindTrenches = 7;
+
+// The occupant of a cell next to the current fighter, or -1 when the cell
+// is off the field, too far, empty, or (unless allowed) its own.
+int16_t NeighbourAt(const Game& g, int16_t x, int16_t y, bool ownCell) {
+    const UnitRec& u = g.Units[g.CurUnit];
+    if (!InMap(x, y)) return -1;
+    if (std::abs(x - u.CellX) > 1 || std::abs(y - u.CellY) > 1) return -1;
+    if (!ownCell && x == u.CellX && y == u.CellY) return -1;
+    return g.Cells(x, y).Occupant;
+}
+
+// The first empty ground slot of cell (x, y), or -1 when all are taken.
+int FreeGroundSlot(const Game& g, int16_t x, int16_t y) {
+    for (int s = 0; s < GroundSlots; ++s)
+        if (g.GroundItems.at(s, x, y).Code.empty()) return s;
+    return -1;
+}
+
+}  // namespace
+
+void UnitHit(Game& g, int16_t x, int16_t y) {
+    if (!Spend(g, g.unit().Hand.TimeCost, "time")) return;
+    const int16_t target = NeighbourAt(g, x, y, false);
+    if (target == -1) return;
+    const WeaponRec& hand = g.unit().Hand;
+    g.view->PlaySound("weapons/" + hand.Sound, 88);
+    g.Bullet.Power = hand.Power;
+    g.Bullet.Accuracy = hand.Accuracy;
+    g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
+    ResolveHit(g, g.CurUnit, target);
+}
+
+void UnitCure(Game& g, int16_t x, int16_t y) {
+    if (!Spend(g, 10, "time")) return;
+    if (!Spend(g, 1, "ammo")) {
+        g.view->PlaySound("weapons/empty", 88);
+        return;
+    }
+    const int16_t patient = NeighbourAt(g, x, y, true);
+    if (patient == -1) return;
+    g.view->PlaySound("weapons/med", 88);
+    g.Bullet.Power = -10;
+    g.Bullet.Accuracy = 200;
+    g.Bullet.Horizon = 20;
+    ResolveCure(g, g.CurUnit, patient);
+}
+
+void CellDig(Game& g, int16_t x, int16_t y, int16_t delta) {
+    CellRec& cell = g.Cells(x, y);
+    const auto kind = TerrainName(cell.Kind);
+    if (kind != "trenches" && kind != "surface") return;
+    if ((delta < 0 && cell.Strength == 0) || (delta > 0 && cell.Strength == LevelGround)) return;
+    int level = cell.Strength + delta;
+    if (level < 0) level = 0;
+    if (level > LevelGround) level = LevelGround;
+    cell.Strength = static_cast<int16_t>(level);
+    if (level == 0) {
+        cell.Tile = 16;  // deep trench
+        cell.Kind = KindTrenches;
+    } else if (level < 100) {
+        cell.Tile = 15;  // shallow trench
+        cell.Kind = KindTrenches;
+    } else {
+        cell.Tile = 0;  // plain ground
+        cell.Kind = KindSurface;
+    }
+    g.view->PaintCell(x, y);
+    g.view->AreaRefresh();
+}
+
+void UnitDropItems(Game& g, int16_t unit) {
+    const int16_t x = g.Units[unit].CellX;
+    const int16_t y = g.Units[unit].CellY;
+    for (int16_t slot = 0; slot <= 9; ++slot) {
+        const ItemRec& item = g.Units[unit].Inventory[slot];
+        if (item.Code.empty()) continue;
+        const int free = FreeGroundSlot(g, x, y);
+        if (free == -1) continue;  // no room on the ground: it stays carried
+        g.GroundItems.at(free, x, y) = item;
+        InvSlotClear(g, slot);
+    }
+    WeaponAdd(g, x, y);
+    if (TeamOf(unit) == 0) HandItemSelect(g);
+}
+
+void DropCurUnitItems(Game& g) { UnitDropItems(g, g.CurUnit); }
+
+}  // namespace bv

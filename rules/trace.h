@@ -1,0 +1,26 @@
+// A projectile's flight over the battlefield: the pixel-by-pixel trace
+// that hands the cells it crosses to the cell effects, and the grey trail
+// it leaves on the battlefield picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/game.h"
+
+namespace bv {
+
+constexpr int32_t TrailColour = 0x808080;
+
+// Flies g.Bullet from the muzzle (x1, y1) to one pixel past the aim point
+// (x2, y2), stopping early at its horizon, off the field or when spent.
+// Leaves the cell where it stopped in Bullet.EndX/EndY (maybe off the
+// field) and resolves that cell when it lies on the field.
+void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
+// "initialize" empties the trail; "finalize" waits, then wipes it;
+// "return" lifts its newest 21 points off the picture before a repaint,
+// "store" draws them again after it. Any other word does nothing.
+void BulletTrail(Game& g, const std::string& action);
+
+}  // namespace bv
