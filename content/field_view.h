@@ -111,6 +111,14 @@ public:
     // Draws text in the bitmap font onto a picture box control.
     virtual void PrintOn(const std::string& /*control*/, const std::string& /*text*/, int /*shadow*/, int /*x*/, int /*y*/) {}
 
+    // --- personal info window -------------------------------------------
+    // Opens the personal info window on the current fighter (true), or
+    // closes it (false), writing its pages back.
+    virtual void InfoWindowShow(bool /*open*/) {}
+    // Frames the ribbon of award k on the open info window; -1 hides the
+    // frame and parks it again.
+    virtual void InfoAwardFrame(int /*award*/) {}
+
     // --- ending ------------------------------------------------------------
     // Modal message box with the game's caption.
     virtual void MessageBox(const std::string& /*text*/) {}

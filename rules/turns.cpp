@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/ai.h"
 #include "rules/charges.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
@@ -126,8 +127,7 @@ void SelectNextUnit(Game& g) {
             if (g.GameOver) return;
             int16_t side = g.unit().Side;
             if (side == 0) return;
-            // The computer's own moves are not built yet: its fighters
-            // look around and the turn goes on.
+            if (side == 1) aiTurn(g);
             if (side == 2) CivilianTurn(g);
             ++passed;
         }
