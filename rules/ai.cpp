@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/shared.h"
+#include "rules/actions.h"
 #include "rules/movement.h"
 #include "rules/path.h"
 #include "rules/sight.h"
@@ -80,6 +81,7 @@ void aiFire(Game& g) {
     const int x = Target(g).PixelX + 10;
     const int y = Target(g).PixelY + 10;
     UnitTurnTo(g, static_cast<float>(x), static_cast<float>(y));
+    UnitAct(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 void aiScan(Game& g) {

@@ -199,26 +199,30 @@ TEST(aiTurn, SeeingThePlayerItRunsUpKeepingItsReserveAndDropsProne) {
     NewTurn(s.g);
 
     // Refilled: time 100. Run 4, keep 12 + 8, run four cells (2 each),
-    // then drop prone for 12 and turn to fire with what is left.
+    // then drop prone for 12 and fire one aimed shot for 8.
     EXPECT_EQ(s.enemy.CellX, 12);
     EXPECT_EQ(s.enemy.CellY, 10);
     EXPECT_EQ(s.enemy.Stance, StanceProne);
     EXPECT_EQ(s.enemy.Facing, 1);
     EXPECT_EQ(s.enemy.AiReserveTime, 20);
-    EXPECT_EQ(s.enemy.Time, 100 - 4 - 8 - 12);
+    EXPECT_EQ(s.enemy.Time, 100 - 4 - 8 - 12 - 8);
+    EXPECT_EQ(s.enemy.AmmoRounds, 29);
+    EXPECT_EQ(s.enemy.Inventory[SlotHand].Rounds, 29);
     EXPECT_EQ(s.enemy.Energy, 150 - 12);
     EXPECT_EQ(s.g.KeepWalking, 0);
 
     EXPECT_EQ(s.g.CurTeam, 0);
     EXPECT_EQ(s.g.CurUnit, 0);
     const std::vector<std::string>& log = s.b.view.log;
-    EXPECT_EQ(log, (std::vector<std::string>{"New turn for team #1", "New turn for team #0"}));
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.front(), "New turn for team #1");
+    EXPECT_EQ(log.back(), "New turn for team #0");
 }
 
 TEST(aiTurn, SeeingTooLittleTimeToWalkTheReserveStaysUntouched) {
     Skirmish s(10, 10, 16, 10);
     s.enemy.Facing = 1;
-    s.enemy.Agility = 14;  // time 28: 4 to run, 20 kept back, 4 for two cells
+    s.enemy.Agility = 14;  // time 28: 4 to run, 20 kept back, 4 for two cells, 12 + 8 to fire
     s.enemy.Inventory[SlotHand].Rounds = 10;  // a third left: no reload
     s.g.CurTeam = 0;
 
@@ -226,7 +230,24 @@ TEST(aiTurn, SeeingTooLittleTimeToWalkTheReserveStaysUntouched) {
 
     EXPECT_EQ(s.enemy.CellX, 14);
     EXPECT_EQ(s.enemy.Stance, StanceProne);
-    EXPECT_EQ(s.enemy.Time, 28 - 4 - 4 - 12);
+    EXPECT_EQ(s.enemy.Time, 28 - 4 - 4 - 12 - 8);
+    EXPECT_EQ(s.enemy.AmmoRounds, 9);
+}
+
+TEST(aiTurn, AReloadShowsOnlyFromTheNextSelection) {
+    Skirmish s(10, 10, 16, 10);
+    s.enemy.Facing = 1;
+    s.enemy.Inventory[SlotHand].Rounds = 0;
+    s.g.CurTeam = 0;
+
+    NewTurn(s.g);
+
+    // The fighter took up its empty counter when selected: the shot clicks.
+    EXPECT_EQ(s.enemy.Inventory[SlotHand].Rounds, 20);
+    EXPECT_EQ(s.enemy.AmmoRounds, 0);
+    const std::vector<std::string>& sounds = s.b.view.sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "weapons/empty"), sounds.end());
+    EXPECT_EQ(s.enemy.Time, 100 - 20 - 4 - 8 - 12 - 8);
 }
 
 TEST(aiTurn, SeeingNobodyItWandersAndScans) {
