@@ -1,0 +1,45 @@
+// Where the info window's slot pictures live, the art of its buttons, and
+// the small helpers its routines share.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "content/game.h"
+
+namespace bv {
+
+// The home place of a slot picture: long slots (hands, sides, ground page,
+// drag slot) carry the long shape's tag.
+struct SlotHome {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool large = false;
+};
+// Home of slot 0..59 or 100 (the drag slot).
+SlotHome SlotHomeOf(int slot);
+
+// Where the drag picture rests while nothing is on the mouse.
+constexpr int DragRestX = 328;
+constexpr int DragRestY = 168;
+
+// Button face n (0..15) of the depot's sixteen 60 x 19 faces.
+QImage ButtonFace(int n);
+// The 14 x 12 arrow of the hand item chooser, pointing up or down.
+QImage ArrowPicture(bool up);
+
+// Makes unit the current fighter for as long as it lives; the window's
+// handlers act for the fighter it was opened for, whatever the battle
+// window did meanwhile.
+class ActingFor {
+public:
+    ActingFor(Game& g, int16_t unit) : g_(g), saved_(g.CurUnit) { g_.CurUnit = unit; }
+    ~ActingFor() { g_.CurUnit = saved_; }
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
+
+private:
+    Game& g_;
+    int16_t saved_;
+};
+
+}  // namespace bv

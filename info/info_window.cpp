@@ -1,0 +1,410 @@
+// The personal info window itself: its controls, opening and closing,
+// browsing the team, the MORE/CLOSE button with its panel, and the keys.
+#include "info/info_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "art/sheet_names.h"
+#include "info/info_layout.h"
+#include "platform/raster.h"
+#include "rules/hand.h"
+#include "screen/depot.h"
+
+namespace bv {
+
+namespace {
+
+QPointer<InfoWindow> opened;
+
+// The key codes of the window's key table.
+constexpr int KeyEnter = 13;
+constexpr int KeyUp = 38;
+constexpr int KeyDown = 40;
+constexpr int KeyPad2 = 98;
+constexpr int KeyPad8 = 104;
+
+// The button faces of the depot: CLOSE and MORE, each followed by its
+// pressed face.
+constexpr int FaceClose = 6;
+constexpr int FaceMore = 8;
+
+template <typename T>
+T* Place(T* control, int x, int y, int w, int h) {
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
+ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
+    auto* img = new ImageControl(parent, name.c_str());
+    img->setGeometry(x, y, w, h);
+    return img;
+}
+
+// An image that only shows: the window's own mouse handlers find what
+// lies under the pointer.
+ImageControl* InertImage(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
+    ImageControl* img = Image(parent, name, x, y, w, h);
+    img->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return img;
+}
+
+QLineEdit* TextBox(QWidget* parent, const char* name, int x, int y, int w, int h,
+                   const QString& text) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, w, h);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setTextMargins(0, 0, 0, 0);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, QColor(55, 89, 140));
+    p.setColor(QPalette::Base, QColor(24, 44, 79));
+    box->setPalette(p);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int w, int h) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+std::string Indexed(const char* name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+int WindowsKey(const QKeyEvent& key) {
+    const bool keypad = key.modifiers() & Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_2: return keypad ? KeyPad2 : '2';
+    case Qt::Key_8: return keypad ? KeyPad8 : '8';
+    default: return key.key();
+    }
+}
+
+}  // namespace
+
+InfoWindow::InfoWindow(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.CurUnit) {
+    setObjectName("frmInfo");
+    setWindowTitle(Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Width, Height);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    surface_ = WindowArt(art::InfoBackground, Width, Height).convertToFormat(QImage::Format_RGB32);
+    BuildControls();
+    ConnectHandlers();
+}
+
+InfoWindow::~InfoWindow() {
+    if (opened == this) opened = nullptr;
+}
+
+void InfoWindow::BuildControls() {
+    imgFace = Image(this, "imgFace", 78, 69, 140, 140);
+    imgChevron = Image(this, "imgChevron", 264, 72, 32, 32);
+    imgManFlag = Image(this, "imgManFlag", 490, 90, 18, 12);
+    cmdPrev = Button(this, "cmdPrev", "<", 528, 72, 25, 33);
+    cmdNext = Button(this, "cmdNext", ">", 552, 72, 25, 33);
+    txtAPC = TextBox(this, "txtAPC", 528, 56, 49, 13, "   APC  ");
+    txtAPC->hide();
+    txtFullname = TextBox(this, "txtFullname", 224, 24, 297, 19, "");
+    for (int i = 0; i < 3; ++i) {
+        cmdGndPage[i] = Button(this, Indexed("cmdGndPage", i).c_str(), QString::number(i + 1),
+                               680 + 16 * i, 40, 17, 25);
+    }
+    cmdGndPage[0]->setEnabled(false);
+
+    Picture2 = Place(new PictureBox(this, "Picture2", Rgb(24, 44, 79)), 448, 264, 145, 158);
+    QImage panel = surface_.copy(448, 264, 145, 158);
+    OutlineBox(panel, 0, 0, 144, 157, Rgb(55, 89, 140));
+    Picture2->setPicture(panel);
+    Picture2->hide();
+    lblInv = new QLabel(Picture2);
+    lblInv->setObjectName("lblInv");
+    lblInv->setGeometry(9, 9, 127, 140);
+    lblInv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInv->setStyleSheet("color: rgb(205, 197, 100); background: transparent;");
+
+    imgPack = InertImage(this, "imgPack", 277, 218, 142, 192);
+    for (int slot = 0; slot <= SlotGroundLast; ++slot) {
+        const SlotHome home = SlotHomeOf(slot);
+        imgInv[slot] = InertImage(this, Indexed("imgInv", slot), home.x, home.y, home.w, home.h);
+        if (home.large) SetTag(imgInv[slot], "base-large");
+    }
+    const SlotHome drag = SlotHomeOf(SlotDrag);
+    imgInv[SlotDrag] = InertImage(this, Indexed("imgInv", SlotDrag), drag.x, drag.y, drag.w, drag.h);
+    SetTag(imgInv[SlotDrag], "base-large");
+
+    picB1 = Place(new PictureBox(this, "picB1", 0), 536, 424, 49, 17);
+    SetTag(picB1, "8");
+
+    imgFlag = Image(this, "imgFlag", 246, 219, 18, 12);
+    const int upDn[4][2] = {{154, 233}, {154, 246}, {253, 233}, {253, 246}};
+    for (int i = 0; i < 4; ++i) {
+        imgUpDn[i] = Image(this, Indexed("imgUpDn", i), upDn[i][0], upDn[i][1], 14, 12);
+        imgUpDn[i]->setPicture(ArrowPicture(i % 2 == 0));
+        imgUpDn[i]->hide();
+    }
+    imgDel = Image(this, "imgDel", 253, 219, 14, 12);
+    imgDel->hide();
+    for (int i = 0; i < 25; ++i) {
+        imgAward[i] = Image(this, Indexed("imgAward", i), 26 + 110 * (i % 5), 417 + 40 * (i / 5), 105, 41);
+        imgAward[i]->setMouseTracking(true);
+    }
+    imgAward[0]->setToolTip("Medal of Honor");
+    imgAwardBorder = InertImage(this, "imgAwardBorder", 368, 112, 102, 34);
+    imgAwardBorder->hide();
+    picScript = Place(new PictureBox(this, "picScript", 0), 0, 0, 450, 16);
+    picScript->setPicture(Sheets().script);
+    picScript->hide();
+
+    imgDragSwap = InertImage(this, "imgDragSwap", 376, 168, 42, 42);
+    imgDragSwap->hide();
+    imgDrag = InertImage(this, "imgDrag", DragRestX, DragRestY, 42, 42);
+    imgDrag->raise();
+
+    timerArrow = new QTimer(this);
+    timerArrow->setObjectName("timerArrow");
+}
+
+void InfoWindow::ConnectHandlers() {
+    connect(cmdPrev, &QPushButton::clicked, this, [this] { cmdPrev_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(cmdGndPage[i], &QPushButton::clicked, this, [this, i] { cmdGndPage_Click(i); });
+    connect(picB1, &PictureBox::mouseDown, this, [this] { picB1_MouseDown(); });
+    connect(picB1, &PictureBox::mouseUp, this, [this] { picB1_MouseUp(); });
+    connect(imgDel, &ImageControl::clicked, this, [this] { imgDel_Click(); });
+    connect(timerArrow, &QTimer::timeout, this, [this] { timerArrow_Timer(); });
+    // Key preview, the arrow pictures' presses and the ribbons' tooltips.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+// --- opening and closing -------------------------------------------------------
+
+void InfoWindow::Form_Load() {
+    timerArrow->setInterval(400);
+    ShowButtonFace(std::stoi(Tag(picB1)));
+    flgDrag = -1;
+    ShowMoreInfo();
+    ShowBodySlots();
+    ShowHandFlag();
+    ShowPack();
+    SyncGround(true);
+    ShowAwards();
+    ShowPersonal();
+    timerArrow->start();
+    show();
+    activateWindow();
+    setFocus();
+}
+
+bool InfoWindow::Unload() {
+    if (unloaded_) return true;
+    return close();
+}
+
+void InfoWindow::closeEvent(QCloseEvent* event) {
+    if (unloaded_ || Form_Unload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool InfoWindow::Form_Unload() {
+    if (!imgDrag->picture().isNull()) return false;
+    // The hand of whoever is current now; the ground page goes back to the
+    // cell (or the vehicle) of the fighter it was taken from.
+    HandItemSelect(g);
+    {
+        ActingFor owner(g, owner_);
+        SyncGround(false);
+    }
+    unloaded_ = true;
+    timerArrow->stop();
+    if (opened == this) opened = nullptr;
+    return true;
+}
+
+// Browsing passes over the dead and the immobile; when no other fighter of
+// the team can be shown, the window opens on the same fighter again.
+void InfoWindow::BrowseFighter(int dir) {
+    if (!imgDrag->picture().isNull()) return;
+    if (!Unload()) return;
+    const int16_t team = g.CurTeam;
+    if (dir != 0 && team >= 0 && team <= BlockCivilians && g.BlockLast[team] >= 0) {
+        const int first = team * 20;
+        const int last = first + g.BlockLast[team];
+        int unit = g.CurUnit;
+        for (int step = 0; step <= last - first; ++step) {
+            unit += dir;
+            if (unit > last) unit = first;
+            if (unit < first) unit = last;
+            const int16_t status = g.Units[unit].Status;
+            if (status != StatusDead && status != StatusImmobile) {
+                g.CurUnit = static_cast<int16_t>(unit);
+                break;
+            }
+        }
+    }
+    OpenInfoWindow(g);
+}
+
+void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
+void InfoWindow::cmdNext_Click() { BrowseFighter(1); }
+
+// --- MORE / CLOSE ----------------------------------------------------------------
+
+void InfoWindow::ShowButtonFace(int face) {
+    picB1->resize(60, 19);
+    picB1->setPicture(ButtonFace(face));
+}
+
+void InfoWindow::picB1_MouseDown() {
+    g.view->PlaySound("click", 20);
+    ShowButtonFace(std::stoi(Tag(picB1)) + 1);
+}
+
+void InfoWindow::picB1_MouseUp() {
+    if (Tag(picB1) == "6") {
+        SetTag(picB1, "8");
+        ShowButtonFace(FaceMore);
+        Picture2->hide();
+        g.GroundPage = 0;
+        Unload();
+    } else {
+        SetTag(picB1, "6");
+        ShowButtonFace(FaceClose);
+        Picture2->show();
+    }
+}
+
+void InfoWindow::ShowMoreInfo() {
+    std::string text = MoreInfoText(g, g.CurUnit);
+    lblInv->setText(QString::fromStdString(text).replace('\r', '\n'));
+}
+
+// --- keys ---------------------------------------------------------------------------
+
+void InfoWindow::Form_KeyDown(int key, int shift) {
+    const bool modifier = (shift & 7) != 0;
+    if (key == KeyEnter) {
+        Unload();
+    } else if (key == KeyUp || key == KeyPad8) {
+        ArrowHeld = modifier ? 3 : 1;
+        ChooseHandItem();
+    } else if (key == KeyDown || key == KeyPad2) {
+        ArrowHeld = modifier ? 4 : 2;
+        ChooseHandItem();
+    }
+}
+
+void InfoWindow::Form_KeyUp(int, int) {
+    ArrowHeld = 0;
+    timerArrow->setInterval(800);
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+    Form_KeyDown(WindowsKey(*event), ShiftState(event->modifiers()));
+}
+
+void InfoWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;  // the keyboard's own repeat: presses only
+    Form_KeyUp(WindowsKey(*event), ShiftState(event->modifiers()));
+}
+
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+        for (int i = 0; i < 4; ++i) {
+            if (watched == imgUpDn[i]) {
+                imgUpDn_MouseDown(i);
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        for (int i = 0; i < 4; ++i) {
+            if (watched == imgUpDn[i]) {
+                imgUpDn_MouseUp(i);
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseMove:
+        for (int i = 0; i < 25; ++i)
+            if (watched == imgAward[i]) imgAward_MouseMove(i);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+// --- mouse and painting ----------------------------------------------------------
+
+void InfoWindow::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    Form_MouseDown(MouseButtons(event->button()), ShiftState(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void InfoWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    Form_MouseMove(MouseButtons(event->buttons()), ShiftState(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void InfoWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+// --- opening from the battle window -------------------------------------------
+
+void OpenInfoWindow(Game& g) {
+    if (opened) return;
+    auto* window = new InfoWindow(g, dynamic_cast<QWidget*>(g.view));
+    opened = window;
+    try {
+        window->Form_Load();
+    } catch (...) {
+        opened = nullptr;
+        delete window;
+        throw;
+    }
+    if (QWidget* field = window->parentWidget()) window->move(field->pos() + QPoint(24, 102));
+}
+
+InfoWindow* OpenedInfoWindow() { return opened; }
+
+}  // namespace bv

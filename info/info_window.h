@@ -1,0 +1,153 @@
+// The personal info window: one fighter's portrait, rank, attributes and
+// awards, its inventory with drag and drop between the slots, the ground
+// or vehicle page, and the keyboard chooser of the hand item.
+//
+// One object is one opening of the window: it is built and filled when
+// the window opens and deleted when it closes. Browsing to another fighter
+// closes it and opens a new one.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "content/game.h"
+#include "platform/controls.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace bv {
+
+class InfoWindow : public QWidget {
+public:
+    static constexpr const char* Caption = "Brakvane :: Personal Info";
+    static constexpr int Width = 760;
+    static constexpr int Height = 640;
+
+    InfoWindow(Game& g, QWidget* parent);
+    ~InfoWindow() override;
+
+    // Fills the window for the current fighter and shows it.
+    void Form_Load();
+    // Asks the window to close; false when it refused (an item is on the
+    // mouse).
+    bool Unload();
+    // The fighter the window was opened for.
+    int16_t Owner() const { return owner_; }
+
+    // --- the window's controls, named as the game names them ---------------
+    ImageControl* imgFace = nullptr;
+    ImageControl* imgChevron = nullptr;
+    ImageControl* imgManFlag = nullptr;
+    QPushButton* cmdPrev = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QLineEdit* txtAPC = nullptr;
+    QLineEdit* txtFullname = nullptr;
+    std::array<QPushButton*, 3> cmdGndPage{};
+    PictureBox* picB1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    QLabel* lblInv = nullptr;
+    // Slot pictures 0..59 and the drag slot 100; the others stay null.
+    std::array<ImageControl*, InventorySize> imgInv{};
+    ImageControl* imgPack = nullptr;
+    ImageControl* imgFlag = nullptr;
+    std::array<ImageControl*, 4> imgUpDn{};
+    ImageControl* imgDel = nullptr;
+    ImageControl* imgDrag = nullptr;
+    ImageControl* imgDragSwap = nullptr;
+    std::array<ImageControl*, 25> imgAward{};
+    ImageControl* imgAwardBorder = nullptr;
+    PictureBox* picScript = nullptr;
+    QTimer* timerArrow = nullptr;
+
+    // The slot the item on the mouse came from, -1 when nothing is dragged.
+    int16_t flgDrag = -1;
+    // The chooser step held down: 0 none, 1/2 previous/next catalogue
+    // entry, 3/4 previous/next quantity.
+    int16_t ArrowHeld = 0;
+
+    // The window's persistent picture: background, attribute text, bars.
+    QImage& surface() { return surface_; }
+
+    // --- handlers ---------------------------------------------------------------
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    // key is a key code of the game's table (13 Enter, 38 Up, 40 Down,
+    // 98 and 104 keypad 2 and 8); shift 1 Shift, 2 Ctrl, 4 Alt.
+    void Form_KeyDown(int key, int shift);
+    void Form_KeyUp(int key, int shift);
+    void cmdPrev_Click();
+    void cmdNext_Click();
+    void cmdGndPage_Click(int index);
+    void picB1_MouseDown();
+    void picB1_MouseUp();
+    void imgUpDn_MouseDown(int index);
+    void imgUpDn_MouseUp(int index);
+    void imgAward_MouseMove(int index);
+    void imgDel_Click();
+    void timerArrow_Timer();
+
+    // --- the page routines ------------------------------------------------------
+    void ShowMoreInfo();
+    void ShowPersonal();
+    void ShowAwards();
+    void ShowHandFlag();
+    void ShowBodySlots();
+    void ShowPack();
+    void ShowGroundPage();
+    void SyncGround(bool load);
+
+    // --- drag and drop ------------------------------------------------------------
+    int16_t SlotAt(int x, int y) const;
+    bool MoveItem(int16_t dst, int16_t src);
+    void EndDrag();
+    void ClearSlot(int16_t slot);
+    void ChooseHandItem();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    // Form_Unload: false (the cancel flag) while an item is on the mouse.
+    bool Form_Unload();
+    void BrowseFighter(int dir);
+    void ShowButtonFace(int face);
+    void ShowSlot(int16_t slot);
+    void FitSlot(int16_t slot);
+    void ValueBarDraw(int16_t value, int16_t y);
+    void ShowDragPicture(const std::string& name);
+
+    Game& g;
+    int16_t owner_;
+    QImage surface_;
+    bool unloaded_ = false;
+};
+
+// Opens the personal info window on the current fighter; nothing when it
+// is open already.
+void OpenInfoWindow(Game& g);
+
+// The open info window, or null.
+InfoWindow* OpenedInfoWindow();
+
+// The fourth value of facing's record in dat/ori.dat, as the window's
+// "ori: " line shows it.
+std::string FacingName(const Game& g, int facing);
+
+// The more-info text of fighter unit, each line ended by a carriage return.
+std::string MoreInfoText(const Game& g, int16_t unit);
+
+}  // namespace bv

@@ -1,0 +1,218 @@
+// The fighter's page of the info window: portrait, rank, name, flag, the
+// fourteen attributes with their value bars, the award ribbons, the hand
+// item's flag and the more-info text.
+#include <QLabel>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "content/shared.h"
+#include "info/info_window.h"
+#include "platform/pictures.h"
+#include "platform/raster.h"
+#include "screen/font.h"
+
+namespace bv {
+
+namespace {
+
+constexpr const char* OriFile = "dat/ori.dat";
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// A number as its plain decimal form; any other text as it stands.
+std::string PlainValue(const std::string& token) {
+    if (token.empty()) return token;
+    std::istringstream in(token);
+    double v = 0;
+    in >> v;
+    if (!in || !in.eof()) return token;
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out.precision(15);
+    out << v;
+    return out.str();
+}
+
+// The values of one line of a free-format text file: separated by commas,
+// surrounding blanks dropped, a quoted value taken without its quotes and
+// free to hold commas.
+void SplitValues(const std::string& line, std::vector<std::string>& values) {
+    size_t i = 0;
+    const size_t n = line.size();
+    while (i <= n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::string value;
+        if (i < n && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            value = line.substr(i + 1, (close == std::string::npos ? n : close) - i - 1);
+            i = close == std::string::npos ? n : close + 1;
+            const size_t comma = line.find(',', i);
+            i = comma == std::string::npos ? n + 1 : comma + 1;
+        } else {
+            const size_t comma = line.find(',', i);
+            const size_t end = comma == std::string::npos ? n : comma;
+            value = PlainValue(Trim(line.substr(i, end - i)));
+            i = end + 1;
+        }
+        values.push_back(value);
+    }
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string FaceExtension(const std::string& format) {
+    if (format == "b") return ".bmp";
+    if (format == "j") return ".jpg";
+    if (format == "g") return ".gif";
+    return {};
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+void ShowFile(const Game& g, ImageControl& control, const std::string& relative) {
+    control.setPicture(LoadPicture(g.baseDir, relative));
+}
+
+struct AttributeLine {
+    const char* label;
+    uint8_t UnitRec::*field;
+};
+
+const AttributeLine Attributes[14] = {
+    {"VITALITY:    ", &UnitRec::Vitality},     {"STRENGTH:    ", &UnitRec::Strength},
+    {"AGILITY:     ", &UnitRec::Agility},      {"PERCEPTION:  ", &UnitRec::Perception},
+    {"INTELLIGENCE:", &UnitRec::Intelligence}, {"MOOD:        ", &UnitRec::Mood},
+    {"MARKSMANSHIP:", &UnitRec::Marksmanship}, {"STEALTH:     ", &UnitRec::Stealth},
+    {"MELEE:       ", &UnitRec::Melee},        {"SIDEARMS:    ", &UnitRec::Sidearms},
+    {"SMGS:        ", &UnitRec::Smgs},         {"RIFLES:      ", &UnitRec::Rifles},
+    {"MACHINEGUNS: ", &UnitRec::MachineGuns},  {"EXPLOSIVES:  ", &UnitRec::Explosives},
+};
+
+}  // namespace
+
+std::string FacingName(const Game& g, int facing) {
+    std::ifstream in(g.path(OriFile));
+    if (!in) throw GameError(std::string(OriFile) + ": the facing table is missing");
+    std::vector<std::string> values;
+    const size_t wanted = static_cast<size_t>(facing + 1) * 5;
+    std::string line;
+    while (values.size() < wanted && std::getline(in, line)) {
+        if (Trim(line).empty()) continue;
+        SplitValues(line, values);
+    }
+    if (facing < 0 || values.size() < wanted)
+        throw GameError(std::string(OriFile) + ": no record for facing " + std::to_string(facing));
+    return values[wanted - 2];
+}
+
+std::string MoreInfoText(const Game& g, int16_t unit) {
+    const UnitRec& u = g.Units[unit];
+    std::string text = "name: " + u.Name + "\r";
+    static const char* sides[3] = {"fighters", "enemies", "civilians"};
+    if (u.Side >= 0 && u.Side <= 2) text += std::string("team: ") + sides[u.Side] + "\r";
+    text += "health: " + std::to_string(u.Health) + "\r";
+    text += "time: " + std::to_string(u.Time) + "\r";
+    text += "x: " + std::to_string(u.CellX) + "\r";
+    text += "y: " + std::to_string(u.CellY) + "\r";
+    text += "ori: " + FacingName(g, u.Facing) + "\r";
+    text += "weapon: " + u.Hand.Code + "\r";
+    text += "weapon power: " + std::to_string(u.Hand.Power) + "\r";
+    text += "weapon accur: " + std::to_string(u.Hand.Accuracy) + "\r";
+    return text;
+}
+
+void InfoWindow::ShowPersonal() {
+    const UnitRec& u = g.unit();
+    const std::string extension = FaceExtension(u.FaceFormat.str());
+    if (extension.empty()) {
+        imgFace->clearPicture();  // no portrait for a format we do not know
+    } else {
+        ShowFile(g, *imgFace,
+                 "pic/faces/" + u.FacePrefix.str() + u.FaceLetter.str() + TwoDigits(u.FaceNumber) +
+                     extension);
+    }
+
+    const RankRec& rank = g.Ranks[u.Rank];
+    PrintText(g, rank.Abbr + "  ", 1, surface_, 240, 80);
+    ShowFile(g, *imgChevron, "pic/chevrons/" + Lower(rank.Abbr) + ".gif");
+    imgChevron->setToolTip(QString::fromStdString(rank.Title));
+    PrintText(g, u.Name.substr(0, 26) + "\r\r\r", 1, surface_, -1, -1);
+
+    ShowFile(g, *imgManFlag, "pic/flags/" + u.Country.str() + ".gif");
+    imgManFlag->setToolTip(QString::fromStdString(CountryName(g, u.Country.str())));
+
+    for (int k = 0; k < 14; ++k) {
+        const uint8_t value = u.*Attributes[k].field;
+        const std::string line = std::string(Attributes[k].label) + PadNumber(value) + "\r\r";
+        if (k == 0)
+            PrintText(g, line, 1, surface_, 440, 120);
+        else
+            PrintText(g, line, 1, surface_, -1, -1);
+        ValueBarDraw(value, static_cast<int16_t>(135 + 20 * k));
+    }
+    update();
+}
+
+// A bar value * 1.5 + 10 pixels long in 63 slices, pale yellow at the
+// right fading to near black at the left, with a dark rim and end caps.
+// A slice edge falls on the nearest whole pixel.
+void InfoWindow::ValueBarDraw(int16_t value, int16_t y) {
+    const int x0 = g.TextX + 1;
+    const double w = RoundHalfEven(value * 1.5 + 10);
+    const double step = w / 63;
+    int r = 255, gr = 255, b = 100;
+    auto rim = [&] { return Rgb((255 - r) / 2, (255 - gr) / 2, b / 2); };
+    auto edge = [&](double at) { return x0 + static_cast<int>(RoundHalfEven(at)); };
+
+    FillBox(surface_, x0 + static_cast<int>(w) + 1, y - 1, x0 + static_cast<int>(w) + 1, y + 6, rim());
+    double left = w - step, right = w;
+    for (int i = 0; i < 63; ++i) {
+        FillBox(surface_, edge(left), y - 1, edge(right), y + 6, rim());
+        FillBox(surface_, edge(left), y, edge(right), y + 5, Rgb(r, gr, b));
+        r = std::max(0, r - 4);
+        gr = std::max(0, gr - 4);
+        b = std::max(0, b - 4);
+        left -= step;
+        right = left + step;
+    }
+    FillBox(surface_, x0 - 1, y - 1, x0 - 1, y + 6, rim());
+}
+
+void InfoWindow::ShowAwards() {
+    const UnitRec& u = g.unit();
+    for (int i = 0; i < static_cast<int>(imgAward.size()); ++i) {
+        const int16_t count = u.AwardCount[i];
+        if (count > 0)
+            ShowFile(g, *imgAward[i], "pic/awards/" + TwoDigits(i) + TwoDigits(count) + ".bmp");
+    }
+}
+
+void InfoWindow::imgAward_MouseMove(int index) {
+    std::string tip = g.Awards[index].Title;
+    const int16_t count = g.Units[owner_].AwardCount[index];
+    if (count > 1) tip += ": " + std::to_string(count);
+    imgAward[index]->setToolTip(QString::fromStdString(tip));
+}
+
+void InfoWindow::ShowHandFlag() {
+    const int16_t idx = WeaponIndex(g, g.unit().Inventory[SlotHand].Code);
+    const WeaponRec entry =
+        static_cast<size_t>(idx) < g.Weapons.size() ? g.Weapons[static_cast<size_t>(idx)] : WeaponRec{};
+    ShowFile(g, *imgFlag, "pic/flags/" + entry.Country + ".gif");
+    imgFlag->setToolTip(
+        QString::fromStdString(entry.Model + " [" + CountryName(g, entry.Country) + "]"));
+}
+
+}  // namespace bv

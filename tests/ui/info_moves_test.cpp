@@ -1,0 +1,576 @@
+// Moving items in the info window: taking and putting down, exchanges,
+// refusals, magazines, merges and fills; the ground and vehicle pages and
+// their write-back; the hand item chooser.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "info_fixture.h"
+#include "platform/pictures.h"
+#include "rules/geometry.h"
+
+namespace bv::testing {
+namespace {
+
+QImage InvPicture(const Game& g, const std::string& name) {
+    return LoadPicture(g.baseDir, "pic/inv/" + name + ".gif");
+}
+
+TEST_F(InfoTest, TakingAndPuttingDownMovesTheItemAndItsPicture) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 30);
+    InfoWindow& w = Open();
+    const QImage gun = w.imgInv[0]->picture();
+    ASSERT_FALSE(gun.isNull());
+
+    Click(w, 7);  // an empty pocket with nothing on the mouse
+    EXPECT_EQ(w.flgDrag, -1);
+
+    Click(w, 0);
+    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(Slot(SlotDrag).Code, "m4");
+    EXPECT_TRUE(Slot(0).Code.empty());
+    EXPECT_TRUE(w.imgInv[0]->picture().isNull());
+    EXPECT_EQ(w.imgDrag->picture(), gun);
+
+    // The picture follows the pointer: a long item 58 pixels left of it.
+    w.Form_MouseMove(0, 0, 400.f, 300.f);
+    EXPECT_EQ(w.imgDrag->pos(), QPoint(342, 279));
+
+    Click(w, 2);  // the right side
+    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(Slot(2).Code, "m4");
+    EXPECT_EQ(w.imgInv[2]->picture(), gun);
+    EXPECT_TRUE(w.imgDrag->picture().isNull());
+    EXPECT_EQ(w.imgDrag->geometry().topLeft(), QPoint(328, 168));
+    EXPECT_EQ(w.imgDrag->width(), 42);
+}
+
+TEST_F(InfoTest, ShortItemsSitRightOfTheLongSlotsHome) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m9", 17, 17);
+    InfoWindow& w = Open();
+    EXPECT_EQ(w.imgInv[0]->geometry(), QRect(189, 218, 42, 42));
+    EXPECT_EQ(Tag(w.imgInv[0]), "offset-large");
+    Click(w, 0);
+    Click(w, 7);
+    // The emptied hand takes the long shape at home again.
+    EXPECT_EQ(w.imgInv[0]->geometry(), QRect(152, 218, 117, 42));
+    EXPECT_EQ(Slot(7).Code, "m9");
+    // A short item on the mouse hangs 21 pixels left of the pointer.
+    Click(w, 7);
+    w.Form_MouseMove(0, 0, 400.f, 300.f);
+    EXPECT_EQ(w.imgDrag->pos(), QPoint(379, 279));
+}
+
+TEST_F(InfoTest, ClickBesideReturnsTheItemOnlyToAnEmptyOrigin) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(7) = Item("med");
+    Slot(8) = Item("m67");
+    InfoWindow& w = Open();
+    Click(w, 7);
+    ClickBeside(w);
+    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(Slot(7).Code, "med");
+    EXPECT_FALSE(w.imgInv[7]->picture().isNull());
+
+    // After an exchange the origin is the exchange's slot, which is full.
+    Click(w, 7);
+    Click(w, 8);
+    EXPECT_EQ(w.flgDrag, 8);
+    EXPECT_EQ(Slot(8).Code, "med");
+    EXPECT_EQ(Slot(SlotDrag).Code, "m67");
+    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "m67"));
+    EXPECT_EQ(w.imgInv[8]->picture(), InvPicture(*g, "med"));
+    ClickBeside(w);
+    EXPECT_EQ(w.flgDrag, 8);
+    EXPECT_EQ(Slot(SlotDrag).Code, "m67");
+}
+
+TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
+    AddFighter(0, 10, 10, "Avery");
+    struct Case {
+        const char* item;
+        int slot;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"m4", 7, false},       {"m4", 22, false},     {"m4", 3, true},
+        {"m4", 45, true},       {"otv", 4, false},     {"pasgt", 4, true},  {"otv", 5, true},
+        {"pasgt", 5, false},    {"palice", 6, true},   {"med", 6, false},   {"m9", 22, true},
+        {"m67", 29, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.item << " to " << c.slot);
+        for (int slot = 0; slot < InventorySize; ++slot) g->unit().Inventory[slot] = {};
+        Slot(1) = Item(c.item);
+        g->GroundPage = static_cast<int16_t>(c.slot >= 30 ? (c.slot - 30) / 10 : 0);
+        InfoWindow& w = Open();
+        Click(w, 1);
+        Click(w, c.slot);
+        EXPECT_EQ(Slot(c.slot).Code, c.taken ? c.item : "");
+        EXPECT_EQ(w.flgDrag, c.taken ? -1 : 1);
+        if (!c.taken) Click(w, 1);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
+TEST_F(InfoTest, MagazineComesOutOnTheRightButtonAndGoesBack) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 12);
+    Slot(1) = Item("m16a4", 30, 25);
+    Slot(2) = Item("rhino", 6, 2);
+    InfoWindow& w = Open();
+
+    Click(w, 2, 2);  // a gun loaded round by round has no magazine
+    EXPECT_TRUE(Slot(SlotDrag).Code.empty());
+
+    Click(w, 0, 2);
+    EXPECT_EQ(view.sounds, std::vector<std::string>{"weapons\\reload@20"});
+    const ItemRec& mag = Slot(SlotDrag);
+    EXPECT_EQ(mag.Code, "5nato");
+    EXPECT_EQ(mag.Supply, "5nato");
+    EXPECT_EQ(mag.Capacity, 30);
+    EXPECT_EQ(mag.Rounds, 12);
+    EXPECT_EQ(Slot(0).Capacity, 0);
+    EXPECT_EQ(Slot(0).Rounds, 0);
+    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.imgInv[0]->picture(), InvPicture(*g, "m40"));
+    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "5nato30"));
+
+    Click(w, 1, 2);  // something is on the mouse already
+    EXPECT_EQ(Slot(1).Capacity, 30);
+    ClickBeside(w);  // the gun is still there: the magazine stays on the mouse
+    EXPECT_EQ(w.flgDrag, 0);
+
+    // Onto the other gun: the magazines change places.
+    Click(w, 1);
+    EXPECT_EQ(Slot(1).Rounds, 12);
+    EXPECT_EQ(Slot(SlotDrag).Rounds, 25);
+    EXPECT_EQ(w.flgDrag, 0);
+    // Back into the empty gun: it is whole again and the mouse is free.
+    Click(w, 0);
+    EXPECT_EQ(Slot(0).Capacity, 30);
+    EXPECT_EQ(Slot(0).Rounds, 25);
+    EXPECT_TRUE(Slot(SlotDrag).Code.empty());
+    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_TRUE(w.imgDrag->picture().isNull());
+    EXPECT_EQ(w.imgInv[0]->picture(), InvPicture(*g, "m430"));
+
+    Click(w, 0, 2);
+    Click(w, 0, 2);  // an emptied gun gives nothing more
+    Click(w, 0);
+    EXPECT_EQ(Slot(0).Capacity, 30);
+}
+
+TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
+    AddFighter(0, 10, 10, "Avery");
+    struct Case {
+        const char* name;
+        ItemRec mouse, target;
+        int targetRounds, mouseRounds;  // after; mouseRounds -1: the mouse is free
+        bool sound;
+    };
+    auto launcher = [&](int rounds2) {
+        ItemRec gun = Item("m4m203", 30, 30);
+        gun.Capacity2 = 1;
+        gun.Rounds2 = static_cast<uint8_t>(rounds2);
+        return gun;
+    };
+    const Case cases[] = {
+        {"magazine onto magazine, a rest", Item("5nato", 30, 20), Item("5nato", 30, 25), 30, 15, true},
+        {"magazine onto magazine, all of it", Item("5nato", 30, 5), Item("5nato", 30, 20), 25, 0, true},
+        {"onto a full magazine", Item("5nato", 30, 5), Item("5nato", 30, 30), 30, 5, false},
+        {"arrows into arrows", Item("arrows", 8, 3), Item("arrows", 8, 4), 7, -1, true},
+        {"rounds into a gun, a rest", Item("9para", 17, 10), Item("rhino", 6, 2), 6, 6, true},
+        {"rounds into a gun, all of them", Item("9para", 17, 3), Item("rhino", 6, 2), 5, -1, true},
+        {"rounds into a full gun", Item("9para", 17, 3), Item("rhino", 6, 6), 6, 3, false},
+        {"a grenade into the launcher", Item("40gren", 1, 1), launcher(0), 1, -1, true},
+        {"a grenade into a full launcher", Item("40gren", 1, 1), launcher(1), 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.sounds.clear();
+        Slot(3) = c.target;
+        Slot(7) = c.mouse;
+        InfoWindow& w = Open();
+        Click(w, 7);
+        ASSERT_EQ(w.flgDrag, 7);
+        view.sounds.clear();
+        Click(w, 3);
+        const bool launcherCase = !c.target.Supply2.empty() && c.target.Supply2 == c.mouse.Supply;
+        EXPECT_EQ(launcherCase ? Slot(3).Rounds2 : Slot(3).Rounds, c.targetRounds);
+        EXPECT_EQ(Slot(3).Code, c.target.Code);
+        if (c.mouseRounds < 0) {
+            EXPECT_TRUE(Slot(SlotDrag).Code.empty());
+            EXPECT_EQ(w.flgDrag, -1);
+        } else {
+            EXPECT_EQ(Slot(SlotDrag).Code, c.mouse.Code);
+            EXPECT_EQ(Slot(SlotDrag).Rounds, c.mouseRounds);
+            EXPECT_EQ(w.flgDrag, 7);
+            Click(w, 7);
+        }
+        EXPECT_EQ(view.sounds.size(), c.sound ? 1u : 0u);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
+TEST_F(InfoTest, AGrenadeLeftOnTheMouseShowsItsOwnPicture) {
+    AddFighter(0, 10, 10, "Avery");
+    ItemRec gun = Item("m4m203", 30, 30);
+    gun.Capacity2 = 1;
+    Slot(0) = gun;
+    Slot(7) = Item("40gren", 3, 3);
+    InfoWindow& w = Open();
+    Click(w, 7);
+    Click(w, 0);
+    EXPECT_EQ(Slot(0).Rounds2, 1);
+    EXPECT_EQ(Slot(SlotDrag).Rounds, 2);
+    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "40grenhe"));
+}
+
+TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
+    AddFighter(0, 10, 10, "Avery");
+    struct Case {
+        const char* mouse;
+        const char* target;
+    };
+    const Case cases[] = {{"kabar", "m9bayonet"}, {"med", "med"}, {"m4", "m16a4"}, {"otv", "osprey"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mouse);
+        Slot(2) = Item(c.target);
+        Slot(3) = Item(c.mouse);
+        Slot(2).Extra = 1;
+        Slot(3).Extra = 2;
+        InfoWindow& w = Open();
+        Click(w, 3);
+        Click(w, 2);
+        EXPECT_EQ(Slot(2).Extra, 2);
+        EXPECT_EQ(Slot(SlotDrag).Extra, 1);
+        EXPECT_EQ(w.flgDrag, 2);
+        Click(w, 3);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
+TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(6) = Item("palice", 3, 3);
+    Slot(12) = Item("m67");
+    Slot(15) = Item("med");
+    InfoWindow& w = Open();
+    EXPECT_EQ(w.imgPack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPalice3.bmp"));
+    for (int k = 10; k <= 21; ++k) EXPECT_EQ(!w.imgInv[k]->isHidden(), k <= 12) << k;
+
+    Click(w, 6);
+    Click(w, 1);
+    EXPECT_TRUE(w.imgPack->picture().isNull());
+    for (int k = 10; k <= 21; ++k) EXPECT_TRUE(w.imgInv[k]->isHidden()) << k;
+    EXPECT_EQ(Slot(15).Code, "med");  // the pack's items stay with the fighter
+
+    Slot(3) = Item("pbergen", 6, 6);
+    w.ShowBodySlots();
+    Click(w, 3);
+    Click(w, 6);
+    EXPECT_EQ(w.imgPack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPbergen6.bmp"));
+    EXPECT_FALSE(w.imgInv[15]->isHidden());
+    EXPECT_EQ(w.imgInv[15]->picture(), InvPicture(*g, "med"));
+}
+
+TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
+    AddFighter(0, 10, 10, "Avery");
+    ItemRec gun = Item("m4m203", 30, 12);
+    gun.Capacity2 = 1;
+    gun.Extra = -3;
+    Slot(0) = gun;
+    Slot(7) = Item("med");
+    Slot(7).Extra = 270;
+    Slot(8) = Item("40gren", 3, 3);
+    InfoWindow& w = Open();
+    auto hover = [&](int slot) {
+        const QRect r = w.imgInv[slot]->geometry();
+        w.Form_MouseMove(0, 0, static_cast<float>(r.center().x()), static_cast<float>(r.center().y()));
+        return w.txtFullname->text().toStdString();
+    };
+    auto colour = [&] { return w.txtFullname->palette().color(QPalette::Text); };
+
+    EXPECT_EQ(hover(0), "m4m203 (12 of 30) 5nato, (0 of 1) 40gren [0] -3");
+    EXPECT_EQ(hover(7), "med (" + std::to_string(Slot(7).Rounds) + " of " +
+                            std::to_string(Slot(7).Capacity) + ") med [7] 270");
+    EXPECT_EQ(colour(), QColor(55, 89, 140));
+
+    Click(w, 8);
+    hover(0);
+    EXPECT_EQ(colour(), QColor(255, 255, 153));
+    EXPECT_EQ(hover(9), "");
+    EXPECT_EQ(colour(), QColor(55, 89, 140));
+    hover(0);
+    w.Form_MouseMove(0, 0, 600.f, 600.f);
+    EXPECT_EQ(w.txtFullname->text().toStdString(), "");
+    EXPECT_EQ(colour(), QColor(255, 255, 153));
+}
+
+// --- the ground and vehicle pages ---------------------------------------------
+
+TEST_F(InfoTest, GroundPageMirrorsTheCellAndIsWrittenBack) {
+    AddFighter(0, 10, 10, "Avery");
+    g->GroundItems(0, 10, 10) = Item("m4", 30, 30);
+    g->GroundItems(14, 10, 10) = Item("med");
+    g->GroundItems(29, 10, 10) = Item("m67");
+    InfoWindow& w = Open();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(Slot(30 + i), g->GroundItems(i, 10, 10)) << i;
+    EXPECT_TRUE(w.txtAPC->isHidden());
+
+    // Page 3 shows slots 50..59.
+    w.cmdGndPage_Click(2);
+    for (int k = 30; k <= 59; ++k) EXPECT_EQ(!w.imgInv[k]->isHidden(), k >= 50) << k;
+    EXPECT_TRUE(w.cmdGndPage[0]->isEnabled());
+    EXPECT_TRUE(w.cmdGndPage[1]->isEnabled());
+    EXPECT_FALSE(w.cmdGndPage[2]->isEnabled());
+
+    // The grenade into a pocket, the hand's gun onto the ground.
+    Click(w, 59);
+    Click(w, 7);
+    w.cmdGndPage_Click(0);
+    Click(w, 30);
+    Click(w, 1);
+    ASSERT_TRUE(w.Unload());
+    EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "");
+    EXPECT_EQ(g->GroundItems(14, 10, 10).Code, "med");
+    EXPECT_EQ(g->GroundItems(29, 10, 10).Code, "");
+    EXPECT_EQ(g->unit().Inventory[7].Code, "m67");
+    // Something still lies there: the cell has its marker.
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 1);
+
+    // Taking the last item away takes the marker too.
+    InfoWindow& again = Open();
+    again.cmdGndPage_Click(1);
+    Click(again, 44);
+    Click(again, 8);
+    ASSERT_TRUE(again.Unload());
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 0);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"weapon dropped", "weapon picked up"}));
+}
+
+TEST_F(InfoTest, ChargesOnTheCellFollowTheirC4Items) {
+    AddFighter(0, 10, 10, "Avery");
+    auto setCharge = [&](int n) {
+        UnitRec& c = g->Units[100 + n];
+        c.Name = "charge";
+        c.CellX = 10;
+        c.CellY = 10;
+        c.Time = 100;
+        g->BlockLast[BlockCharges] = static_cast<int16_t>(n);
+    };
+    setCharge(0);
+    setCharge(1);
+    g->GroundItems(0, 10, 10) = Item("c4");
+    g->GroundItems(1, 10, 10) = Item("c4");
+
+    // Two charges and their two items: no weapon marker.
+    Open().Unload();
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 0);
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 2);
+
+    // A third item adds one.
+    g->GroundItems(2, 10, 10) = Item("med");
+    Open().Unload();
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 1);
+
+    // One c4 item taken: no charge goes while another is left.
+    InfoWindow& w = Open();
+    Click(w, 30);
+    Click(w, 7);
+    ASSERT_TRUE(w.Unload());
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 2);
+
+    // The last one taken: one charge goes at each closing.
+    InfoWindow& w2 = Open();
+    Click(w2, 31);
+    Click(w2, 8);
+    ASSERT_TRUE(w2.Unload());
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 1);
+    Open().Unload();
+    EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 0);
+}
+
+TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
+    AddFighter(0, 10, 10, "Avery");
+    g->Cells(11, 10).Kind = 10;  // the vehicle, east of the fighter
+    g->Cells(11, 10).Tile = 20;
+    g->ApcStash[3] = Item("osprey");
+    g->GroundItems(0, 10, 10) = Item("med");
+
+    InfoWindow& w = Open();
+    EXPECT_FALSE(w.txtAPC->isHidden());
+    EXPECT_EQ(Slot(33).Code, "osprey");
+    EXPECT_EQ(Slot(30).Code, "");
+    Click(w, 33);
+    Click(w, 5);
+    ASSERT_TRUE(w.Unload());
+    EXPECT_EQ(g->ApcStash[3].Code, "");
+    EXPECT_EQ(g->unit().Inventory[5].Code, "osprey");
+    EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "med");  // the cell is left alone
+
+    // Turned away, the window shows the cell again.
+    g->unit().Facing = 1;
+    InfoWindow& turned = Open();
+    EXPECT_TRUE(turned.txtAPC->isHidden());
+    EXPECT_EQ(Slot(30).Code, "med");
+}
+
+TEST_F(InfoTest, WriteBackGoesToTheFighterTheWindowWasOpenedFor) {
+    AddFighter(0, 10, 10, "Avery");
+    AddFighter(1, 20, 20, "Blake");
+    g->GroundItems(0, 10, 10) = Item("med");
+    InfoWindow& w = Open();
+    Click(w, 30);
+    Click(w, 7);
+    g->CurUnit = 1;  // the battle window moved on meanwhile
+    ASSERT_TRUE(w.Unload());
+    EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "");
+    EXPECT_EQ(g->Units[0].Inventory[7].Code, "med");
+    EXPECT_EQ(g->GroundItems(0, 20, 20).Code, "");
+    EXPECT_EQ(g->CurUnit, 1);
+}
+
+// --- the hand item chooser ------------------------------------------------------
+
+TEST_F(InfoTest, ChooserWalksTheCatalogueWithinItsEnds) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    const int16_t last = static_cast<int16_t>(g->Weapons.size() - 1);
+    struct Case {
+        int16_t from;
+        int16_t held;
+        int16_t to;
+    };
+    const Case cases[] = {{1, 1, 1}, {2, 1, 1}, {1, 2, 2}, {last, 2, last}, {last, 1, static_cast<int16_t>(last - 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " held " << c.held);
+        g->CatalogIndex = c.from;
+        g->VariantIndex = 2;
+        w.ArrowHeld = c.held;
+        w.ChooseHandItem();
+        EXPECT_EQ(g->CatalogIndex, c.to);
+        EXPECT_EQ(g->VariantIndex, 0);
+        ItemRec expected;
+        ItemFromWeapon(*g, expected, c.to);
+        EXPECT_EQ(Slot(0), expected);
+    }
+}
+
+TEST_F(InfoTest, VariantArrowsShowForMagazineGunsAndAmmunition) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    struct Case {
+        const char* code;
+        bool arrows;
+    };
+    const Case cases[] = {{"m4", true}, {"med", false}, {"5nato", true}, {"rhino", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, c.code) - 1);
+        w.imgUpDn_MouseDown(1);
+        EXPECT_EQ(Slot(0).Code, c.code);
+        EXPECT_EQ(!w.imgUpDn[2]->isHidden(), c.arrows);
+        EXPECT_EQ(!w.imgUpDn[3]->isHidden(), c.arrows);
+        EXPECT_TRUE(w.imgUpDn[0]->isHidden());
+        w.imgUpDn_MouseUp(1);
+        EXPECT_EQ(w.ArrowHeld, 0);
+    }
+}
+
+TEST_F(InfoTest, VariantStepsWalkTheSupplySizes) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    struct Case {
+        const char* code;
+        std::vector<int> up, down;  // capacities after each step
+    };
+    const SupplyRec pack = SupplyLookup(*g, "pack");
+    const SupplyRec ak = SupplyLookup(*g, "7ak");
+    ASSERT_EQ(pack.Sizes[0], 3);
+    ASSERT_EQ(pack.Sizes[3], 12);
+    ASSERT_EQ(ak.Sizes[0], 31);
+    ASSERT_EQ(ak.Sizes[1], 62);
+    ASSERT_EQ(ak.Sizes[2], 0);
+    const Case cases[] = {
+        {"palice", {6, 9, 12, 12}, {9, 6, 3, 3}},
+        {"ak", {31, 62, 62}, {31, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        g->CatalogIndex = WeaponIndex(*g, c.code);
+        w.ArrowHeld = 2;
+        g->CatalogIndex = static_cast<int16_t>(g->CatalogIndex - 1);
+        w.ChooseHandItem();
+        ASSERT_EQ(Slot(0).Code, c.code);
+        for (int capacity : c.up) {
+            w.Form_KeyDown(40, 1);  // Shift+Down
+            EXPECT_EQ(Slot(0).Capacity, capacity);
+            EXPECT_EQ(Slot(0).Rounds, capacity);
+        }
+        for (int capacity : c.down) {
+            w.Form_KeyDown(38, 2);  // Ctrl+Up
+            EXPECT_EQ(Slot(0).Capacity, capacity);
+            EXPECT_EQ(Slot(0).Rounds, capacity);
+        }
+    }
+}
+
+TEST_F(InfoTest, AVariantStepRewritesWhateverIsInTheHand) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    g->CatalogIndex = WeaponIndex(*g, "g36");
+    g->VariantIndex = 0;
+    Slot(1) = Item("m16a4", 30, 30);
+    w.ShowBodySlots();
+    Click(w, 1);
+    Click(w, 0);
+    w.imgUpDn_MouseDown(3);
+    const int16_t first = SupplyLookup(*g, "5nato").Sizes[0];
+    EXPECT_EQ(Slot(0).Code, "m16a4");
+    EXPECT_EQ(Slot(0).Capacity, first);
+    EXPECT_EQ(Slot(0).Rounds, first);
+}
+
+TEST_F(InfoTest, HeldStepsRepeatFasterAndFaster) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    g->VariantIndex = 0;
+    w.timerArrow_Timer();  // nothing held: no step
+    EXPECT_EQ(w.timerArrow->interval(), 400);
+
+    // Previous quantity, held: it stays at the first but repeats all the same.
+    w.imgUpDn_MouseDown(2);
+    EXPECT_EQ(w.ArrowHeld, 3);
+    std::vector<int> intervals;
+    for (int i = 0; i < 45; ++i) {
+        w.timerArrow_Timer();
+        intervals.push_back(w.timerArrow->interval());
+    }
+    const std::vector<int> start = {360, 324, 292, 263, 237, 213, 192, 173, 156, 140};
+    EXPECT_EQ(std::vector<int>(intervals.begin(), intervals.begin() + 10), start);
+    EXPECT_EQ(intervals[19], 50);
+    EXPECT_EQ(intervals[20], 45);
+    EXPECT_EQ(intervals[21], 40);
+    EXPECT_EQ(intervals.back(), 4);
+
+    w.imgUpDn_MouseUp(2);
+    EXPECT_EQ(w.timerArrow->interval(), 400);
+    w.timerArrow_Timer();
+    EXPECT_EQ(w.timerArrow->interval(), 400);
+
+    // After a key the repeats start from 800.
+    w.Form_KeyDown(38, 1);
+    w.Form_KeyUp(38, 1);
+    w.Form_KeyDown(38, 1);
+    w.timerArrow_Timer();
+    w.timerArrow_Timer();
+    EXPECT_EQ(w.timerArrow->interval(), 648);
+    EXPECT_EQ(g->VariantIndex, 0);
+}
+
+}  // namespace
+}  // namespace bv::testing

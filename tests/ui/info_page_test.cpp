@@ -1,0 +1,156 @@
+// The fighter's page: portrait, rank, flag, attributes with right-aligned
+// values and value bars, award ribbons and the hand item's flag.
+#include "info_fixture.h"
+#include "platform/pictures.h"
+#include "platform/raster.h"
+#include "screen/depot.h"
+#include "screen/font.h"
+#include "art/sheet_names.h"
+
+namespace bv::testing {
+namespace {
+
+// The 8 x 8 glyph cell printed at pen (x, y), with its shadow pixels.
+QImage GlyphCell(const QImage& surface, int x, int y) { return surface.copy(x, y + 5, 8, 8); }
+
+// What text printed alone at (x, y) over the window's background looks
+// like in the glyph cell at (x, y).
+QImage Expected(Game& g, const std::string& text, int x, int y) {
+    QImage background = WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
+    PrintText(g, text, 1, background, x, y);
+    return GlyphCell(background, x, y);
+}
+
+TEST_F(InfoTest, PicturesOfTheFighterAndTheirTooltips) {
+    UnitRec& u = AddFighter(0, 10, 10, "Avery");
+    u.Rank = 2;
+    u.Country = "de";
+    InfoWindow& w = Open();
+    EXPECT_EQ(w.imgFace->picture(), LoadPicture(g->baseDir, "pic/faces/sqf01.gif"));
+    const std::string abbr = g->Ranks[2].Abbr;
+    std::string lower = abbr;
+    for (char& c : lower) c = static_cast<char>(std::tolower(c));
+    EXPECT_EQ(w.imgChevron->picture(), LoadPicture(g->baseDir, "pic/chevrons/" + lower + ".gif"));
+    EXPECT_EQ(w.imgChevron->toolTip().toStdString(), g->Ranks[2].Title);
+    EXPECT_EQ(w.imgManFlag->picture(), LoadPicture(g->baseDir, "pic/flags/de.gif"));
+    EXPECT_EQ(w.imgManFlag->toolTip().toStdString(), "Germany");
+}
+
+TEST_F(InfoTest, AMissingPortraitStopsWithTheFileNamed) {
+    AddFighter(0, 10, 10, "Avery").FaceNumber = 77;
+    try {
+        Open();
+        FAIL() << "opened without a portrait";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("pic/faces/sqf77.gif"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+}
+
+TEST_F(InfoTest, AttributeValuesEndInOneColumn) {
+    UnitRec& u = AddFighter(0, 10, 10, "Avery");
+    u.Vitality = 5;
+    u.Strength = 50;
+    u.Agility = 150;
+    InfoWindow& w = Open();
+    const QImage& s = w.surface();
+    // Line k's pen is at y 120 + 20k; the last digit of every value stands
+    // in the cell at x 607, the blanks before it leave the picture alone.
+    EXPECT_EQ(GlyphCell(s, 607, 120), Expected(*g, "5", 607, 120));
+    EXPECT_EQ(GlyphCell(s, 597, 120), Expected(*g, " ", 597, 120));
+    EXPECT_EQ(GlyphCell(s, 597, 140), Expected(*g, "5", 597, 140));
+    EXPECT_EQ(GlyphCell(s, 607, 140), Expected(*g, "0", 607, 140));
+    EXPECT_EQ(GlyphCell(s, 587, 140), Expected(*g, " ", 587, 140));
+    EXPECT_EQ(GlyphCell(s, 587, 160), Expected(*g, "1", 587, 160));
+    EXPECT_EQ(GlyphCell(s, 607, 160), Expected(*g, "0", 607, 160));
+    // The labels start at x 440, the last one at y 380.
+    EXPECT_EQ(GlyphCell(s, 440, 120), Expected(*g, "V", 440, 120));
+    EXPECT_EQ(GlyphCell(s, 440, 380), Expected(*g, "E", 440, 380));
+    // The name follows the rank and its two blanks on the same line.
+    const int nameX = 240 + 10 * static_cast<int>(g->Ranks[0].Abbr.size()) + 20;
+    EXPECT_EQ(GlyphCell(s, nameX, 80), Expected(*g, "A", nameX, 80));
+}
+
+TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCaps) {
+    UnitRec& u = AddFighter(0, 10, 10, "Avery");
+    struct Case {
+        int line;
+        uint8_t value;
+        int length;
+    };
+    const Case cases[] = {{0, 0, 10}, {1, 100, 160}, {2, 255, 392}};
+    u.Vitality = cases[0].value;
+    u.Strength = cases[1].value;
+    u.Agility = cases[2].value;
+    InfoWindow& w = Open();
+    const QImage& s = w.surface();
+    const QImage background = WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
+    const int x0 = 441;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const int y = 135 + 20 * c.line;
+        EXPECT_EQ(PixelAt(s, x0 - 1, y + 2), Rgb(126, 126, 0));  // left cap
+        EXPECT_EQ(PixelAt(s, x0, y + 2), Rgb(7, 7, 0));          // darkest slice
+        EXPECT_EQ(PixelAt(s, x0, y - 1), Rgb(124, 124, 0));      // its rim
+        const int right = x0 + c.length;
+        if (right + 1 < 760) {
+            EXPECT_EQ(PixelAt(s, right + 1, y + 2), Rgb(0, 0, 50));  // right cap
+            EXPECT_EQ(PixelAt(s, right + 2, y + 2), PixelAt(background, right + 2, y + 2));
+            if (c.length >= 63) {  // slices at least a pixel wide
+                EXPECT_EQ(PixelAt(s, right, y + 2), Rgb(255, 255, 100));  // palest slice
+                EXPECT_EQ(PixelAt(s, right, y + 6), Rgb(0, 0, 50));       // its rim
+            }
+        } else {
+            EXPECT_EQ(PixelAt(s, 759, y + 2) >> 16 > 200, true);  // cut at the edge
+        }
+        // Colour grows steadily lighter from left to right.
+        int previous = -1;
+        for (int x = x0; x <= std::min(right, 759); ++x) {
+            const int red = PixelAt(s, x, y + 2) >> 16;
+            EXPECT_GE(red, previous) << x;
+            previous = red;
+        }
+    }
+}
+
+TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {
+    UnitRec& u = AddFighter(0, 10, 10, "Avery");
+    u.AwardCount[5] = 1;
+    u.AwardCount[7] = 3;
+    InfoWindow& w = Open();
+    EXPECT_EQ(w.imgAward[5]->picture(), LoadPicture(g->baseDir, "pic/awards/0501.bmp"));
+    EXPECT_EQ(w.imgAward[7]->picture(), LoadPicture(g->baseDir, "pic/awards/0703.bmp"));
+    EXPECT_TRUE(w.imgAward[6]->picture().isNull());
+
+    struct Case {
+        int index;
+        std::string tip;
+    };
+    const Case cases[] = {{5, g->Awards[5].Title}, {7, g->Awards[7].Title + ": 3"}, {6, g->Awards[6].Title}};
+    for (const Case& c : cases) {
+        w.imgAward_MouseMove(c.index);
+        EXPECT_EQ(w.imgAward[c.index]->toolTip().toStdString(), c.tip);
+    }
+}
+
+TEST_F(InfoTest, HandFlagFollowsTheRightHandItem) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    // An empty hand shows the first catalogue entry.
+    const WeaponRec& first = g->Weapons[0];
+    EXPECT_EQ(w.imgFlag->picture(), LoadPicture(g->baseDir, "pic/flags/" + first.Country + ".gif"));
+    EXPECT_EQ(w.imgFlag->toolTip().toStdString(),
+              first.Model + " [" + CountryName(*g, first.Country) + "]");
+
+    // A gun dropped into the hand brings its own flag.
+    Slot(30) = Item("g36");
+    w.ShowGroundPage();
+    Click(w, 30);
+    Click(w, 0);
+    const WeaponRec g36 = WeaponLookup(*g, "g36");
+    EXPECT_EQ(w.imgFlag->picture(), LoadPicture(g->baseDir, "pic/flags/" + g36.Country + ".gif"));
+    EXPECT_EQ(w.imgFlag->toolTip().toStdString(), g36.Model + " [" + CountryName(*g, g36.Country) + "]");
+}
+
+}  // namespace
+}  // namespace bv::testing

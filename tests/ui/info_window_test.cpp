@@ -1,0 +1,267 @@
+// The personal info window: its controls, opening and closing, the
+// MORE/CLOSE button, browsing the team, the more-info text and the keys.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "info/info_layout.h"
+#include "info_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+struct ControlRow {
+    const char* name;
+    int x, y, w, h;
+    bool visible;
+};
+
+// Where every control sits before the window is filled.
+const ControlRow kControls[] = {
+    {"imgFace", 78, 69, 140, 140, true},
+    {"imgChevron", 264, 72, 32, 32, true},
+    {"imgManFlag", 490, 90, 18, 12, true},
+    {"cmdPrev", 528, 72, 25, 33, true},
+    {"cmdNext", 552, 72, 25, 33, true},
+    {"txtAPC", 528, 56, 49, 13, false},
+    {"txtFullname", 224, 24, 297, 19, true},
+    {"cmdGndPage(0)", 680, 40, 17, 25, true},
+    {"cmdGndPage(1)", 696, 40, 17, 25, true},
+    {"cmdGndPage(2)", 712, 40, 17, 25, true},
+    {"Picture2", 448, 264, 145, 158, false},
+    {"imgInv(0)", 152, 218, 117, 42, true},
+    {"imgInv(1)", 27, 218, 117, 42, true},
+    {"imgInv(2)", 152, 268, 117, 42, true},
+    {"imgInv(3)", 27, 268, 117, 42, true},
+    {"imgInv(4)", 227, 120, 42, 42, true},
+    {"imgInv(5)", 227, 168, 42, 42, true},
+    {"imgInv(6)", 277, 168, 42, 42, true},
+    {"imgInv(7)", 27, 68, 42, 42, true},
+    {"imgInv(8)", 27, 118, 42, 42, true},
+    {"imgInv(9)", 27, 168, 42, 42, true},
+    {"imgInv(10)", 277, 218, 42, 42, true},
+    {"imgInv(14)", 327, 268, 42, 42, true},
+    {"imgInv(21)", 377, 368, 42, 42, true},
+    {"imgInv(22)", 8, 624, 9, 10, true},
+    {"imgInv(29)", 120, 624, 9, 10, true},
+    {"imgInv(30)", 622, 68, 117, 42, true},
+    {"imgInv(39)", 622, 518, 117, 42, true},
+    {"imgInv(45)", 622, 318, 117, 42, true},
+    {"imgInv(100)", 504, 144, 42, 42, true},
+    {"imgPack", 277, 218, 142, 192, true},
+    {"imgFlag", 246, 219, 18, 12, true},
+    {"imgUpDn(0)", 154, 233, 14, 12, false},
+    {"imgUpDn(1)", 154, 246, 14, 12, false},
+    {"imgUpDn(2)", 253, 233, 14, 12, false},
+    {"imgUpDn(3)", 253, 246, 14, 12, false},
+    {"imgDel", 253, 219, 14, 12, false},
+    {"imgDrag", 328, 168, 42, 42, true},
+    {"imgDragSwap", 376, 168, 42, 42, false},
+    {"imgAward(0)", 26, 417, 105, 41, true},
+    {"imgAward(7)", 246, 457, 105, 41, true},
+    {"imgAward(24)", 466, 577, 105, 41, true},
+    {"imgAwardBorder", 368, 112, 102, 34, false},
+    {"picScript", 0, 0, 450, 16, false},
+};
+
+TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow w(*g, nullptr);
+    EXPECT_EQ(w.size(), QSize(760, 640));
+    EXPECT_EQ(w.windowTitle().toStdString(), "Brakvane :: Personal Info");
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget* c = w.findChild<QWidget*>(row.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), QRect(row.x, row.y, row.w, row.h));
+        EXPECT_EQ(!c->isHidden(), row.visible);
+    }
+    EXPECT_EQ(w.txtAPC->text().toStdString(), "   APC  ");
+    EXPECT_FALSE(w.cmdGndPage[0]->isEnabled());
+    EXPECT_EQ(w.cmdPrev->text().toStdString(), "<");
+    EXPECT_EQ(w.cmdGndPage[2]->text().toStdString(), "3");
+    EXPECT_EQ(w.imgAward[0]->toolTip().toStdString(), "Medal of Honor");
+    EXPECT_EQ(w.txtFullname->palette().color(QPalette::Text), QColor(55, 89, 140));
+    EXPECT_EQ(w.txtFullname->palette().color(QPalette::Base), QColor(24, 44, 79));
+    EXPECT_EQ(Tag(w.imgInv[0]), "base-large");
+    EXPECT_EQ(Tag(w.imgInv[45]), "base-large");
+    EXPECT_EQ(Tag(w.imgInv[7]), "");
+}
+
+TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.timerArrow->interval(), 400);
+    EXPECT_TRUE(w.timerArrow->isActive());
+    // The MORE face, and the button sized to it.
+    EXPECT_EQ(Tag(w.picB1), "8");
+    EXPECT_EQ(w.picB1->geometry(), QRect(536, 424, 60, 19));
+    EXPECT_EQ(w.picB1->surface(), ButtonFace(8));
+    // A second request while it is open changes nothing.
+    OpenInfoWindow(*g);
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+}
+
+TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
+    AddFighter(0, 10, 10, "Avery");
+    g->GroundPage = 2;
+    InfoWindow& w = Open();
+
+    w.picB1_MouseDown();
+    EXPECT_EQ(w.picB1->surface(), ButtonFace(9));
+    EXPECT_EQ(view.sounds, std::vector<std::string>{"click@20"});
+    w.picB1_MouseUp();
+    EXPECT_EQ(Tag(w.picB1), "6");
+    EXPECT_EQ(w.picB1->surface(), ButtonFace(6));
+    EXPECT_FALSE(w.Picture2->isHidden());
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+
+    w.picB1_MouseDown();
+    EXPECT_EQ(w.picB1->surface(), ButtonFace(7));
+    w.picB1_MouseUp();
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(g->GroundPage, 0);
+}
+
+TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 30);
+    InfoWindow& w = Open();
+    Click(w, 0);
+    ASSERT_EQ(w.flgDrag, 0);
+
+    w.Form_KeyDown(13, 0);  // Enter
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+    // CLOSE resets the button and the page but the window stays.
+    g->GroundPage = 1;
+    w.picB1_MouseUp();
+    w.picB1_MouseUp();
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+    EXPECT_EQ(Tag(w.picB1), "8");
+    EXPECT_TRUE(w.Picture2->isHidden());
+    EXPECT_EQ(g->GroundPage, 0);
+    // Nor does it browse.
+    w.cmdNext_Click();
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+    EXPECT_EQ(Slot(SlotDrag).Code, "m4");
+    EXPECT_FALSE(w.imgDrag->picture().isNull());
+
+    Click(w, 1);
+    w.Form_KeyDown(13, 0);
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+}
+
+TEST_F(InfoTest, ClosingSelectsTheHandItem) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 30);
+    InfoWindow& w = Open();
+    EXPECT_EQ(g->unit().Hand.Code, "");
+    ASSERT_TRUE(w.Unload());
+    EXPECT_EQ(g->unit().Hand.Code, "m4");
+}
+
+TEST_F(InfoTest, BrowsingWrapsAndPassesOverTheDeadAndImmobile) {
+    AddFighter(0, 10, 10, "A");
+    AddFighter(1, 11, 10, "B").Status = StatusDead;
+    AddFighter(2, 12, 10, "C").Status = StatusWounded;
+    AddFighter(3, 13, 10, "D").Status = StatusImmobile;
+    struct Case {
+        int16_t from;
+        int dir;
+        int16_t to;
+    };
+    const Case cases[] = {{0, 1, 2}, {2, 1, 0}, {0, -1, 2}, {2, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " by " << c.dir);
+        g->CurUnit = c.from;
+        InfoWindow& w = Open();
+        if (c.dir > 0)
+            w.cmdNext_Click();
+        else
+            w.cmdPrev_Click();
+        EXPECT_EQ(g->CurUnit, c.to);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        EXPECT_NE(OpenedInfoWindow(), &w);
+        EXPECT_EQ(OpenedInfoWindow()->Owner(), c.to);
+        OpenedInfoWindow()->Unload();
+    }
+}
+
+TEST_F(InfoTest, BrowsingAloneStaysOnTheFighter) {
+    AddFighter(0, 10, 10, "A");
+    AddFighter(1, 11, 10, "B").Status = StatusDead;
+    InfoWindow& w = Open();
+    w.cmdNext_Click();
+    EXPECT_EQ(g->CurUnit, 0);
+    EXPECT_NE(OpenedInfoWindow(), nullptr);
+}
+
+TEST_F(InfoTest, MoreInfoListsTheFighter) {
+    UnitRec& u = AddFighter(0, 12, 34, "Avery Stone");
+    u.Facing = 2;
+    u.Health = 27;
+    u.Time = 8;
+    u.Hand = WeaponLookup(*g, "m4");
+    const std::string expected = "name: Avery Stone\rteam: fighters\rhealth: 27\rtime: 8\rx: 12\r"
+                                 "y: 34\rori: north\rweapon: m4\rweapon power: " +
+                                 std::to_string(u.Hand.Power) + "\rweapon accur: " +
+                                 std::to_string(u.Hand.Accuracy) + "\r";
+    EXPECT_EQ(MoreInfoText(*g, 0), expected);
+
+    InfoWindow& w = Open();
+    EXPECT_EQ(w.lblInv->text().toStdString().substr(0, 24), "name: Avery Stone\nteam: ");
+
+    u.Side = 5;
+    EXPECT_EQ(MoreInfoText(*g, 0).find("team: "), std::string::npos);
+}
+
+TEST_F(InfoTest, FacingNamesComeFromTheFacingTable) {
+    const char* names[8] = {"east", "west", "north", "south", "north-east", "south-east", "south-west", "north-west"};
+    for (int facing = 0; facing < 8; ++facing) EXPECT_EQ(FacingName(*g, facing), names[facing]);
+    try {
+        FacingName(*g, 8);
+        FAIL() << "no record 8";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("dat/ori.dat"), std::string::npos);
+    }
+}
+
+TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
+    AddFighter(0, 10, 10, "Avery");
+    InfoWindow& w = Open();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int16_t held;
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, Qt::NoModifier, 1},       {Qt::Key_Up, Qt::ShiftModifier, 3},
+        {Qt::Key_Down, Qt::NoModifier, 2},     {Qt::Key_Down, Qt::ControlModifier, 4},
+        {Qt::Key_8, Qt::KeypadModifier, 1},    {Qt::Key_2, Qt::KeypadModifier, 2},
+        {Qt::Key_2, Qt::KeypadModifier | Qt::AltModifier, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QCoreApplication::sendEvent(&w, &press);
+        EXPECT_EQ(w.ArrowHeld, c.held);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
+        QCoreApplication::sendEvent(&w, &release);
+        EXPECT_EQ(w.ArrowHeld, 0);
+        EXPECT_EQ(w.timerArrow->interval(), 800);
+    }
+    // A plain 8 is no chooser key.
+    QKeyEvent eight(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &eight);
+    EXPECT_EQ(w.ArrowHeld, 0);
+}
+
+}  // namespace
+}  // namespace bv::testing
