@@ -8,10 +8,6 @@
 
 namespace bv {
 
-// The personal info window is not part of the game yet: until it is, the
-// requests to open it are taken and nothing opens.
-void OpenInfoWindow(Game&) {}
-
 void FieldWindow::cmdNextTurn_Click() {
     if (InputDropped(g)) return;
     NewTurn(g);

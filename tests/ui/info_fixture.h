@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +19,68 @@
 #include "info/info_window.h"
 
 namespace bv::testing {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own: the built dat/ and a plain picture for every
+// name the info window may load, each in a colour of its own so that tests
+// can tell which file a control shows.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        std::string pattern = (fs::temp_directory_path() / "bv-info-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        fs::copy(fs::path(BV_RUNTIME) / "dat", root_ / "dat", fs::copy_options::recursive);
+    }
+    ~ProgramFolder() { fs::remove_all(root_); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    std::string baseDir() const { return root_.string() + "/"; }
+
+    // Pictures for every name the window builds from the game's tables.
+    void WritePictures(const Game& g) {
+        Save("pic/faces/sqf01.gif", 140, 140);
+        for (const RankRec& rank : g.Ranks) {
+            std::string lower = rank.Abbr;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            Save("pic/chevrons/" + lower + ".gif", 32, 32);
+        }
+        for (size_t i = 0; i < g.Countries.size(); i += 2) Save("pic/flags/" + g.Countries[i] + ".gif", 18, 12);
+        for (int a = 0; a < 25; ++a)
+            for (int n = 1; n <= 5; ++n)
+                Save("pic/awards/" + Two(a) + Two(n) + ".bmp", 105, 41);
+        for (const WeaponRec& w : g.Weapons) {
+            Save("pic/flags/" + w.Country + ".gif", 18, 12);
+            const int width = w.IsLong == 1 ? 117 : 42;
+            std::vector<std::string> suffixes{""};
+            if (w.Class == "a" || w.Class == "m") {
+                suffixes = {"0"};
+                for (int16_t size : SupplyLookup(g, w.Supply).Sizes) suffixes.push_back(std::to_string(size));
+            }
+            if (w.Code == "40gren") suffixes = {"he"};
+            for (const std::string& suffix : suffixes) Save("pic/inv/" + w.Code + suffix + ".gif", width, 42);
+            if (w.Supply == "pack")
+                for (int cap : {3, 6, 9, 12})
+                    Save("pic/inv/infoP" + w.Code.substr(1) + std::to_string(cap) + ".bmp", 142, 192);
+        }
+    }
+
+private:
+    static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+    void Save(const std::string& relative, int w, int h) {
+        const fs::path file = root_ / relative;
+        fs::create_directories(file.parent_path());
+        const size_t hash = std::hash<std::string>{}(relative);
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(QColor(static_cast<int>(hash & 0xff), static_cast<int>((hash >> 8) & 0xff),
+                        static_cast<int>((hash >> 16) & 0xff)));
+        img.save(QString::fromStdString(file.string()), "BMP");
+    }
+
+    fs::path root_;
+};
 
 // Records the sounds and log lines the window causes; draws nothing.
 class RecordingView : public FieldView {
@@ -30,7 +96,7 @@ public:
 class InfoTest : public ::testing::Test {
 protected:
     InfoTest() {
-        g->baseDir = BV_RUNTIME;
+        g->baseDir = Folder().baseDir();
         g->pace = 0;
         g->view = &view;
         for (int16_t& last : g->BlockLast) last = -1;
@@ -38,6 +104,8 @@ protected:
             for (long x = 0; x < CellGrid::Columns; ++x) g->Cells(x, y).Occupant = -1;
         InitTables(*g);
         LoadCountries(*g);
+        static const bool written = (Folder().WritePictures(*g), true);
+        (void)written;
         g->CatalogIndex = 1;
         g->CurTeam = 0;
     }
@@ -101,6 +169,12 @@ protected:
     }
     // A click where no slot lies.
     void ClickBeside(InfoWindow& w) { w.Form_MouseDown(1, 0, 600.f, 600.f); }
+
+    // One folder for the whole run: the window only reads from it.
+    static ProgramFolder& Folder() {
+        static ProgramFolder folder;
+        return folder;
+    }
 
     std::unique_ptr<Game> g = makeGame();
     RecordingView view;
