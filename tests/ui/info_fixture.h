@@ -41,6 +41,9 @@ public:
     // Pictures for every name the window builds from the game's tables.
     void WritePictures(const Game& g) {
         Save("pic/faces/sqf01.gif", 140, 140);
+        // What the battle window's weapon bar shows when the window closes.
+        Save("pic/weapon.gif", 117, 42);
+        for (const char* step : {"0", "25", "50", "75"}) Save(std::string("pic/wea_") + step + ".gif", 3, 40);
         for (const RankRec& rank : g.Ranks) {
             std::string lower = rank.Abbr;
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

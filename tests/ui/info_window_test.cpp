@@ -8,6 +8,7 @@
 
 #include "info/info_layout.h"
 #include "info_fixture.h"
+#include "screen/field_window.h"
 
 namespace bv::testing {
 namespace {
@@ -105,6 +106,19 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     // A second request while it is open changes nothing.
     OpenInfoWindow(*g);
     EXPECT_EQ(OpenedInfoWindow(), &w);
+}
+
+TEST_F(InfoTest, TheBattleWindowsMenuOpensItOverTheBattleWindow) {
+    AddFighter(0, 10, 10, "Avery");
+    FieldWindow field(*g);
+    g->view = &field;
+    field.mnuInfo_Click();
+    InfoWindow* w = OpenedInfoWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), &field);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->Unload());
+    g->view = &view;
 }
 
 TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {

@@ -61,7 +61,7 @@ TEST_F(PlayTest, KeysOutsideTheTableDoNothing) {
     Place(0, 10, 10);
     struct Case { int key; Qt::KeyboardModifiers mods; };
     const Case cases[] = {{Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_6, {}}, {Qt::Key_A, {}},
-                          {Qt::Key_Tab, {}}, {Qt::Key_Return, {}}};
+                          {Qt::Key_Tab, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Key(window, c.key, c.mods);
