@@ -9,6 +9,7 @@
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "rules/geometry.h"
+#include "rules/charges.h"
 #include "rules/markers.h"
 #include "screen/inv_slots.h"
 
@@ -85,7 +86,7 @@ void InfoWindow::SyncGround(bool load) {
     // A charge set on a cell lies there as a "c4" item too: the weapon
     // marker counts only what lies beyond the charges, and taking the last
     // "c4" item away disarms a charge.
-    const int charges = ObjectsAt(g, x, y, 100);
+    const int charges = ObjectsAt(g, x, y, ChargeBase);
     if (n - charges > 0)
         WeaponAdd(g, x, y);
     else
