@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
+#include "content/catalogue.h"
+#include "content/shared.h"
 #include "rules/ai.h"
+#include "rules/new_game.h"
 #include "rules/geometry.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
@@ -282,6 +286,37 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
     EXPECT_TRUE(s.b.view.logged("zombie (#22) is dead. Selecting the next one."));
     EXPECT_EQ(s.b.view.log.back(), "New turn for team #0");
     EXPECT_EQ(s.g.CurUnit, 0);
+}
+
+
+// The shipped battle, the player ending turn after turn without moving:
+// every time the end-turn button returns, the battle is over or one of the
+// player's fighters waits for orders.
+TEST(aiTurn, TurnsOnTheShippedBattlefieldAlwaysComeBackToThePlayer) {
+    Battle b;
+    namespace fs = std::filesystem;
+    for (const char* dir : {"dat", "map"})
+        fs::copy(std::string(BV_RUNTIME) + dir, b.folder + dir,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    b.g.Weapons.clear();
+    InitTables(b.g);
+    LoadCountries(b.g);
+    b.g.rng.seed(11);
+    NewGame(b.g);
+    AwardsPreset(b.g);
+
+    for (int turn = 0; turn < 30 && !b.g.GameOver; ++turn) {
+        NewTurn(b.g);
+        if (b.g.GameOver) break;
+        ASSERT_EQ(b.g.CurTeam, 0) << turn;
+        ASSERT_EQ(b.g.unit().Side, 0) << turn;
+        ASSERT_GE(b.g.unit().Time, 4) << turn;
+        ASSERT_FALSE(b.g.Busy) << turn;
+    }
+    // The computer's fighters closed in and fired on the first fighter.
+    const std::string hit = "zombie hit " + b.g.Units[0].Name + " ";
+    EXPECT_TRUE(std::any_of(b.view.log.begin(), b.view.log.end(),
+                            [&](const std::string& line) { return line.rfind(hit, 0) == 0; }));
 }
 
 }  // namespace
