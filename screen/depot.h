@@ -1,8 +1,6 @@
 // The picture sheets the battle window paints from, and the art of the
 // windows themselves. Loaded once, on first use, from the program's
-// embedded resources. A sheet the resources do not carry is replaced by a
-// plain generated picture of the right size, so the game still shows a
-// field.
+// embedded resources; a missing one is a GameError naming it.
 #pragma once
 
 #include <QImage>
@@ -20,7 +18,7 @@ struct Depot {
 // The one depot, loaded on first call.
 const Depot& Sheets();
 
-// A piece of window art by resource name, or a plain w x h stand-in.
+// A piece of window art by resource name, checked to be w x h.
 QImage WindowArt(const char* resource, int w, int h);
 
 }  // namespace bv
