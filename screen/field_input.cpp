@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "rules/actions.h"
 #include "rules/geometry.h"
 #include "rules/movement.h"
 #include "rules/path.h"
@@ -76,9 +77,9 @@ void FieldWindow::area_MouseDown(int button, int, float x, float y) {
     BusyScope busy(g);
 
     if (button == 2) {
-        // Acting on the point comes with the fighters' actions; until
-        // then the right button turns the fighter towards it.
+        // Turn towards the point, then act there with the hand item.
         UnitTurnTo(g, x, y);
+        UnitAct(g, static_cast<int16_t>(std::nearbyint(x)), static_cast<int16_t>(std::nearbyint(y)));
         return;
     }
 

@@ -10,6 +10,7 @@
 
 #include "content/record_files.h"
 #include "play_fixture.h"
+#include "rules/hand.h"
 #include "screen/cell_info.h"
 
 namespace bv::testing {
@@ -172,6 +173,29 @@ TEST_F(PlayTest, RightClickTurnsTowardsThePointAndOtherButtonsDoNothing) {
         EXPECT_EQ(g->CurUnit, 0);
         EXPECT_EQ(g->unit().Facing, 2);
     }
+}
+
+TEST_F(PlayTest, RightClickFiresTheHandWeaponAtThePoint) {
+    WeaponRec& rifle = Weapon("ak", "m", 1000);
+    rifle.Modes[ModeAimed] = 1;
+    rifle.Supply = "7ak";
+    rifle.TimeCost = 10;
+    rifle.Range = 30;
+    rifle.Power = 40;
+    rifle.Accuracy = 80;
+    Picture("pic/inv/ak30.gif", 117, 42, 0xff808080);
+    ItemRec& hand = g->unit().Inventory[SlotHand];
+    hand.Code = "ak";
+    hand.Supply = "7ak";
+    hand.Capacity = 30;
+    hand.Rounds = 30;
+    HandItemSelect(*g);
+    ASSERT_EQ(g->unit().AmmoRounds, 30);
+
+    window.area_MouseDown(2, 0, Mid(10), Mid(5));  // due east, already faced
+    EXPECT_EQ(g->unit().Facing, 0);
+    EXPECT_EQ(g->unit().AmmoRounds, 29);
+    EXPECT_EQ(g->unit().Time, 90);
 }
 
 TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
