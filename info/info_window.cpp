@@ -147,6 +147,9 @@ void InfoWindow::BuildControls() {
     lblInv->setGeometry(9, 9, 127, 140);
     lblInv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInv->setStyleSheet("color: rgb(205, 197, 100); background: transparent;");
+    QFont small = font();
+    small.setPixelSize(9);
+    lblInv->setFont(small);
 
     imgPack = InertImage(this, "imgPack", 277, 218, 142, 192);
     for (int slot = 0; slot <= SlotGroundLast; ++slot) {
