@@ -44,8 +44,26 @@ void RefreshCurrent(Game& g) {
     if (IsFighter(g.CurUnit)) ShowStatus(g, "");
 }
 
+// While the target is the current entry its panel may be refreshed (its
+// health, its dropped hand), but the turn is not its to hand on: that
+// waits for the refresh of whoever is current again.
+class HandOverHold {
+public:
+    explicit HandOverHold(Game& g) : g_(g), was_(g.HandOverHeld) { g_.HandOverHeld = true; }
+    ~HandOverHold() { g_.HandOverHeld = was_; }
+    HandOverHold(const HandOverHold&) = delete;
+    HandOverHold& operator=(const HandOverHold&) = delete;
+
+private:
+    Game& g_;
+    bool was_;
+};
+
 void Die(Game& g, int16_t target) {
     g.CurUnit = target;
+    // A fighter found at 0 health by a missed shot is marked dead too, so
+    // that no body is ever selected or counted among the living.
+    if (g.unit().Status != StatusDead) CheckStatus(g);
     const bool blow = g.view->ModeListSelectedText() == "Hit";
     if (!blow) BulletTrail(g, "return");
     PaintUnit(g, 0, 0);
@@ -55,6 +73,65 @@ void Die(Game& g, int16_t target) {
     const UnitRec& body = g.Units[target];
     g.Cells(body.CellX, body.CellY).Occupant = -1;
     if (FindWipedTeam(g) >= 0) EndGame(g);
+}
+
+// The shot itself, with the target current.
+void ShootAt(Game& g, int16_t attacker, int16_t target) {
+    const int16_t dist = UnitDistance(g, attacker, target);
+    const int16_t suppr = static_cast<int16_t>(std::min((dist - 1) * 10, 100));
+    const int16_t silhouette = TargetSilhouette(g, attacker, target);
+    const int16_t angle = static_cast<int16_t>(silhouette * 50);
+    const int16_t stance = StanceFactor(g.Units[target].Stance);
+    const int16_t rnd = RandomRange(g, 30, 0);
+    const int16_t pct = HitPercent(dist, silhouette, stance, rnd);
+
+    FieldView& v = *g.view;
+    v.AddToLog("dist: " + std::to_string(dist), 0);
+    v.AddToLog(", angle: " + std::to_string(angle), 0);
+    v.AddToLog(", stance: " + std::to_string(stance), 0);
+    v.AddToLog(", suppr: " + std::to_string(suppr), 0);
+    v.AddToLog(", rnd: " + std::to_string(rnd), 0);
+    v.AddToLog(", %:" + std::to_string(pct), 1);
+
+    const int16_t roll = RandomRange(g, 100, 0);
+    if (roll <= pct) {
+        // A spent projectile still draws, but hurts nobody.
+        const int16_t damage = std::max<int16_t>(0, RandomRange(g, g.Bullet.Power, 0));
+        UnitRec& t = g.Units[target];
+        v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " + g.Units[attacker].Hand.Code +
+                       " and bring " + std::to_string(damage) + " points of damage",
+                   1);
+        t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
+        v.PlaySound("bump/wound3", 88);
+        CheckStatus(g);
+    }
+    if (!g.GameOver && g.Units[target].Health == 0) Die(g, target);
+}
+
+// The treatment itself, with the patient current.
+void Treat(Game& g, int16_t healer, int16_t patient) {
+    if (RandomRange(g, 100, 0) >= 60) return;
+    const int16_t n = RandomRange(g, g.Bullet.Power, 0);
+    UnitRec& p = g.Units[patient];
+    g.view->AddToLog(g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
+    p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
+    g.view->PlaySound("weapons/med", 88);
+    CheckStatus(g);
+}
+
+// Runs act(by, on) with `on` as the current entry, then makes the saved
+// fighter current again and refreshes its panel.
+void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)) {
+    const int16_t savedUnit = g.CurUnit;
+    const int16_t savedTeam = g.CurTeam;
+    {
+        HandOverHold hold(g);
+        g.CurUnit = on;
+        act(g, by, on);
+    }
+    g.CurUnit = savedUnit;
+    g.CurTeam = savedTeam;
+    RefreshCurrent(g);
 }
 
 }  // namespace
@@ -86,63 +163,12 @@ int16_t HitPercent(int16_t dist, int16_t silhouette, int16_t stance, int16_t rnd
 
 void ResolveHit(Game& g, int16_t attacker, int16_t target) {
     if (g.Units[target].Status == StatusDead) return;
-    const int16_t savedUnit = g.CurUnit;
-    const int16_t savedTeam = g.CurTeam;
-    g.CurUnit = target;
-
-    const int16_t dist = UnitDistance(g, attacker, target);
-    const int16_t suppr = static_cast<int16_t>(std::min((dist - 1) * 10, 100));
-    const int16_t silhouette = TargetSilhouette(g, attacker, target);
-    const int16_t angle = static_cast<int16_t>(silhouette * 50);
-    const int16_t stance = StanceFactor(g.Units[target].Stance);
-    const int16_t rnd = RandomRange(g, 30, 0);
-    const int16_t pct = HitPercent(dist, silhouette, stance, rnd);
-
-    FieldView& v = *g.view;
-    v.AddToLog("dist: " + std::to_string(dist), 0);
-    v.AddToLog(", angle: " + std::to_string(angle), 0);
-    v.AddToLog(", stance: " + std::to_string(stance), 0);
-    v.AddToLog(", suppr: " + std::to_string(suppr), 0);
-    v.AddToLog(", rnd: " + std::to_string(rnd), 0);
-    v.AddToLog(", %:" + std::to_string(pct), 1);
-
-    const int16_t roll = RandomRange(g, 100, 0);
-    if (roll <= pct) {
-        // A spent projectile still draws, but hurts nobody.
-        const int16_t damage = std::max<int16_t>(0, RandomRange(g, g.Bullet.Power, 0));
-        UnitRec& t = g.Units[target];
-        v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " + g.Units[attacker].Hand.Code +
-                       " and bring " + std::to_string(damage) + " points of damage",
-                   1);
-        t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
-        v.PlaySound("bump/wound3", 88);
-        CheckStatus(g);
-    }
-    if (!g.GameOver && g.Units[target].Health == 0) Die(g, target);
-
-    g.CurUnit = savedUnit;
-    g.CurTeam = savedTeam;
-    RefreshCurrent(g);
+    ActOn(g, attacker, target, ShootAt);
 }
 
 void ResolveCure(Game& g, int16_t healer, int16_t patient) {
     if (g.Units[patient].Status == StatusDead) return;
-    const int16_t savedUnit = g.CurUnit;
-    const int16_t savedTeam = g.CurTeam;
-    g.CurUnit = patient;
-
-    if (RandomRange(g, 100, 0) < 60) {
-        const int16_t n = RandomRange(g, g.Bullet.Power, 0);
-        UnitRec& p = g.Units[patient];
-        g.view->AddToLog(g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
-        p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
-        g.view->PlaySound("weapons/med", 88);
-        CheckStatus(g);
-    }
-
-    g.CurUnit = savedUnit;
-    g.CurTeam = savedTeam;
-    RefreshCurrent(g);
+    ActOn(g, healer, patient, Treat);
 }
 
 }  // namespace bv

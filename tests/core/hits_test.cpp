@@ -185,3 +185,37 @@ TEST(ResolveCure, SucceedsSixtyTimesInAHundredAndOneAndNeverPassesVitality) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// The computer's fighter kills Ann, who has no time left, in the middle
+// of the computer's turn: Ann's refreshed panel hands no turn on, and the
+// computer's fighter is current again afterwards.
+TEST(ResolveHit, ATargetShortOfTimeHandsNothingOver) {
+    CombatBattle b;
+    UnitRec& ann = b.fighter(0, "Ann", 5, 5);
+    ann.Health = 0;
+    ann.Time = 0;
+    ann.Inventory[SlotHand].Code = "ak";
+    UnitRec& bea = b.fighter(1, "Bea", 30, 30);
+    bea.Health = 20;
+    bea.Status = StatusWounded;
+    b.fighter(20, "Zed", 6, 5);
+    b.select(20);
+
+    ResolveHit(b.g, 20, 0);
+
+    EXPECT_EQ(ann.Status, StatusDead);
+    EXPECT_EQ(bea.Health, 20);
+    for (const std::string& line : b.cv.log) {
+        EXPECT_EQ(line.find("wounded and now"), std::string::npos) << line;
+        EXPECT_EQ(line.find("New turn"), std::string::npos) << line;
+    }
+    EXPECT_EQ(b.g.CurUnit, 20);
+    EXPECT_EQ(b.g.CurTeam, 1);
+    EXPECT_FALSE(b.g.HandOverHeld);
+}
+
+}  // namespace
+}  // namespace bv::test
