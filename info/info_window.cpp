@@ -126,6 +126,7 @@ void InfoWindow::BuildControls() {
     imgFace = Image(this, "imgFace", 78, 69, 140, 140);
     imgChevron = Image(this, "imgChevron", 264, 72, 32, 32);
     imgManFlag = Image(this, "imgManFlag", 490, 90, 18, 12);
+    for (ImageControl* img : {imgFace, imgChevron, imgManFlag}) img->setMouseTracking(true);
     cmdPrev = Button(this, "cmdPrev", "<", 528, 72, 25, 33);
     cmdNext = Button(this, "cmdNext", ">", 552, 72, 25, 33);
     txtAPC = TextBox(this, "txtAPC", 528, 56, 49, 13, "   APC  ");
@@ -165,6 +166,7 @@ void InfoWindow::BuildControls() {
     SetTag(picB1, "8");
 
     imgFlag = Image(this, "imgFlag", 246, 219, 18, 12);
+    imgFlag->setMouseTracking(true);
     const int upDn[4][2] = {{154, 233}, {154, 246}, {253, 233}, {253, 246}};
     for (int i = 0; i < 4; ++i) {
         imgUpDn[i] = Image(this, Indexed("imgUpDn", i), upDn[i][0], upDn[i][1], 14, 12);
@@ -355,6 +357,13 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+        if (ShowsOnly(watched)) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position());
+            Form_MouseDown(MouseButtons(mouse->button()), ShiftState(mouse->modifiers()),
+                           static_cast<float>(p.x()), static_cast<float>(p.y()));
+            return true;
+        }
         break;
     case QEvent::MouseButtonRelease:
         for (int i = 0; i < 4; ++i) {
@@ -367,6 +376,12 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         for (int i = 0; i < 25; ++i)
             if (watched == imgAward[i]) imgAward_MouseMove(i);
+        if (ShowsOnly(watched)) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position());
+            Form_MouseMove(MouseButtons(mouse->buttons()), ShiftState(mouse->modifiers()),
+                           static_cast<float>(p.x()), static_cast<float>(p.y()));
+        }
         break;
     default: break;
     }
@@ -374,6 +389,17 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // --- mouse and painting ----------------------------------------------------------
+
+// Pictures that only show something (and their tooltip) leave the mouse to
+// the window, so the hand flag is no dead spot on the hand slot and the
+// item on the mouse follows the pointer everywhere.
+bool InfoWindow::ShowsOnly(const QObject* control) const {
+    if (control == imgFace || control == imgChevron || control == imgManFlag || control == imgFlag)
+        return true;
+    for (const ImageControl* award : imgAward)
+        if (control == award) return true;
+    return false;
+}
 
 void InfoWindow::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();

@@ -129,6 +129,7 @@ private:
     void FitSlot(int16_t slot);
     void ValueBarDraw(int16_t value, int16_t y);
     void ShowDragPicture(const std::string& name);
+    bool ShowsOnly(const QObject* control) const;
 
     Game& g;
     int16_t owner_;

@@ -2,6 +2,7 @@
 // refusals, magazines, merges and fills; the ground and vehicle pages and
 // their write-back; the hand item chooser.
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +45,25 @@ TEST_F(InfoTest, TakingAndPuttingDownMovesTheItemAndItsPicture) {
     EXPECT_TRUE(w.imgDrag->picture().isNull());
     EXPECT_EQ(w.imgDrag->geometry().topLeft(), QPoint(328, 168));
     EXPECT_EQ(w.imgDrag->width(), 42);
+}
+
+TEST_F(InfoTest, TheHandFlagLeavesTheClickToTheHandSlot) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 30);
+    InfoWindow& w = Open();
+    ASSERT_TRUE(w.imgInv[0]->geometry().contains(w.imgFlag->geometry()));
+    const QPointF inFlag(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, inFlag, w.imgFlag->mapToGlobal(inFlag), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.imgFlag, &press);
+    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(Slot(SlotDrag).Code, "m4");
+
+    // The item on the mouse follows the pointer over the flag too.
+    QMouseEvent move(QEvent::MouseMove, inFlag, w.imgFlag->mapToGlobal(inFlag), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.imgFlag, &move);
+    EXPECT_EQ(w.imgDrag->pos(), w.imgFlag->pos() + QPoint(5 - 58, 5 - 21));
 }
 
 TEST_F(InfoTest, ShortItemsSitRightOfTheLongSlotsHome) {
