@@ -1,5 +1,6 @@
 #include "rules/actions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,10 @@ int RoundsOf(const Game& g, const std::string& mode) {
     return 1;
 }
 
+// A long burst of wild shots can wander far off the picture; the point
+// only gives the direction then, so it is held inside 16 bits.
+int16_t AimCoordinate(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }
+
 // Moves the aim point around by distance, weapon accuracy and the
 // fighter's marksmanship. Two draws, x first.
 void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
@@ -56,9 +61,9 @@ void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
     if (s < 0) s = 0;
     const double spread = RoundHalfEven(d * s / 20.0);
     const float r1 = g.rng.next();
-    x = ToInt16(RoundHalfEven((x - spread) + 2 * spread * r1), "aim point");
+    x = AimCoordinate(RoundHalfEven((x - spread) + 2 * spread * r1));
     const float r2 = g.rng.next();
-    y = ToInt16(RoundHalfEven((y - spread) + 2 * spread * r2), "aim point");
+    y = AimCoordinate(RoundHalfEven((y - spread) + 2 * spread * r2));
 }
 
 void LoadBullet(Game& g, const std::string& action) {
