@@ -69,6 +69,7 @@ void InfoWindow::ChooseHandItem() {
 }
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
+    if (g.Busy) return;
     ActingFor owner(g, owner_);
     ArrowHeld = static_cast<int16_t>(index + 1);
     ChooseHandItem();
@@ -80,7 +81,7 @@ void InfoWindow::imgUpDn_MouseUp(int) {
 }
 
 void InfoWindow::timerArrow_Timer() {
-    if (ArrowHeld <= 0) return;
+    if (ArrowHeld <= 0 || g.Busy) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
     ActingFor owner(g, owner_);

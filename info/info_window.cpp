@@ -258,6 +258,7 @@ bool InfoWindow::Form_Unload() {
 // Browsing passes over the dead and the immobile; when no other fighter of
 // the team can be shown, the window opens on the same fighter again.
 void InfoWindow::BrowseFighter(int dir) {
+    if (g.Busy) return;
     if (!imgDrag->picture().isNull()) return;
     if (!Unload()) return;
     const int16_t team = g.CurTeam;
@@ -290,11 +291,13 @@ void InfoWindow::ShowButtonFace(int face) {
 }
 
 void InfoWindow::picB1_MouseDown() {
+    if (g.Busy) return;
     g.view->PlaySound("click", 20);
     ShowButtonFace(std::stoi(Tag(picB1)) + 1);
 }
 
 void InfoWindow::picB1_MouseUp() {
+    if (g.Busy) return;
     if (Tag(picB1) == "6") {
         SetTag(picB1, "8");
         ShowButtonFace(FaceMore);
@@ -316,6 +319,7 @@ void InfoWindow::ShowMoreInfo() {
 // --- keys ---------------------------------------------------------------------------
 
 void InfoWindow::Form_KeyDown(int key, int shift) {
+    if (g.Busy) return;
     const bool modifier = (shift & 7) != 0;
     if (key == KeyEnter) {
         Unload();

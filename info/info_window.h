@@ -75,6 +75,8 @@ public:
     QImage& surface() { return surface_; }
 
     // --- handlers ---------------------------------------------------------------
+    // While the battle window runs an action (g.Busy) the window takes no
+    // clicks, keys or repeats: the items and the fighter are the action's.
     void Form_MouseDown(int button, int shift, float x, float y);
     void Form_MouseMove(int button, int shift, float x, float y);
     // key is a key code of the game's table (13 Enter, 38 Up, 40 Down,

@@ -112,6 +112,7 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
 }
 
 void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
+    if (g.Busy) return;
     ActingFor owner(g, owner_);
     UnitRec& u = g.unit();
     const int16_t slot = SlotAt(RoundToPixel(x), RoundToPixel(y));
@@ -311,6 +312,7 @@ void InfoWindow::ClearSlot(int16_t slot) {
 }
 
 void InfoWindow::imgDel_Click() {
+    if (g.Busy) return;
     ActingFor owner(g, owner_);
     ClearSlot(SlotHand);
 }

@@ -172,6 +172,27 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
 }
 
+TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(0) = Item("m4", 30, 30);
+    InfoWindow& w = Open();
+    g->Busy = true;
+    Click(w, 0);
+    EXPECT_EQ(w.flgDrag, -1);
+    w.Form_KeyDown(38, 0);
+    EXPECT_EQ(Slot(0).Code, "m4");
+    w.Form_KeyDown(13, 0);
+    w.picB1_MouseDown();
+    w.picB1_MouseUp();
+    w.cmdNext_Click();
+    EXPECT_EQ(OpenedInfoWindow(), &w);
+    EXPECT_EQ(Tag(w.picB1), "8");
+
+    g->Busy = false;
+    Click(w, 0);
+    EXPECT_EQ(w.flgDrag, 0);
+}
+
 TEST_F(InfoTest, ClosingSelectsTheHandItem) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m4", 30, 30);
