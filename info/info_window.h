@@ -132,6 +132,8 @@ private:
     void ValueBarDraw(int16_t value, int16_t y);
     void ShowDragPicture(const std::string& name);
     bool ShowsOnly(const QObject* control) const;
+    // Takes, puts down or reloads with a click (button 2: right) on slot.
+    void DragAt(int button, int16_t slot);
 
     Game& g;
     int16_t owner_;

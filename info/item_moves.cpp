@@ -114,8 +114,17 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
 void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
     if (g.Busy) return;
     ActingFor owner(g, owner_);
+    DragAt(button, SlotAt(RoundToPixel(x), RoundToPixel(y)));
+    // The vehicle's stash is what the end of the battle writes to its file:
+    // it follows the page at once, so an ending while the window is open
+    // loses nothing put into the vehicle.
     UnitRec& u = g.unit();
-    const int16_t slot = SlotAt(RoundToPixel(x), RoundToPixel(y));
+    if (u.ApcAhead)
+        for (int i = 0; i < GroundSlots; ++i) g.ApcStash[i] = u.Inventory[SlotGroundFirst + i];
+}
+
+void InfoWindow::DragAt(int button, int16_t slot) {
+    UnitRec& u = g.unit();
 
     if (slot == -1) {
         // Beside every slot: the item goes back where it came from, when

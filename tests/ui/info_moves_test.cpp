@@ -427,8 +427,17 @@ TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
     EXPECT_EQ(Slot(30).Code, "");
     Click(w, 33);
     Click(w, 5);
+    Slot(2) = Item("m4", 30, 30);
+    w.ShowBodySlots();
+    Click(w, 2);
+    Click(w, 35);
+    // The stash is in step before the window closes: an end of the battle
+    // meanwhile writes what the page shows.
+    EXPECT_EQ(g->ApcStash[3].Code, "");
+    EXPECT_EQ(g->ApcStash[5].Code, "m4");
     ASSERT_TRUE(w.Unload());
     EXPECT_EQ(g->ApcStash[3].Code, "");
+    EXPECT_EQ(g->ApcStash[5].Code, "m4");
     EXPECT_EQ(g->unit().Inventory[5].Code, "osprey");
     EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "med");  // the cell is left alone
 
