@@ -109,7 +109,7 @@ struct Game {
     int16_t LastClickX = 0, LastClickY = 0;
     uint8_t WholeMapShown = 0;
     BulletRec Bullet;
-    // The trail of the latest projectile, oldest point first.
+    // The trail of the projectile in flight, oldest point first.
     std::vector<TrailPoint> Trail;
 
     // Battle-window state the rules share.

@@ -99,6 +99,9 @@ void BulletTrail(Game& g, const std::string& action) {
         Pause(g, 1, "mode1");
         if (!g.Trail.empty()) RestoreTrail(g, 0, g.Trail.size() - 1);
         g.view->AreaRefresh();
+        // Wiped: a later repaint (a blast breaking a pane) has no trail to
+        // lift and must not draw this one again.
+        g.Trail.clear();
         return;
     }
     if (g.Trail.empty()) return;

@@ -81,7 +81,7 @@ TEST(UnitAct, RefusedPaymentsEndTheActionWithTheirSounds) {
         EXPECT_EQ(b.cv.sounds, c.sounds);
         EXPECT_EQ(b.ann.Hand.Durability, c.durabilityAfter);
         EXPECT_EQ(b.ann.Time, c.timeAfter);
-        EXPECT_TRUE(b.g.Trail.empty());
+        EXPECT_TRUE(b.cv.trailDrawn.empty());
     }
 }
 
@@ -137,15 +137,15 @@ TEST(UnitAct, ScatterWandersFromShotToShotWithTheDistance) {
     b.g.rng.seed(4);
     b.board(20, 10);
     UnitAct(b.g, 410, 210);  // ten cells east: 40 pixels of spread each way
-    const TrailPoint& end = b.g.Trail.back();
-    EXPECT_NE(end.X * 1000 + end.Y, 411 * 1000 + 210);
-    EXPECT_LE(std::abs(end.X - 410), 3 * 40 + 1);
-    EXPECT_LE(std::abs(end.Y - 210), 3 * 40 + 1);
+    const auto [endX, endY] = b.cv.trailDrawn.back();
+    EXPECT_NE(std::make_pair(endX, endY), std::make_pair(411, 210));
+    EXPECT_LE(std::abs(endX - 410), 3 * 40 + 1);
+    EXPECT_LE(std::abs(endY - 210), 3 * 40 + 1);
 
     // A click on the own cell fires without scatter.
     b.ann.Time = 100;
     UnitAct(b.g, 205, 205);
-    EXPECT_EQ(b.g.Trail.back().Y, 205);
+    EXPECT_EQ(b.cv.trailDrawn.back().second, 205);
 }
 
 TEST(UnitAct, TheLastKnifeThrownLiesWhereItLandsAndTheHandIsBare) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/trace.h"
 #include "rules_fixture.h"
 
 namespace bv::test {
@@ -17,6 +18,7 @@ public:
 
     std::map<std::pair<int, int>, int32_t> pixels;  // only those drawn on
     int pixelSets = 0;
+    std::vector<std::pair<int, int>> trailDrawn;  // every pixel set to the trail colour
     std::vector<std::pair<int, int>> blowups;
     std::vector<std::pair<int, int>> targets;
 
@@ -27,6 +29,7 @@ public:
     }
     void AreaSetPixel(int x, int y, int32_t rgb) override {
         ++pixelSets;
+        if (rgb == TrailColour) trailDrawn.emplace_back(x, y);
         if (AreaPixel(x, y) != -1) pixels[{x, y}] = rgb;
     }
     void ShowBlowup(int, int x, int y) override { blowups.emplace_back(x, y); }

@@ -52,7 +52,8 @@ TEST(BulletTrace, HandsOverTheCellsItCrossesLongEnoughAndStops) {
             EXPECT_TRUE(b.cv.logged(c.logLine));
         else
             EXPECT_TRUE(b.cv.log.empty());
-        EXPECT_EQ(b.g.Trail.size(), c.trailPoints);
+        // Every point is drawn once and wiped once.
+        EXPECT_EQ(b.cv.pixelSets, 2 * static_cast<int>(c.trailPoints));
         EXPECT_EQ(b.g.Bullet.EndX, c.endX);
         EXPECT_EQ(b.g.Bullet.EndY, c.endY);
         // The trail is wiped: every pixel it covered has its colour back.
@@ -60,16 +61,21 @@ TEST(BulletTrace, HandsOverTheCellsItCrossesLongEnoughAndStops) {
     }
 }
 
-TEST(BulletTrace, TheEastShotEndsOnePixelPastTheAimAndStartsAtTheMuzzle) {
+TEST(BulletTrace, TheTrailRunsFromTheMuzzleToOnePixelPastTheAimAndIsGoneAfter) {
     CombatBattle b;
     b.fighter(0, "Ann", 10, 10);
     b.select(0);
     b.g.Bullet = {0, 0, 0, 0, 50, 50, 1000};
     BulletTrace(b.g, 220, 210, 310, 210);
-    ASSERT_EQ(b.g.Trail.size(), 92u);
-    EXPECT_EQ(b.g.Trail.front().X, 220);
-    EXPECT_EQ(b.g.Trail.back().X, 311);
-    EXPECT_EQ(b.g.Trail.back().Y, 210);
+    ASSERT_EQ(b.cv.trailDrawn.size(), 92u);
+    EXPECT_EQ(b.cv.trailDrawn.front(), std::make_pair(220, 210));
+    EXPECT_EQ(b.cv.trailDrawn.back(), std::make_pair(311, 210));
+
+    // Once wiped, the trail is not drawn again by a later repaint.
+    const int sets = b.cv.pixelSets;
+    BulletTrail(b.g, "return");
+    BulletTrail(b.g, "store");
+    EXPECT_EQ(b.cv.pixelSets, sets);
 }
 
 TEST(BulletTrace, StoneStopsTheProjectileAndTheNextCellIsStillResolved) {
