@@ -128,6 +128,8 @@ public:
                  int y) override;
     void MessageBox(const std::string& text) override;
     void Quit() override;
+    void InfoWindowShow(bool open) override;
+    void InfoAwardFrame(int award) override;
 
     // --- painting ---------------------------------------------------------------
     // Repaints cell (x, y) onto target with the tile at sheet column tileX,

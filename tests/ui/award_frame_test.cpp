@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "info/info_window.h"
+#include "info_fixture.h"
+#include "screen/field_window.h"
+
+namespace bv::testing {
+namespace {
+
+// A citation through the battle window: the info window opens on the
+// decorated fighter, the new ribbon is framed, then all is put away.
+TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
+    UnitRec& u = AddFighter(0, 10, 10, "Avery");
+    u.AwardCount[7] = 1;
+    FieldWindow field(*g);
+    g->view = &field;
+
+    field.InfoWindowShow(true);
+    InfoWindow* w = OpenedInfoWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Owner(), 0);
+    EXPECT_TRUE(w->imgAwardBorder->isHidden());
+
+    for (int award : {7, 0, 24}) {
+        field.InfoAwardFrame(award);
+        EXPECT_FALSE(w->imgAwardBorder->isHidden()) << award;
+        EXPECT_EQ(w->imgAwardBorder->pos(), w->imgAward[static_cast<size_t>(award)]->pos()) << award;
+    }
+    field.InfoAwardFrame(-1);
+    EXPECT_TRUE(w->imgAwardBorder->isHidden());
+    EXPECT_EQ(w->imgAwardBorder->pos(), QPoint(530, 20));
+
+    field.InfoWindowShow(false);
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+    // Nothing open: both do nothing.
+    field.InfoAwardFrame(3);
+    field.InfoWindowShow(false);
+    g->view = &view;
+}
+
+}  // namespace
+}  // namespace bv::testing
