@@ -262,6 +262,31 @@ TEST(UnitAct, TheEntrenchingToolFoldsFreeAndDigsForItsTime) {
     EXPECT_EQ(b.g.Cells(10, 10).Strength, 180);
 }
 
+// Each class of the fire road calls out once before its rounds; a gun
+// fires without a word.
+TEST(UnitAct, TheFireRoadCallsOutByClass) {
+    struct Case {
+        const char* code;
+        const char* shout;
+    };
+    const Case cases[] = {
+        {"crossbow", "psst"}, {"anschutz", "varmint"}, {"mm1", "bloop'em"}, {"spas", "shotgun party"}, {"uzi", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ActionBattle b;
+        b.weapon(c.code, 30, 5).Modes[ModeAimed] = 1;
+        b.arm(c.code, 1, 0, 1);
+        UnitAct(b.g, 400, 210);
+        EXPECT_EQ(b.ann.Time, 95);  // one round, paid
+        const std::vector<std::string> expected = *c.shout ? std::vector<std::string>{c.shout} : std::vector<std::string>{};
+        std::vector<std::string> shouts;
+        for (const std::string& line : b.cv.log)
+            if (line != "weapon dropped" && line.rfind("dist:", 0) != 0) shouts.push_back(line);
+        EXPECT_EQ(shouts, expected);
+    }
+}
+
 TEST(UnitAct, TheMuzzleSitsOnTheFiguresEdgeItFaces) {
     const PosRec expected[8] = {{20, 10}, {0, 10}, {10, 0}, {10, 20}, {20, 0}, {20, 20}, {0, 20}, {0, 0}};
     for (int facing = 0; facing < 8; ++facing) EXPECT_EQ(MuzzleOffset(facing), expected[facing]) << facing;
