@@ -7,8 +7,8 @@
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/ai.h"
-#include "rules/new_game.h"
 #include "rules/geometry.h"
+#include "rules/new_game.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
 #include "rules_fixture.h"
@@ -46,7 +46,8 @@ struct Skirmish {
     }
 };
 
-int Cells(const UnitRec& a, int x, int y) { return std::max(std::abs(a.CellX - x), std::abs(a.CellY - y)); }
+// How many steps a fighter stands from cell (x, y).
+int StepsFrom(const UnitRec& a, int x, int y) { return std::max(std::abs(a.CellX - x), std::abs(a.CellY - y)); }
 
 TEST(aiReload, LoadsTwentyRoundsWhenLowOnTimeOrEmpty) {
     struct Case {
@@ -262,7 +263,7 @@ TEST(aiTurn, SeeingNobodyItWandersAndScans) {
     NewTurn(s.g);
 
     EXPECT_EQ(s.enemy.Stance, StanceRun);
-    EXPECT_EQ(Cells(s.enemy, 50, 30), 5);
+    EXPECT_EQ(StepsFrom(s.enemy, 50, 30), 5);
     EXPECT_EQ(s.enemy.Facing, 7);  // looked every way and saw nobody
     EXPECT_EQ(s.enemy.Time, 100 - 4 - 10);
     EXPECT_EQ(s.g.CurTeam, 0);
@@ -279,8 +280,8 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
 
     NewTurn(s.g);
 
-    EXPECT_EQ(Cells(s.enemy, 50, 30), 5);
-    EXPECT_EQ(Cells(second, 60, 10), 5);
+    EXPECT_EQ(StepsFrom(s.enemy, 50, 30), 5);
+    EXPECT_EQ(StepsFrom(second, 60, 10), 5);
     EXPECT_EQ(dead.CellX, 40);
     EXPECT_EQ(dead.Time, 100);
     EXPECT_TRUE(s.b.view.logged("zombie (#22) is dead. Selecting the next one."));
