@@ -118,10 +118,6 @@ InfoWindow::InfoWindow(Game& game, QWidget* parent)
     ConnectHandlers();
 }
 
-InfoWindow::~InfoWindow() {
-    if (opened == this) opened = nullptr;
-}
-
 void InfoWindow::BuildControls() {
     imgFace = Image(this, "imgFace", 78, 69, 140, 140);
     imgChevron = Image(this, "imgChevron", 264, 72, 32, 32);

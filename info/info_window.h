@@ -30,7 +30,6 @@ public:
     static constexpr int Height = 640;
 
     InfoWindow(Game& g, QWidget* parent);
-    ~InfoWindow() override;
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
