@@ -90,13 +90,18 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     if (!g.GameOver && InMap(g.Bullet.EndX, g.Bullet.EndY)) BulletCell(g, g.Bullet.EndX, g.Bullet.EndY);
 }
 
+namespace {
+constexpr int32_t TrailShown = 40;
+}  // namespace
+
 void BulletTrail(Game& g, const std::string& action) {
     if (action == "initialize") {
         g.Trail.clear();
         return;
     }
     if (action == "finalize") {
-        Pause(g, 1, "mode1");
+        // Long enough for the player to see the shot's line (about 30 ms).
+        Pause(g, TrailShown, "mode1");
         if (!g.Trail.empty()) RestoreTrail(g, 0, g.Trail.size() - 1);
         g.view->AreaRefresh();
         // Wiped: a later repaint (a blast breaking a pane) has no trail to
