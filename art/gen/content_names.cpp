@@ -92,12 +92,26 @@ ContentNames DeriveContentNames(const QString& folder) {
         held[it.Code].insert(it.Capacity);
         if (!it.Supply.empty()) held[it.Supply].insert(it.Capacity);
     }
+    // The hand item chooser can step a gun or magazine through the sizes of
+    // any supply, and a new item of some codes starts at a fixed capacity:
+    // every one of those needs its picture too.
+    std::set<int> anySize;
+    for (const SupplyRec& s : g.Supplies)
+        for (int16_t size : s.Sizes)
+            if (size > 0) anySize.insert(size);
     auto capacities = [&](const std::string& code, const std::string& supply) {
         std::set<int> caps{0};
         SupplyRec s = SupplyLookup(g, supply);
         for (int16_t size : s.Sizes)
             if (size > 0) caps.insert(size);
         for (int c : held[code]) caps.insert(c);
+        const int16_t index = WeaponIndex(g, code);
+        if (index < static_cast<int16_t>(g.Weapons.size()) && g.Weapons[index].Code == code) {
+            caps.insert(anySize.begin(), anySize.end());
+            ItemRec fresh;
+            ItemFromWeapon(g, fresh, index);
+            caps.insert(fresh.Capacity);
+        }
         return caps;
     };
 
