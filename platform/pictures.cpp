@@ -27,7 +27,10 @@ QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
     if (img.isNull())
         throw GameError(rel + ": not a readable picture (" + reader.errorString().toStdString() +
                         ")");
-    return img.convertToFormat(QImage::Format_RGB32);
+    // Image controls show a transparent GIF's see-through parts as
+    // see-through; picture boxes flatten it when they copy it in.
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                     : QImage::Format_RGB32);
 }
 
 void ShowMessage(QWidget* parent, const std::string& caption, const std::string& text) {
