@@ -2,6 +2,8 @@
 // nothing: the wave search, one look, and a whole new game.
 #include <benchmark/benchmark.h>
 
+#include "bench_field.h"
+
 #include <algorithm>
 
 #include "content/catalogue.h"
@@ -13,29 +15,8 @@
 namespace bv {
 namespace {
 
-std::unique_ptr<Game> OpenField() {
-    auto g = makeGame();
-    g->pace = 0;
-    for (int16_t& last : g->BlockLast) last = -1;
-    for (int x = 0; x < CellGrid::Columns; ++x)
-        for (int y = 0; y < CellGrid::Rows; ++y) g->Cells(x, y) = CellRec{-1, 0, 0, 200, 0, 0, 0};
-    return g;
-}
-
-UnitRec& Place(Game& g, int u, int x, int y) {
-    const int team = u / 20;
-    g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));
-    UnitRec& f = g.Units[u];
-    f.Status = StatusActive;
-    f.Side = static_cast<int16_t>(team);
-    f.EnemySide = team == 0 ? 1 : 0;
-    f.CellX = static_cast<uint8_t>(x);
-    f.CellY = static_cast<uint8_t>(y);
-    f.PixelX = static_cast<int16_t>(x * 20);
-    f.PixelY = static_cast<int16_t>(y * 20);
-    g.Cells(x, y).Occupant = static_cast<int16_t>(u);
-    return f;
-}
+using bench::OpenField;
+using bench::Place;
 
 // A walker walled in on the open field: the search runs all 250 levels.
 void BM_WaveSearchAllLevels(benchmark::State& state) {

@@ -295,13 +295,7 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
 // player's fighters waits for orders.
 TEST(aiTurn, TurnsOnTheShippedBattlefieldAlwaysComeBackToThePlayer) {
     Battle b;
-    namespace fs = std::filesystem;
-    for (const char* dir : {"dat", "map"})
-        fs::copy(std::string(BV_RUNTIME) + dir, b.folder + dir,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    b.g.Weapons.clear();
-    InitTables(b.g);
-    LoadCountries(b.g);
+    b.loadShippedContent();
     b.g.rng.seed(11);
     NewGame(b.g);
     AwardsPreset(b.g);

@@ -16,13 +16,7 @@ namespace {
 // folder so that nothing shipped is touched.
 TEST(NewGame, DeploysTheSquadAndTheZombiesThenStartsThePlayersTurn) {
     Battle b;
-    namespace fs = std::filesystem;
-    for (const char* dir : {"dat", "map"})
-        fs::copy(std::string(BV_RUNTIME) + dir, b.folder + dir,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    b.g.Weapons.clear();
-    InitTables(b.g);
-    LoadCountries(b.g);
+    b.loadShippedContent();
 
     NewGame(b.g);
     AwardsPreset(b.g);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/catalogue.h"
+#include "content/shared.h"
 #include "rules/hand.h"
 
 namespace bv::test {
@@ -95,5 +97,15 @@ UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {
 }
 
 void Battle::block(int x, int y, int16_t passCode) { g.Cells(x, y).PassCode = passCode; }
+
+void Battle::loadShippedContent() {
+    namespace fs = std::filesystem;
+    for (const char* dir : {"dat", "map"})
+        fs::copy(std::string(BV_RUNTIME) + dir, folder + dir,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    g.Weapons.clear();
+    InitTables(g);
+    LoadCountries(g);
+}
 
 }  // namespace bv::test

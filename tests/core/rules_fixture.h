@@ -107,6 +107,9 @@ struct Battle {
     // Makes (x, y) block walking and sight (3), walking (1) or sight (2).
     void block(int x, int y, int16_t passCode = 3);
     void select(int u) { g.CurUnit = static_cast<int16_t>(u); g.CurTeam = static_cast<int16_t>(u / 20); }
+    // Copies the shipped dat/ and map/ into this battle's folder and builds
+    // the tables from them, ready for a new game on the real battlefield.
+    void loadShippedContent();
 };
 
 }  // namespace bv::test
