@@ -206,13 +206,12 @@ static void Star(QPainter& p, QPointF c, double r, const QColor& colour) {
     p.drawPath(star);
 }
 
+// The insignia alone on a see-through ground: the info window shows it
+// over the end of the fighter's rank and name.
 QImage Chevron(int rank) {
-    QImage img = Blank(32, 32, QColor(60, 70, 46));
+    QImage img = Clear(32, 32);
     QPainter p(&img);
     Smooth(p);
-    p.setPen(QPen(QColor(30, 34, 22), 1));
-    p.setBrush(QColor(74, 86, 56));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
     const QColor gold(232, 196, 80), silver(214, 216, 222);
     // Enlisted: chevrons and rockers; warrant officers: broken bars;
     // officers: bars, leaves, the eagle, then stars.
