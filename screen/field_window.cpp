@@ -62,8 +62,17 @@ FieldWindow::FieldWindow(Game& game) : g(game) {
 
     BuildControls();
     ConnectHandlers();
+    KeepKeysForTheBattle(client);
     qApp->installEventFilter(this);
     move(4, 102 - menuBar()->sizeHint().height());
+}
+
+// The keys command the fighters: no control may take the keyboard, or a
+// Space would also press the focused button, arrows would also change the
+// focused list and letters would land in the log's edit field.
+void FieldWindow::KeepKeysForTheBattle(QWidget* client) {
+    for (QWidget* w : client->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    cmbLog->lineEdit()->setReadOnly(true);
 }
 
 FieldWindow::~FieldWindow() {

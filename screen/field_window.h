@@ -183,6 +183,7 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    void KeepKeysForTheBattle(QWidget* client);
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);

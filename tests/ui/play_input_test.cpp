@@ -73,6 +73,18 @@ TEST_F(PlayTest, KeysOutsideTheTableDoNothing) {
     }
 }
 
+TEST_F(PlayTest, NoControlTakesTheKeyboardFromTheBattle) {
+    window.show();
+    QApplication::processEvents();
+    for (QWidget* w : window.centralWidget()->findChildren<QWidget*>())
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+    const QString before = window.cmbLog->currentText();
+    window.winId();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(window.windowHandle(), &typed);
+    EXPECT_EQ(window.cmbLog->currentText(), before);
+}
+
 TEST_F(PlayTest, SpaceAndEscPassToTheNextFighter) {
     Key(window, Qt::Key_Space);
     EXPECT_EQ(g->CurUnit, 1);
