@@ -167,7 +167,9 @@ TEST(UnitAct, TheLastKnifeThrownLiesWhereItLandsAndTheHandIsBare) {
         EXPECT_EQ(b.g.Bullet.EndX, 15);
         const ItemRec& landed = b.g.GroundItems.at(0, 15, 10);
         EXPECT_EQ(landed.Code, fullCell ? "7ak" : "bowie");
-        if (!fullCell) EXPECT_EQ(landed.Rounds, 1);
+        if (!fullCell) {
+            EXPECT_EQ(landed.Rounds, 1);
+        }
         EXPECT_TRUE(b.cv.logged("weapon dropped"));
         EXPECT_EQ(b.g.Units[120].CellX, 15);
         EXPECT_EQ(b.ann.Inventory[SlotHand].Code, "");

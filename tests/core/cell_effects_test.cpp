@@ -48,7 +48,9 @@ TEST(BulletCell, TerrainAbsorbsBreaksAndStopsTheProjectile) {
             EXPECT_LE(b.g.Bullet.Power, c.powerHi);
             EXPECT_GE(b.g.Bullet.Accuracy, c.accLo);
             EXPECT_LE(b.g.Bullet.Accuracy, c.accHi);
-            if (c.tileAfter >= 0) EXPECT_EQ(cell.Tile, c.tileAfter);
+            if (c.tileAfter >= 0) {
+                EXPECT_EQ(cell.Tile, c.tileAfter);
+            }
             if (c.kind == 5 && c.tile == 14) {
                 EXPECT_EQ((100 - b.g.Bullet.Power) % 40, 0);
                 EXPECT_EQ((100 - b.g.Bullet.Accuracy) % 30, 0);

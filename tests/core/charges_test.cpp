@@ -136,7 +136,9 @@ TEST(ChargeBlow, FightersAroundAreShotAtButNotTheOneOnTheCharge) {
     EXPECT_EQ(b.g.Units[0].Health, 250);
     // A charge hits "with" nothing: it has no hand code.
     for (const std::string& l : b.cv.log)
-        if (l.find(" hit ") != std::string::npos) EXPECT_EQ(l.rfind("charge hit Bea with  and bring ", 0), 0u) << l;
+        if (l.find(" hit ") != std::string::npos) {
+            EXPECT_EQ(l.rfind("charge hit Bea with  and bring ", 0), 0u) << l;
+        }
     EXPECT_EQ(b.g.CurUnit, ChargeBase);
 }
 

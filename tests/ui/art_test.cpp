@@ -281,7 +281,9 @@ TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
     for (const auto& [name, size] : want) {
         QImage img(QString(BV_RUNTIME) + "pic/" + name);
         EXPECT_FALSE(img.isNull()) << "pic/" << name.toStdString() << " is missing or unreadable";
-        if (!img.isNull()) EXPECT_EQ(img.size(), size) << "pic/" << name.toStdString();
+        if (!img.isNull()) {
+            EXPECT_EQ(img.size(), size) << "pic/" << name.toStdString();
+        }
     }
 }
 
