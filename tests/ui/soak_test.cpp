@@ -1,0 +1,83 @@
+// Many turns of careless play on the shipped battle: random keys, clicks
+// and shots through the real window. Nothing may stop the game, and every
+// living fighter must stay on the cell that records it.
+#include <QApplication>
+
+#include <filesystem>
+#include <random>
+
+#include "play_fixture.h"
+
+namespace bv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoakTest : public WindowTest {
+protected:
+    SoakTest() {
+        std::string pattern = (fs::temp_directory_path() / "bv-soak-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        const fs::path runtime = BV_RUNTIME;
+        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
+        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
+        fs::create_directory_symlink(runtime / "pic", root / "pic");
+        g->baseDir = root.string() + "/";
+        window.onQuit = [] {};
+    }
+    ~SoakTest() override { fs::remove_all(root); }
+
+    // Every living fighter of both teams stands where its cell says.
+    void ExpectFightersOnTheirCells() {
+        for (int team = 0; team <= 1; ++team) {
+            for (int i = 0; i <= g->BlockLast[team]; ++i) {
+                const int u = team * 20 + i;
+                const UnitRec& f = g->Units[u];
+                if (f.Status < StatusActive || f.Status > StatusImmobile) continue;
+                EXPECT_EQ(g->Cells(f.CellX, f.CellY).Occupant, u) << f.Name;
+            }
+        }
+    }
+
+    fs::path root;
+};
+
+TEST_F(SoakTest, CarelessPlayNeverStopsTheGameNorLosesAFighter) {
+    MessageBoxAnswerer answerer;
+    window.Load();
+    const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                        Qt::Key_Space, Qt::Key_Escape, Qt::Key_BracketLeft, Qt::Key_BracketRight,
+                        Qt::Key_M};
+    std::mt19937 pick(7);
+    for (int step = 0; step < 200 && !g->GameOver; ++step) {
+        SCOPED_TRACE(step);
+        const int what = static_cast<int>(pick() % 10);
+        const float x = static_cast<float>(pick() % 1520), y = static_cast<float>(pick() % 920);
+        ASSERT_NO_THROW({
+            if (what < 4) {
+                window.Form_KeyDown(keys[pick() % std::size(keys)], Qt::NoModifier);
+            } else if (what < 6) {
+                window.area_MouseDown(1, 0, x, y);
+                window.area_MouseDown(1, 0, x, y);  // the second click walks
+            } else if (what < 8) {
+                window.area_MouseDown(2, 0, x, y);
+            } else if (what < 9) {
+                window.imgStance_Click(static_cast<int>(pick() % 4));
+            } else {
+                window.cmdNextTurn_Click();
+            }
+        });
+        ExpectFightersOnTheirCells();
+    }
+    // The play really fired: shots flew and were logged.
+    int traces = 0;
+    for (int i = 0; i < window.cmbLog->count(); ++i) {
+        const QString line = window.cmbLog->itemText(i);
+        if (line.startsWith("bullet") || line.startsWith("weapon horizon")) ++traces;
+    }
+    EXPECT_GT(traces, 0);
+    window.hide();
+}
+
+}  // namespace
+}  // namespace bv::testing
