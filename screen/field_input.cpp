@@ -57,8 +57,11 @@ KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Escape: return {KeyAction::EndTurn};
     case Qt::Key_Space: return {KeyAction::NextUnit};
     case Qt::Key_M: return {KeyAction::Overview};
-    case Qt::Key_BracketLeft: return {KeyAction::PrevMode};
-    case Qt::Key_BracketRight: return {KeyAction::NextMode};
+    // The bracket keys, shifted or not: Shift turns them into braces.
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return {KeyAction::PrevMode};
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return {KeyAction::NextMode};
     default: return {};
     }
 }

@@ -116,12 +116,16 @@ TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
 TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
     for (const char* m : {"Aimed shot", "Snap shot", "Full auto"}) window.ModeListAdd(m);
     window.ModeListSelect(0);
-    const struct { int key; int index; } presses[] = {
-        {Qt::Key_BracketLeft, 0}, {Qt::Key_BracketRight, 1}, {Qt::Key_BracketRight, 2},
-        {Qt::Key_BracketRight, 2}, {Qt::Key_BracketLeft, 1},
+    // With Shift held the same keys arrive as braces and still step.
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct { int key; Qt::KeyboardModifiers modifiers; int index; } presses[] = {
+        {Qt::Key_BracketLeft, {}, 0},     {Qt::Key_BracketRight, {}, 1},
+        {Qt::Key_BracketRight, {}, 2},    {Qt::Key_BracketRight, {}, 2},
+        {Qt::Key_BracketLeft, {}, 1},     {Qt::Key_BraceLeft, shift, 0},
+        {Qt::Key_BraceRight, shift, 1},
     };
     for (const auto& p : presses) {
-        Key(window, p.key);
+        Key(window, p.key, p.modifiers);
         EXPECT_EQ(window.ModeListIndex(), p.index);
         EXPECT_EQ(g->unit().ModeIndex, p.index);  // the list's click handler ran
     }
