@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/catalogue.h"
+#include "platform/pictures.h"
 #include "platform/raster.h"
 #include "window_fixture.h"
 
@@ -42,7 +43,7 @@ protected:
             MakeSurface(w, h, Rgb(90, 90, 90)).save(QString::fromStdString((root / rel).string()), "BMP");
         };
         save("pic/weapon.gif", 117, 42);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i <= 4; ++i) {
             save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
             save("pic/stance" + std::to_string(i) + "off.gif", 32, 25);
         }
@@ -83,6 +84,8 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
     EXPECT_EQ(window.cmbLog->itemText(0), "New Game");
     EXPECT_EQ(g->SoundSlot, 1);
     EXPECT_EQ(g->view, &window);
+    // The stop-for-fire button shows its "off" picture from the start.
+    EXPECT_EQ(window.imgStop->picture(), LoadPicture(g->baseDir, "pic/stance4off.gif"));
     EXPECT_EQ(window.picAreaMap->size(), QSize(152, 92));
     // The field is painted: no cell keeps the bare back colour.
     EXPECT_NE(window.AreaPixel(10, 10), Rgb(0, 84, 0));
