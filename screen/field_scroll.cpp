@@ -13,7 +13,12 @@ namespace {
 
 constexpr int FrameBrightness = 20;
 
-void Snap(QScrollBar* bar) { bar->setValue(bar->value() - bar->value() % 20); }
+// The thumb's position, not the value: while the player drags, the bar
+// reports the move before it takes the new value.
+void Snap(QScrollBar* bar) {
+    const int position = bar->sliderPosition();
+    bar->setValue(position - position % 20);
+}
 
 }  // namespace
 

@@ -42,6 +42,23 @@ TEST_F(WindowTest, DraggedThumbSnapsToWholeCellsAndMovesTheField) {
     EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(32, 4));
 }
 
+// The thumb as the player drags it: the bar reports the move before it
+// takes the new value, and the view still follows in whole cells.
+TEST_F(WindowTest, ThumbDraggedByThePlayerSnapsAsItMoves) {
+    const struct { QScrollBar* bar; int to; int snapped; } drags[] = {
+        {window.HScrollArea, 333, 320}, {window.HScrollArea, 47, 40}, {window.VScrollArea, 459, 440},
+    };
+    for (const auto& d : drags) {
+        d.bar->setSliderDown(true);
+        d.bar->setSliderPosition(d.to);
+        EXPECT_EQ(d.bar->value(), d.snapped);
+        d.bar->setSliderDown(false);
+        EXPECT_EQ(d.bar->value(), d.snapped);
+    }
+    EXPECT_EQ(window.area->pos(), QPoint(20 - 40, 10 - 440));
+    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(4, 44));
+}
+
 TEST_F(WindowTest, SmallMapClicksCentreTheView) {
     struct Case { QPointF at; int h, v; };
     const Case cases[] = {
