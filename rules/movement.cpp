@@ -89,6 +89,13 @@ bool UnitStep(Game& g, int16_t move, int dir) {
     if (!Spend(g, static_cast<float>(StepTime(g.unit().Stance)), "time")) return false;
     if (g.GameOver) return true;
 
+    // A payment that ended the player's turn ran the computer's whole turn
+    // inside it: the cell ahead may be taken now, or the walker dead.
+    const UnitRec& walker = g.Units[payer];
+    if (walker.Status == StatusDead ||
+        !CanStepTo(g, static_cast<int16_t>(walker.CellX + s.dx), static_cast<int16_t>(walker.CellY + s.dy)))
+        return false;
+
     // The step belongs to the fighter that paid for it, even when the
     // payment handed the turn on to another fighter.
     const int16_t selected = g.CurUnit;

@@ -143,6 +143,27 @@ TEST(UnitStep, TheStepIsMadeForThePayerWhenThePaymentHandsOver) {
     EXPECT_EQ(b.g.CurUnit, 1);
 }
 
+// The last payment of a player's turn runs the computer's whole turn
+// before the step is drawn; whatever that turn did to the cell ahead or to
+// the walker holds.
+TEST(UnitStep, NoStepOntoACellTakenWhileTheComputerHadTheTurn) {
+    Battle b;
+    UnitRec& walker = b.fighter(0, "Ann", 10, 10);
+    UnitRec& zombie = b.fighter(20, "zombie", 13, 10);
+    zombie.Facing = W;
+    zombie.Agility = 20;  // time to reload, run and close in two cells
+    b.select(0);
+    walker.Facing = E;
+    walker.Time = 5;
+
+    UnitStep(b.g, 1, E);
+
+    EXPECT_EQ(zombie.CellX, 11);
+    EXPECT_EQ(walker.CellX, 10);
+    EXPECT_EQ(b.g.Cells(10, 10).Occupant, 0);
+    EXPECT_EQ(b.g.Cells(11, 10).Occupant, 20);
+}
+
 TEST(SetStance, PaysFourTimePerLevel) {
     struct Case {
         int from, to, time;
