@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/charges.h"
 #include "rules/movement.h"
 #include "rules_fixture.h"
 
@@ -162,6 +163,31 @@ TEST(UnitStep, NoStepOntoACellTakenWhileTheComputerHadTheTurn) {
     EXPECT_EQ(walker.CellX, 10);
     EXPECT_EQ(b.g.Cells(10, 10).Occupant, 0);
     EXPECT_EQ(b.g.Cells(11, 10).Occupant, 20);
+}
+
+TEST(UnitStep, NoStepForAWalkerKilledWhileTheComputerHadTheTurn) {
+    Battle b;
+    WeaponRec c4;
+    c4.Code = "c4";
+    c4.Power = 200;
+    c4.Accuracy = 150;
+    b.g.Weapons.push_back(c4);
+    UnitRec& walker = b.fighter(0, "Ann", 10, 10);
+    b.fighter(1, "Bob", 30, 30).Time = 0;
+    b.fighter(20, "zombie", 60, 40);
+    b.select(0);
+    walker.Facing = E;
+    walker.Time = 5;
+    walker.Health = 0;  // the blast at the computer's turn finishes her
+    ChargeAdd(b.g, 9, 10);
+    b.g.Units[ChargeBase].Time = 10;
+
+    UnitStep(b.g, 1, E);
+
+    ASSERT_EQ(walker.Status, StatusDead);
+    EXPECT_EQ(walker.CellX, 10);
+    EXPECT_EQ(b.g.Cells(11, 10).Occupant, -1);
+    EXPECT_EQ(b.g.CurUnit, 1);
 }
 
 TEST(SetStance, PaysFourTimePerLevel) {
