@@ -35,6 +35,7 @@ struct CheckedArray {
         return items[static_cast<std::size_t>(i)];
     }
     static constexpr long size() { return static_cast<long>(N); }
+    bool operator==(const CheckedArray&) const = default;
     auto begin() { return items.begin(); }
     auto end() { return items.end(); }
     auto begin() const { return items.begin(); }

@@ -116,6 +116,8 @@ struct UnitRec {
     int16_t AiReserveTime = 0;
     CheckedArray<int16_t, 21> Sighted{};
     int16_t ApcAhead = 0;
+
+    bool operator==(const UnitRec&) const = default;
 };
 
 // Fighter status values.
@@ -133,6 +135,8 @@ struct CellRec {
     int16_t Spare4 = 0;
     int16_t Spare5 = 0;
     int16_t PassCode = 0;  // 0 open, 1 blocks movement, 2 blocks sight, 3 both
+
+    bool operator==(const CellRec&) const = default;
 };
 
 struct SupplyRec {
