@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include "content/catalogue.h"
+#include "content/record_files.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
 #include "screen/field_window.h"
@@ -29,6 +30,10 @@ void FieldWindow::Form_Load() {
     NewGame(g);
     AwardsPreset(g);
 }
+
+void FieldWindow::StartNewGame() { NewGame(g); }
+
+void FieldWindow::StoreSquad() { SquadToRoster(g); }
 
 // The loading progress window lives only while the map is painted.
 void FieldWindow::Progress(const std::string& command) {

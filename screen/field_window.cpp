@@ -18,6 +18,7 @@
 #include "screen/depot.h"
 #include "screen/field_input.h"
 #include "screen/font.h"
+#include "screen/mini_map_window.h"
 #include "screen/progress_window.h"
 
 namespace bv {
@@ -281,6 +282,7 @@ void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakv
 
 void FieldWindow::Quit() {
     hide();
+    if (miniMap_) miniMap_->close();
     if (progress_) Progress("Stop");
     if (onQuit) onQuit();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class QScrollBar;
 
 namespace bv {
 
+class MiniMapWindow;
 class ProgressWindow;
 
 class FieldWindow : public QMainWindow, public FieldView {
@@ -36,6 +38,16 @@ public:
     // nothing.
     void Load();
     bool IsLoaded() const { return loaded_; }
+
+    // Three operations no menu or key reaches.
+    // Loads the small-map window, which shows the battlefield at a tenth.
+    void OpenMiniMap();
+    // Sets up a new battle on this window.
+    void StartNewGame();
+    // Copies the squad back over the stored squad, in memory only.
+    void StoreSquad();
+    // The small-map window, null until first opened.
+    MiniMapWindow* MiniMap() const;
 
     // Ends the program the way the start chose (set by the start routine).
     std::function<void()> onQuit;
@@ -192,6 +204,7 @@ private:
     bool loaded_ = false;
     SoundOutput sound_;
     std::unique_ptr<ProgressWindow> progress_;
+    QPointer<MiniMapWindow> miniMap_;
 };
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with
