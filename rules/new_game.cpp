@@ -66,6 +66,9 @@ void NewGame(Game& g) {
     g.view->AreaRefresh();
     g.view->AreaSetVisible(false);
     for (int16_t& last : g.BlockLast) last = -1;
+    // The ground holds only what the map lays on it: what fell in an
+    // earlier battle on this window is gone with its markers.
+    g.GroundItems = GroundGrid{};
 
     LoadGroundItems(g, MapName, [&g](int x, int y) {
         WeaponAdd(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
@@ -114,6 +117,9 @@ void TeamZombies(Game& g) {
     const SupplyRec& supply = g.Supplies[9];
     for (int u = 20; u <= 22; ++u) {
         UnitRec& z = g.Units[u];
+        // A fresh fighter: no time, energy or rounds left over from an
+        // earlier battle on this window.
+        z = UnitRec{};
         z.Name = "zombie";
         z.Health = 41;
         z.Facing = 2;
