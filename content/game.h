@@ -122,9 +122,13 @@ struct Game {
     // True once the battle has ended: nothing is paid and no turn passes
     // any more, and the window takes no more input.
     bool GameOver = false;
-    // True while the charges count down at a new turn: a fighter hit by a
-    // blast then hands nothing over, the turn is changing anyway.
+    // True while a fighter whose turn it is not has its panel refreshed (the
+    // target of a hit, a decorated fighter): its time hands nothing over.
     bool HandOverHeld = false;
+    // Counts every selection of a fighter and every change of turn. A
+    // caller that goes on after something that may hand over notes it first
+    // and stops once it has moved (SelectionWatch, rules/turns.h).
+    uint32_t Selections = 0;
 
     // Where dat/ map/ pic/ wav/ live (the program's folder), with a
     // trailing slash, or empty for the working folder.

@@ -6,6 +6,7 @@
 #include "rules/movement.h"
 #include "rules/path.h"
 #include "rules/sight.h"
+#include "rules/turns.h"
 
 namespace bv {
 
@@ -17,9 +18,11 @@ const UnitRec& Target(const Game& g) { return g.Units[0]; }
 
 void aiTurn(Game& g) {
     const int16_t self = g.CurUnit;
-    // A shot can end the battle, and a hit on a player fighter can hand the
-    // turn on from inside it; either way this fighter's move is over.
-    auto interrupted = [&] { return g.GameOver || g.CurUnit != self; };
+    // A shot can end the battle, and should anything inside hand over, the
+    // search that made the selection goes on from there; either way this
+    // fighter's move is over.
+    const SelectionWatch watch(g);
+    auto interrupted = [&] { return g.GameOver || watch.Moved(); };
 
     if (aiSeeCheck(g)) {
         aiReload(g);

@@ -1,5 +1,7 @@
 #include "rules/awards.h"
 
+#include "rules/turns.h"
+
 namespace bv {
 
 namespace {
@@ -16,6 +18,9 @@ int AwardIndex(const Game& g, const std::string& code) {
 }  // namespace
 
 void AwardTeam(Game& g) {
+    // Each citation closes the info window, which refreshes the decorated
+    // fighter's hand and panel: no turn is its to hand on then.
+    HandOverHold hold(g);
     for (g.CurUnit = 0; g.CurUnit <= g.BlockLast[BlockPlayer]; ++g.CurUnit) {
         const UnitRec& u = g.unit();
         if (u.Status == StatusDead || u.EverWounded != 0) AwardGive(g, "PH");

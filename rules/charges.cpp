@@ -7,6 +7,7 @@
 #include "rules/cell_effects.h"
 #include "rules/geometry.h"
 #include "rules/strike.h"
+#include "rules/turns.h"
 
 namespace bv {
 
@@ -54,10 +55,12 @@ void ChargeRemove(Game& g, int16_t x, int16_t y) {
 }
 
 void ChargeTick(Game& g) {
-    const bool held = g.HandOverHeld;
-    g.HandOverHeld = true;
+    // A fighter a blast hits hands nothing over (hit resolution holds it);
+    // should a blast ever hand over all the same, CurUnit is no longer
+    // this walk's and the countdown stops.
+    const SelectionWatch watch(g);
     g.CurUnit = ChargeBase;
-    while (!g.GameOver && g.CurUnit <= ChargeBase + g.BlockLast[BlockCharges]) {
+    while (!g.GameOver && !watch.Moved() && g.CurUnit <= ChargeBase + g.BlockLast[BlockCharges]) {
         UnitRec& charge = g.unit();
         charge.Time = static_cast<int16_t>(charge.Time - 10);
         const std::string n = ChargeNumber(g.CurUnit);
@@ -73,7 +76,6 @@ void ChargeTick(Game& g) {
         g.CurUnit = static_cast<int16_t>(entry);
         RemoveChargeAt(g, entry);
     }
-    g.HandOverHeld = held;
 }
 
 void ChargeBlow(Game& g, int16_t x, int16_t y) {

@@ -78,6 +78,15 @@ void HandItemSelect(Game& g) {
     g.view->SetTooltip("imgFlag", -1, CountryName(g, now.Hand.Country));
 }
 
+void HandItemSelectKeepMode(Game& g) {
+    const int mode = g.unit().ModeIndex;
+    const SelectionWatch watch(g);
+    HandItemSelect(g);
+    if (g.GameOver || watch.Moved()) return;
+    const int count = g.view->ModeListCount();
+    if (count > 0) g.view->ModeListSelect(mode < count ? mode : 0);
+}
+
 void HandModesList(Game& g) {
     FieldView& v = *g.view;
     v.ModeListClear();

@@ -14,6 +14,11 @@ namespace bv {
 std::string HandAction(Game& g);
 
 void HandItemSelect(Game& g);
+// HandItemSelect, then the fighter's own fire mode (ModeIndex) back into
+// the list: the weapon bar and the list become the current fighter's
+// whoever they showed before. When the refresh hands over, the selection
+// that follows shows the newly current fighter's instead.
+void HandItemSelectKeepMode(Game& g);
 void HandModesList(Game& g);
 // "real2fake" loads the working counters from the hand item, "fake2real"
 // stores them back; both redraw the weapon bar and keep the mode.

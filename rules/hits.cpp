@@ -7,6 +7,7 @@
 #include "rules/end_game.h"
 #include "rules/figure.h"
 #include "rules/geometry.h"
+#include "rules/hand.h"
 #include "rules/strike.h"
 #include "rules/trace.h"
 #include "rules/turns.h"
@@ -44,26 +45,14 @@ void RefreshCurrent(Game& g) {
     if (IsFighter(g.CurUnit)) ShowStatus(g, "");
 }
 
-// While the target is the current entry its panel may be refreshed (its
-// health, its dropped hand), but the turn is not its to hand on: that
-// waits for the refresh of whoever is current again.
-class HandOverHold {
-public:
-    explicit HandOverHold(Game& g) : g_(g), was_(g.HandOverHeld) { g_.HandOverHeld = true; }
-    ~HandOverHold() { g_.HandOverHeld = was_; }
-    HandOverHold(const HandOverHold&) = delete;
-    HandOverHold& operator=(const HandOverHold&) = delete;
-
-private:
-    Game& g_;
-    bool was_;
-};
-
 void Die(Game& g, int16_t target) {
     g.CurUnit = target;
     // A fighter found at 0 health by a missed shot is marked dead too, so
     // that no body is ever selected or counted among the living.
     if (g.unit().Status != StatusDead) CheckStatus(g);
+    // Read once for both ends of the repaint: a squad fighter's drop below
+    // rebuilds the list for its bare hand ("Hit"), and a trail lifted off
+    // must be put back by the same rule.
     const bool blow = g.view->ModeListSelectedText() == "Hit";
     if (!blow) BulletTrail(g, "return");
     PaintUnit(g, 0, 0);
@@ -128,9 +117,14 @@ void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)
         HandOverHold hold(g);
         g.CurUnit = on;
         act(g, by, on);
+        g.CurUnit = savedUnit;
+        g.CurTeam = savedTeam;
+        // A squad fighter that died showed its emptied hand on the weapon
+        // bar and in the mode list: they are the current fighter's again,
+        // with the mode it had chosen.
+        const bool squadDeath = TeamOf(on) == 0 && g.Units[on].Status == StatusDead;
+        if (squadDeath && on != savedUnit && IsFighter(savedUnit) && !g.GameOver) HandItemSelectKeepMode(g);
     }
-    g.CurUnit = savedUnit;
-    g.CurTeam = savedTeam;
     RefreshCurrent(g);
 }
 

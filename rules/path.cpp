@@ -81,12 +81,16 @@ bool WalkTo(Game& g, int16_t cx, int16_t cy, int16_t maxSteps) {
     const Route route = FindRoute(g, cx, cy, maxSteps);
     int x = g.unit().CellX;
     int y = g.unit().CellY;
+    // The walk is the walker's: once a payment on the way has handed over,
+    // the fighter selected there neither steps nor walks on.
+    const SelectionWatch watch(g);
     for (int k = 0; k < route.count; ++k) {
         x += route.steps[k].dx;
         y += route.steps[k].dy;
         UnitTurnTo(g, static_cast<float>(x * 20 + 10), static_cast<float>(y * 20 + 10));
+        if (g.GameOver || watch.Moved()) return false;
         UnitStep(g, 1, g.unit().Facing);
-        if (g.GameOver) return false;
+        if (g.GameOver || watch.Moved()) return false;
         if (g.unit().Time < StepTime(g.unit().Stance) || g.KeepWalking == 0) return false;
     }
     return true;

@@ -40,11 +40,9 @@ bool SquadCanNeverAct(const Game& g) {
 }
 
 void SelectUnit(Game& g) {
+    ++g.Selections;
     CheckStatus(g);
-    int mode = g.unit().ModeIndex;
-    HandItemSelect(g);
-    int count = g.view->ModeListCount();
-    if (count > 0) g.view->ModeListSelect(mode < count ? mode : 0);
+    HandItemSelectKeepMode(g);
     SetStance(g, g.unit().Stance);
     ShowStatus(g, "");
     if (g.unit().Side == 0) g.view->CenterOnUnit(g.CurUnit);
@@ -57,14 +55,16 @@ void SelectUnit(Game& g) {
 void NewTurn(Game& g) {
     if (g.GameOver) return;
     BusyScope busy(g);
+    const SelectionWatch watch(g);
     ChargeTick(g);
-    if (g.GameOver) return;
+    if (g.GameOver || watch.Moved()) return;
     for (int tries = 0;; ++tries) {
         if (tries == 3) throw GameError("no team has fighters to take the turn");
         g.CurTeam = static_cast<int16_t>(g.CurTeam + 1);
         if (g.CurTeam == 2) g.CurTeam = 0;
         if (g.BlockLast[g.CurTeam] != -1) break;
     }
+    ++g.Selections;
     g.view->AddToLog("New turn for team #" + std::to_string(g.CurTeam), 1);
     for (int u = g.CurTeam * 20; u <= g.CurTeam * 20 + g.BlockLast[g.CurTeam]; ++u) {
         g.CurUnit = static_cast<int16_t>(u);
@@ -106,15 +106,15 @@ void SelectNextUnit(Game& g) {
         if (u.Status == StatusDead) {
             g.view->AddToLog(Tag(g, g.CurUnit) + " is dead. Selecting the next one.", 1);
             ++dead;
-        } else if (u.Status == StatusImmobile) {
-            g.view->AddToLog(Tag(g, g.CurUnit) + " is immobile and now -1", 1);
-            u.Health = static_cast<int16_t>(u.Health - 1);
+        } else if (u.Status == StatusImmobile || u.Status == StatusWounded) {
+            const bool immobile = u.Status == StatusImmobile;
+            g.view->AddToLog(Tag(g, g.CurUnit) + (immobile ? " is immobile and now -1" : " is wounded and now +1"), 1);
+            u.Health = static_cast<int16_t>(u.Health + (immobile ? -1 : 1));
+            // A player fighter short of time hands over from inside its
+            // status check: the search that starts there carries on.
+            const SelectionWatch watch(g);
             CheckStatus(g);
-            ++passed;
-        } else if (u.Status == StatusWounded) {
-            g.view->AddToLog(Tag(g, g.CurUnit) + " is wounded and now +1", 1);
-            u.Health = static_cast<int16_t>(u.Health + 1);
-            CheckStatus(g);
+            if (watch.Moved()) return;
             ++passed;
         } else if (u.Status == StatusNotLanded) {
             // Found no start cell: off the field, out of the turn order.
@@ -127,8 +127,10 @@ void SelectNextUnit(Game& g) {
             if (g.GameOver) return;
             int16_t side = g.unit().Side;
             if (side == 0) return;
+            const SelectionWatch watch(g);
             if (side == 1) aiTurn(g);
             if (side == 2) CivilianTurn(g);
+            if (watch.Moved()) return;
             ++passed;
         }
     }

@@ -30,6 +30,37 @@ void AddEnergy(Game& g);
 void DrainEnergy(Game& g);
 void LookNow(Game& g);
 
+// Notes the selections made so far. Moved() tells whether a fighter has
+// been selected or the turn has passed since: a hand-over has happened
+// inside the calls in between, and whatever went on from there belongs to
+// the search that made it. A loop or search that calls something which may
+// hand over stops once it sees that, so that one hand-over gives one
+// selection and at most one change of turn.
+class SelectionWatch {
+public:
+    explicit SelectionWatch(const Game& g) : g_(g), mark_(g.Selections) {}
+    bool Moved() const { return g_.Selections != mark_; }
+
+private:
+    const Game& g_;
+    uint32_t mark_;
+};
+
+// Holds the hand-over for as long as it lives: meanwhile the panel may be
+// refreshed for a fighter whose turn it is not (the target of a hit, a
+// fighter being decorated), whose time then hands nothing over. Nests.
+class HandOverHold {
+public:
+    explicit HandOverHold(Game& g) : g_(g), was_(g.HandOverHeld) { g_.HandOverHeld = true; }
+    ~HandOverHold() { g_.HandOverHeld = was_; }
+    HandOverHold(const HandOverHold&) = delete;
+    HandOverHold& operator=(const HandOverHold&) = delete;
+
+private:
+    Game& g_;
+    bool was_;
+};
+
 // Marks the game busy for as long as it lives: the battle window drops the
 // player's input meanwhile. Nests.
 class BusyScope {
