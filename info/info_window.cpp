@@ -17,6 +17,7 @@
 #include "info/info_layout.h"
 #include "platform/raster.h"
 #include "rules/hand.h"
+#include "rules/turns.h"
 #include "screen/depot.h"
 
 namespace bv {
@@ -240,7 +241,16 @@ bool InfoWindow::Form_Unload() {
     if (!imgDrag->picture().isNull()) return false;
     // The hand of whoever is current now; the ground page goes back to the
     // cell (or the vehicle) of the fighter it was taken from.
-    HandItemSelect(g);
+    if (browsed_) {
+        // Browsing made this fighter the battle's current one: the battle
+        // window's panel, weapon bar and fire mode become its own, unless
+        // its hand-over selects another fighter, which shows itself.
+        const SelectionWatch watch(g);
+        HandItemSelectKeepMode(g);
+        if (!g.GameOver && !watch.Moved()) ShowStatus(g, "");
+    } else {
+        HandItemSelect(g);
+    }
     {
         ActingFor owner(g, owner_);
         SyncGround(false);
@@ -256,9 +266,12 @@ bool InfoWindow::Form_Unload() {
 void InfoWindow::BrowseFighter(int dir) {
     if (g.Busy) return;
     if (!imgDrag->picture().isNull()) return;
+    // Closing refreshes the hand, which hands over for a fighter short of
+    // time: the window then opens on the fighter that selection chose.
+    const SelectionWatch watch(g);
     if (!Unload()) return;
     const int16_t team = g.CurTeam;
-    if (dir != 0 && team >= 0 && team <= BlockCivilians && g.BlockLast[team] >= 0) {
+    if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians && g.BlockLast[team] >= 0) {
         const int first = team * 20;
         const int last = first + g.BlockLast[team];
         int unit = g.CurUnit;
@@ -274,6 +287,7 @@ void InfoWindow::BrowseFighter(int dir) {
         }
     }
     OpenInfoWindow(g);
+    if (opened) opened->browsed_ = true;
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }

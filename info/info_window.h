@@ -138,6 +138,9 @@ private:
     int16_t owner_;
     QImage surface_;
     bool unloaded_ = false;
+    // Opened by browsing from another opening: its fighter became current
+    // without the battle window showing it.
+    bool browsed_ = false;
 };
 
 // Opens the personal info window on the current fighter; nothing when it

@@ -1,0 +1,211 @@
+// The battle window's weapon bar, mode list and panel after what changes
+// the current fighter behind them: a squad fighter dying in the player's
+// own blast, browsing in the info window, citations. Through the real
+// windows.
+#include <QKeyEvent>
+#include <QWindow>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "info/info_window.h"
+#include "info_fixture.h"
+#include "play_fixture.h"
+#include "rules/awards.h"
+#include "rules/hand.h"
+
+namespace bv::testing {
+namespace {
+
+// A key press as the window system hands it over.
+void Key(QWidget& w, int key) {
+    w.winId();
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w.windowHandle(), &e);
+}
+
+// A right click on the battlefield at the centre of cell (cx, cy).
+void RightClick(FieldWindow& w, int cx, int cy) {
+    const QPointF at(cx * 20 + 10, cy * 20 + 10);
+    QMouseEvent e(QEvent::MouseButtonPress, at, w.area->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w.area, &e);
+}
+
+std::vector<std::string> Modes(FieldWindow& w) {
+    std::vector<std::string> modes;
+    for (int i = 0; i < w.ModeListCount(); ++i) modes.push_back(w.ModeListText(i));
+    return modes;
+}
+
+// Ace's launcher is on "Secondary". Its grenade kills Bo, who lay at 0
+// health where it lands; Bo's emptied hand took over the mode list for a
+// moment. Ace's next shot is a launcher grenade again, from the launcher's
+// load, and the magazine stays full.
+TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
+    WeaponRec& launcher = Weapon("m4m203", "m", 1000);
+    launcher.Modes[ModeAimed] = 1;
+    launcher.Modes[ModeSecondary] = 1;
+    launcher.Supply = "5nato";
+    launcher.Supply2 = "40gren";
+    launcher.Sound = "m4";
+    launcher.TimeCost = 10;
+    launcher.Range = 30;
+    launcher.Power = 40;
+    launcher.Accuracy = 100;
+    Picture("pic/inv/m4m20330.gif", 117, 42, 0xff808080);
+    UnitRec& ace = g->Units[0];
+    ace.Marksmanship = 255;  // no scatter
+    ItemRec& hand = ace.Inventory[SlotHand];
+    hand.Code = "m4m203";
+    hand.Supply = "5nato";
+    hand.Capacity = 30;
+    hand.Rounds = 30;
+    hand.Supply2 = "40gren";
+    hand.Capacity2 = 1;
+    hand.Rounds2 = 3;
+    HandItemSelect(*g);
+    Key(window, Qt::Key_BracketRight);
+    ASSERT_EQ(window.ModeListSelectedText(), "Secondary");
+    UnitRec& bo = g->Units[1];
+    Place(1, 10, 5);
+    bo.Health = 0;
+
+    RightClick(window, 10, 5);
+
+    EXPECT_EQ(bo.Status, StatusDead);
+    EXPECT_EQ(g->CurUnit, 0);
+    EXPECT_EQ(Modes(window), (std::vector<std::string>{"Aimed shot", "Secondary"}));
+    EXPECT_EQ(window.ModeListSelectedText(), "Secondary");
+    EXPECT_EQ(ace.AmmoRounds, 2);
+
+    RightClick(window, 12, 5);
+
+    int bloops = 0;
+    for (const std::string& line : LogLines()) bloops += line == "bloop'em";
+    EXPECT_EQ(bloops, 2);
+    EXPECT_EQ(hand.Rounds2, 1);
+    EXPECT_EQ(hand.Rounds, 30);
+    EXPECT_EQ(ace.AmmoRounds, 1);
+    EXPECT_EQ(ace.ModeIndex, 1);
+    EXPECT_EQ(ace.Time, 80);
+}
+
+std::vector<std::string> LogOf(FieldWindow& w) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < w.cmbLog->count(); ++i) lines.push_back(w.cmbLog->itemText(i).toStdString());
+    return lines;
+}
+
+// Avery holds an M4 on "Burst [3]". Browsing to Blake in the info window
+// makes Blake the battle's current fighter; once the window closes, the
+// battle window's bars, weapon bar and mode list are Blake's, on the mode
+// Blake had chosen, whether Blake's gun is another or the same as Avery's.
+TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode) {
+    struct Case {
+        const char* code;
+        uint8_t mode;
+        std::vector<std::string> modes;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"ak74", 2, {"Aimed shot", "Snap shot", "Full auto"}, "Full auto"},
+        {"m4", 0, {"Aimed shot", "Snap shot", "Burst [3]"}, "Aimed shot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        FieldWindow field(*g);
+        g->view = &field;
+        UnitRec& avery = AddFighter(0, 10, 10, "Avery");
+        avery.Time = 90;
+        avery.Inventory[SlotHand] = Item("m4");
+        UnitRec& blake = AddFighter(1, 12, 10, "Blake");
+        blake.Time = 50;
+        blake.Energy = 70;
+        blake.Inventory[SlotHand] = Item(c.code);
+        blake.ModeIndex = c.mode;
+        g->CurUnit = 0;
+        HandItemSelect(*g);
+        field.ModeListSelect(2);
+        ASSERT_EQ(field.ModeListSelectedText(), "Burst [3]");
+
+        Key(field, Qt::Key_Return);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        OpenedInfoWindow()->cmdNext->click();
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        ASSERT_EQ(OpenedInfoWindow()->Owner(), 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(OpenedInfoWindow(), &enter);
+
+        EXPECT_EQ(OpenedInfoWindow(), nullptr);
+        EXPECT_EQ(g->CurUnit, 1);
+        EXPECT_EQ(g->unit().Hand.Code, c.code);
+        EXPECT_EQ(Modes(field), c.modes);
+        EXPECT_EQ(field.ModeListSelectedText(), c.selected);
+        EXPECT_EQ(blake.ModeIndex, c.mode);
+        EXPECT_EQ(avery.ModeIndex, 2);
+        EXPECT_EQ(field.imgBar[0]->width(), 50);
+        EXPECT_EQ(field.imgBar[1]->width(), 70);
+        const std::vector<std::string> log = LogOf(field);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "Selected Blake [active]");
+        g->view = &view;
+    }
+}
+
+// Blake, browsed to, has no time: closing Blake's page on the way on hands
+// the turn over to Casey, the next able fighter, and the window opens on
+// Casey instead of browsing on past the fighter just selected.
+TEST_F(InfoTest, BrowsingOnFromAFighterWithoutTimeOpensOnTheFighterItHandsOverTo) {
+    AddFighter(0, 10, 10, "Avery");
+    AddFighter(1, 11, 10, "Blake").Time = 0;
+    AddFighter(2, 12, 10, "Casey");
+    InfoWindow& w = Open();
+    w.cmdNext->click();
+    ASSERT_EQ(g->CurUnit, 1);
+
+    OpenedInfoWindow()->cmdNext->click();
+
+    EXPECT_EQ(g->CurUnit, 2);
+    ASSERT_NE(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(OpenedInfoWindow()->Owner(), 2);
+    EXPECT_EQ(g->Units[1].Time, 0);
+}
+
+// Each citation opens and closes the info window on the decorated fighter;
+// its closing refreshes that fighter's hand and panel, which hands no turn
+// over, time or no time.
+TEST_F(InfoTest, CitationsHandNoTurnOver) {
+    FieldWindow field(*g);
+    g->view = &field;
+    UnitRec& avery = AddFighter(0, 10, 10, "Avery");
+    avery.Time = 0;
+    avery.EverWounded = -1;
+    AddFighter(1, 11, 10, "Blake").Time = 0;
+    MessageBoxAnswerer answerer;
+
+    AwardTeam(*g);
+
+    const std::vector<std::string> expected = {
+        "Avery awarded the Purple Heart.",
+        "Avery awarded the Good Conduct Medal.",
+        "Blake awarded the Good Conduct Medal.",
+    };
+    std::vector<std::string> citations;
+    for (const std::string& line : LogOf(field))
+        if (line.find(" awarded the ") != std::string::npos) citations.push_back(line);
+    EXPECT_EQ(citations, expected);
+    for (const std::string& line : LogOf(field)) {
+        EXPECT_EQ(line.find("New turn"), std::string::npos) << line;
+        EXPECT_EQ(line.find("0 time for"), std::string::npos) << line;
+    }
+    EXPECT_EQ(answerer.texts.size(), 3u);
+    EXPECT_EQ(g->CurUnit, 2);
+    EXPECT_EQ(g->Units[0].Time, 0);
+    EXPECT_EQ(g->Units[1].Time, 0);
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+    g->view = &view;
+}
+
+}  // namespace
+}  // namespace bv::testing
