@@ -110,11 +110,14 @@ void SelectNextUnit(Game& g) {
             const bool immobile = u.Status == StatusImmobile;
             g.view->AddToLog(Tag(g, g.CurUnit) + (immobile ? " is immobile and now -1" : " is wounded and now +1"), 1);
             u.Health = static_cast<int16_t>(u.Health + (immobile ? -1 : 1));
-            // A player fighter short of time hands over from inside its
-            // status check: the search that starts there carries on.
-            const SelectionWatch watch(g);
-            CheckStatus(g);
-            if (watch.Moved()) return;
+            // This search is already looking for the next fighter: a player
+            // fighter short of time hands nothing over from its status
+            // check, or every search nested there would heal (or weaken)
+            // it once more.
+            {
+                HandOverHold hold(g);
+                CheckStatus(g);
+            }
             ++passed;
         } else if (u.Status == StatusNotLanded) {
             // Found no start cell: off the field, out of the turn order.

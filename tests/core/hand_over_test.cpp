@@ -17,10 +17,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Ann, wounded at 28 health, has no time left; Bob pays his last point but
-// 3. Each search that looks at Ann heals her by 1, and her status check
-// hands over again from inside it while she is short of time; the search
-// that finds nobody able passes the turn once. Zed, with agility 1, never
-// has the time to act: the turn comes straight back.
+// 3. The search his payment starts heals Ann once (her status check hands
+// nothing over: the search is under way), passes Bob and then the turn,
+// once. Zed, with agility 1, never has the time to act: the turn comes
+// straight back, and the new search heals Ann once more before Bob, the
+// first able fighter, is selected.
 TEST(HandOver, AWoundedFighterShortOfTimeGivesOneChangeOfTurn) {
     Battle b;
     UnitRec& ann = b.fighter(0, "Ann", 0, 0);
@@ -36,19 +37,48 @@ TEST(HandOver, AWoundedFighterShortOfTimeGivesOneChangeOfTurn) {
     ASSERT_TRUE(Spend(b.g, 1, "time"));
 
     const Lines expected = {
-        "Ann (#0) is wounded and now +1", "0 time for Bob (#1)", "Ann (#0) is wounded and now +1",
-        "0 time for Bob (#1)",            "Ann (#0) is wounded and now +1", "0 time for Bob (#1)",
-        "0 time for Ann (#0)",            "New turn for team #1",           "0 time for Zed (#20)",
-        "New turn for team #0",
+        "Ann (#0) is wounded and now +1", "0 time for Bob (#1)",  "New turn for team #1",
+        "0 time for Zed (#20)",           "New turn for team #0", "Ann (#0) is wounded and now +1",
     };
     EXPECT_EQ(b.view.log, expected);
-    EXPECT_EQ(ann.Health, 31);
-    EXPECT_EQ(ann.Status, StatusActive);
+    EXPECT_EQ(ann.Health, 30);
+    EXPECT_EQ(ann.Status, StatusWounded);
     EXPECT_EQ(ann.Time, 100);
     EXPECT_EQ(bob.Time, 100);
     EXPECT_EQ(zed.Time, 2);
     EXPECT_EQ(b.g.CurTeam, 0);
+    EXPECT_EQ(b.g.CurUnit, 1);
+}
+
+// Eve, immobile at 15 health, has no time left; Bob pays his last point but
+// 3 and nobody else can act. The search weakens Eve by 1 and passes the
+// turn, and Bob is first again at the new one: one hand-over costs her 1
+// health, not one per search nested in her status check (those would have
+// bled her to death on the spot).
+TEST(HandOver, AnImmobileFighterShortOfTimeWeakensOnceAHandOver) {
+    Battle b;
+    UnitRec& bob = b.fighter(0, "Bob", 1, 0);
+    bob.Time = 4;
+    UnitRec& eve = b.fighter(1, "Eve", 0, 0);
+    eve.Health = 15;
+    eve.Status = StatusImmobile;
+    eve.Time = 0;
+    UnitRec& zed = b.fighter(20, "Zed", 40, 40);
+    zed.Agility = 1;
+    b.select(0);
+
+    ASSERT_TRUE(Spend(b.g, 1, "time"));
+
+    const Lines expected = {
+        "Eve (#1) is immobile and now -1", "0 time for Bob (#0)",  "New turn for team #1",
+        "0 time for Zed (#20)",            "New turn for team #0",
+    };
+    EXPECT_EQ(b.view.log, expected);
+    EXPECT_EQ(eve.Health, 14);
+    EXPECT_EQ(eve.Status, StatusImmobile);
+    EXPECT_EQ(b.g.CurTeam, 0);
     EXPECT_EQ(b.g.CurUnit, 0);
+    EXPECT_EQ(bob.Time, 100);
 }
 
 // Cid's status check hands over to Ann, who is able: that selection stands,
