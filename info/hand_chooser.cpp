@@ -20,7 +20,9 @@ int16_t SizeAt(const SupplyRec& supply, int v) {
 
 }  // namespace
 
+// Steps the hand of the window's fighter, whoever the battle acts for.
 void InfoWindow::ChooseHandItem() {
+    ActingFor owner(g, owner_);
     const int16_t last = static_cast<int16_t>(g.Weapons.size()) - 1;
     if (last < 1) return;  // nothing to offer but the bare hand
     g.CatalogIndex = std::clamp<int16_t>(g.CatalogIndex, 0, last);
@@ -69,8 +71,7 @@ void InfoWindow::ChooseHandItem() {
 }
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
-    if (g.Busy) return;
-    ActingFor owner(g, owner_);
+    if (InputWaits()) return;
     ArrowHeld = static_cast<int16_t>(index + 1);
     ChooseHandItem();
 }
@@ -81,10 +82,9 @@ void InfoWindow::imgUpDn_MouseUp(int) {
 }
 
 void InfoWindow::timerArrow_Timer() {
-    if (ArrowHeld <= 0 || g.Busy) return;
+    if (ArrowHeld <= 0 || InputWaits()) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
-    ActingFor owner(g, owner_);
     ChooseHandItem();
 }
 
