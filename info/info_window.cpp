@@ -183,6 +183,13 @@ void InfoWindow::BuildControls() {
     picScript->setPicture(Sheets().script);
     picScript->hide();
 
+    // The controls lie above every picture that only shows: the ribbon of
+    // the fifth award reaches over MORE/CLOSE.
+    for (QWidget* control : std::initializer_list<QWidget*>{picB1, cmdPrev, cmdNext})
+        control->raise();
+    for (QPushButton* button : cmdGndPage) button->raise();
+    for (ImageControl* arrow : imgUpDn) arrow->raise();
+
     imgDragSwap = InertImage(this, "imgDragSwap", 376, 168, 42, 42);
     imgDragSwap->hide();
     imgDrag = InertImage(this, "imgDrag", DragRestX, DragRestY, 42, 42);
@@ -229,7 +236,13 @@ bool InfoWindow::Unload() {
     return close();
 }
 
+// A close asked for by the window system waits, like every other input,
+// while the battle window runs an action.
 void InfoWindow::closeEvent(QCloseEvent* event) {
+    if (!unloaded_ && event->spontaneous() && g.Busy) {
+        event->ignore();
+        return;
+    }
     if (unloaded_ || Form_Unload()) {
         event->accept();
     } else {
@@ -238,9 +251,9 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InfoWindow::Form_Unload() {
-    if (!imgDrag->picture().isNull()) return false;
+    if (!closingForGood_ && !imgDrag->picture().isNull()) return false;
     // The hand of whoever is current now; the ground page goes back to the
-    // cell (or the vehicle) of the fighter it was taken from.
+    // cell (or the vehicle) it was read from.
     if (browsed_) {
         // Browsing made this fighter the battle's current one: the battle
         // window's panel, weapon bar and fire mode become its own, unless
@@ -261,10 +274,50 @@ bool InfoWindow::Form_Unload() {
     return true;
 }
 
+void InfoWindow::GivePagesBack() {
+    if (unloaded_) return;
+    {
+        ActingFor owner(g, owner_);
+        PutDownDraggedItem();
+        SyncGround(false);
+    }
+    if (g.CurUnit == owner_) HandItemSelect(g);
+}
+
+void InfoWindow::TakePagesAgain() {
+    if (unloaded_) return;
+    if (g.GameOver || g.Units[owner_].Status == StatusDead) {
+        CloseForGood();
+        return;
+    }
+    ActingFor owner(g, owner_);
+    // A page still held here was read during the action (the window opened
+    // inside it) and has taken no input since: reading it again loses
+    // nothing.
+    ShowMoreInfo();
+    ShowBodySlots();
+    ShowHandFlag();
+    ShowPack();
+    SyncGround(true);
+    // Empty long slots take their long shape again.
+    for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
+    for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);
+}
+
+void InfoWindow::CloseForGood() {
+    if (unloaded_) return;
+    {
+        ActingFor owner(g, owner_);
+        PutDownDraggedItem();
+    }
+    closingForGood_ = true;
+    Unload();
+}
+
 // Browsing passes over the dead and the immobile; when no other fighter of
 // the team can be shown, the window opens on the same fighter again.
 void InfoWindow::BrowseFighter(int dir) {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     if (!imgDrag->picture().isNull()) return;
     // Closing refreshes the hand, which hands over for a fighter short of
     // time: the window then opens on the fighter that selection chose.
@@ -301,13 +354,13 @@ void InfoWindow::ShowButtonFace(int face) {
 }
 
 void InfoWindow::picB1_MouseDown() {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     g.view->PlaySound("click", 20);
     ShowButtonFace(std::stoi(Tag(picB1)) + 1);
 }
 
 void InfoWindow::picB1_MouseUp() {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     if (Tag(picB1) == "6") {
         SetTag(picB1, "8");
         ShowButtonFace(FaceMore);
@@ -329,7 +382,7 @@ void InfoWindow::ShowMoreInfo() {
 // --- keys ---------------------------------------------------------------------------
 
 void InfoWindow::Form_KeyDown(int key, int shift) {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     const bool modifier = (shift & 7) != 0;
     if (key == KeyEnter) {
         Unload();
@@ -358,6 +411,11 @@ void InfoWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is no click of its own, nor is
+        // the release that ends it: one click is one click.
+        dropNextRelease_ = true;
+        return true;
     case QEvent::KeyPress:
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
@@ -380,6 +438,10 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonRelease:
+        if (dropNextRelease_) {
+            dropNextRelease_ = false;
+            return true;
+        }
         for (int i = 0; i < 4; ++i) {
             if (watched == imgUpDn[i]) {
                 imgUpDn_MouseUp(i);
@@ -420,6 +482,9 @@ void InfoWindow::mousePressEvent(QMouseEvent* event) {
     Form_MouseDown(MouseButtons(event->button()), ShiftState(event->modifiers()),
                    static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
+
+// The second press of a double click: no click.
+void InfoWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void InfoWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();

@@ -39,6 +39,30 @@ public:
     // The fighter the window was opened for.
     int16_t Owner() const { return owner_; }
 
+    // --- while the battle window runs an action ----------------------------
+    // Before it: the item on the mouse goes back where it was taken from,
+    // the ground page goes back to the cell (or the vehicle) it was read
+    // from, and the fighter's hand follows its right hand when it is the
+    // fighter the battle acts for. The rules then find every item where it
+    // lies.
+    void GivePagesBack();
+    // After it: the window shows its fighter as the battle left it, the
+    // ground page read again from where the fighter now stands, or it
+    // closes when its fighter is dead or the battle is over.
+    void TakePagesAgain();
+    // At the end of the program: puts down what is on the mouse, writes
+    // the pages back and closes, whatever it holds.
+    void CloseForGood();
+
+    // Where the ground page was read from; held is false while the page is
+    // given back (or before it was read).
+    struct PageSource {
+        bool held = false;
+        bool vehicle = false;
+        int16_t x = 0, y = 0;
+    };
+    const PageSource& Page() const { return page_; }
+
     // --- the window's controls, named as the game names them ---------------
     ImageControl* imgFace = nullptr;
     ImageControl* imgChevron = nullptr;
@@ -76,6 +100,7 @@ public:
     // --- handlers ---------------------------------------------------------------
     // While the battle window runs an action (g.Busy) the window takes no
     // clicks, keys or repeats: the items and the fighter are the action's.
+    // Once closed it takes none either.
     void Form_MouseDown(int button, int shift, float x, float y);
     void Form_MouseMove(int button, int shift, float x, float y);
     // key is a key code of the game's table (13 Enter, 38 Up, 40 Down,
@@ -116,6 +141,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -125,6 +151,7 @@ private:
     // Form_Unload: false (the cancel flag) while an item is on the mouse.
     bool Form_Unload();
     void BrowseFighter(int dir);
+    bool InputWaits() const { return g.Busy || unloaded_; }
     void ShowButtonFace(int face);
     void ShowSlot(int16_t slot);
     void FitSlot(int16_t slot);
@@ -133,14 +160,26 @@ private:
     bool ShowsOnly(const QObject* control) const;
     // Takes, puts down or reloads with a click (button 2: right) on slot.
     void DragAt(int button, int16_t slot);
+    // Whether slot may hold item: long items only in the hands, the sides
+    // and the ground page; head, body and back only their own kind.
+    static bool SlotTakes(int16_t slot, const ItemRec& item);
+    // The item on the mouse back into its slot of origin, or the first
+    // free slot of that page that takes it, or else of the other page;
+    // it stays on the mouse only when no slot is free.
+    void PutDownDraggedItem();
 
     Game& g;
     int16_t owner_;
     QImage surface_;
+    PageSource page_;
     bool unloaded_ = false;
     // Opened by browsing from another opening: its fighter became current
     // without the battle window showing it.
     bool browsed_ = false;
+    // Set by CloseForGood: the close is not refused.
+    bool closingForGood_ = false;
+    // The release that ends a double click: like its press, no click.
+    bool dropNextRelease_ = false;
 };
 
 // Opens the personal info window on the current fighter; nothing when it

@@ -58,24 +58,29 @@ void InfoWindow::cmdGndPage_Click(int index) {
     ShowGroundPage();
 }
 
+// The page belongs to where it was read from: it goes back there, whatever
+// the fighter did meanwhile, and only once.
 void InfoWindow::SyncGround(bool load) {
     UnitRec& u = g.unit();
-    const int16_t x = u.CellX, y = u.CellY;
     if (load) {
         u.ApcAhead = FacingAPC(g, g.CurUnit) ? -1 : 0;
         txtAPC->setVisible(u.ApcAhead != 0);
+        page_ = {true, u.ApcAhead != 0, u.CellX, u.CellY};
         for (int i = 0; i < GroundSlots; ++i)
-            u.Inventory[SlotGroundFirst + i] = u.ApcAhead ? g.ApcStash[i] : g.GroundItems(i, x, y);
+            u.Inventory[SlotGroundFirst + i] = page_.vehicle ? g.ApcStash[i] : g.GroundItems(i, page_.x, page_.y);
         ShowGroundPage();
         return;
     }
 
-    if (u.ApcAhead) {
+    if (!page_.held) return;
+    page_.held = false;
+    if (page_.vehicle) {
         // The stash takes the page; the fighter's own cell keeps its items
         // and its markers as they are.
         for (int i = 0; i < GroundSlots; ++i) g.ApcStash[i] = u.Inventory[SlotGroundFirst + i];
         return;
     }
+    const int16_t x = page_.x, y = page_.y;
     int n = 0, c4 = 0;
     for (int i = 0; i < GroundSlots; ++i) {
         const ItemRec& item = u.Inventory[SlotGroundFirst + i];

@@ -4,6 +4,7 @@
 // into a gun loaded round by round, one stack into another).
 #include <QLineEdit>
 #include <cmath>
+#include <vector>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
@@ -112,15 +113,9 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
 }
 
 void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     ActingFor owner(g, owner_);
     DragAt(button, SlotAt(RoundToPixel(x), RoundToPixel(y)));
-    // The vehicle's stash is what the end of the battle writes to its file:
-    // it follows the page at once, so an ending while the window is open
-    // loses nothing put into the vehicle.
-    UnitRec& u = g.unit();
-    if (u.ApcAhead)
-        for (int i = 0; i < GroundSlots; ++i) g.ApcStash[i] = u.Inventory[SlotGroundFirst + i];
 }
 
 void InfoWindow::DragAt(int button, int16_t slot) {
@@ -227,10 +222,7 @@ bool InfoWindow::MoveItem(int16_t dst, int16_t src) {
     ItemRec& d = u.Inventory[dst];
     const std::string sup = s.Supply;
 
-    if (s.IsLong == 1 && dst >= SlotHead && dst < SlotGroundFirst) return false;
-    if ((dst == SlotHead && sup != "helmet") || (dst == SlotBody && sup != "vest") ||
-        (dst == SlotBack && sup != "pack"))
-        return false;
+    if (!SlotTakes(dst, s)) return false;
 
     bool ok = true;
     std::string pic = sup;
@@ -302,6 +294,43 @@ bool InfoWindow::MoveItem(int16_t dst, int16_t src) {
     return ok;
 }
 
+bool InfoWindow::SlotTakes(int16_t slot, const ItemRec& item) {
+    if (item.IsLong == 1 && slot >= SlotHead && slot < SlotGroundFirst) return false;
+    if (slot == SlotHead) return item.Supply == "helmet";
+    if (slot == SlotBody) return item.Supply == "vest";
+    if (slot == SlotBack) return item.Supply == "pack";
+    return true;
+}
+
+void InfoWindow::PutDownDraggedItem() {
+    UnitRec& u = g.unit();
+    const ItemRec item = u.Inventory[SlotDrag];
+    if (item.Code.empty()) return;
+
+    // Where it came from first, then its own page, then the other one. A
+    // pack slot the worn pack does not offer is no free slot.
+    std::vector<int16_t> order;
+    if (flgDrag >= 0 && flgDrag <= SlotGroundLast) order.push_back(flgDrag);
+    const bool fromGround = flgDrag >= SlotGroundFirst;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool ground = (pass == 0) == fromGround;
+        const int16_t first = ground ? SlotGroundFirst : SlotHand;
+        const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
+        for (int16_t slot = first; slot <= last; ++slot)
+            if (ground || !imgInv[slot]->isHidden()) order.push_back(slot);
+    }
+    for (int16_t slot : order) {
+        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
+        u.Inventory[slot] = item;
+        EndDrag();
+        if (FitsShape(slot)) FitSlot(slot);
+        ShowSlot(slot);
+        if (slot == SlotBack) ShowPack();
+        if (slot == SlotHand) ShowHandFlag();
+        return;
+    }
+}
+
 void InfoWindow::EndDrag() {
     ClearSlot(SlotDrag);
     imgDrag->clearPicture();
@@ -321,7 +350,7 @@ void InfoWindow::ClearSlot(int16_t slot) {
 }
 
 void InfoWindow::imgDel_Click() {
-    if (g.Busy) return;
+    if (InputWaits()) return;
     ActingFor owner(g, owner_);
     ClearSlot(SlotHand);
 }

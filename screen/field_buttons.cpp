@@ -10,7 +10,7 @@ namespace bv {
 
 void FieldWindow::cmdNextTurn_Click() {
     if (InputDropped(g)) return;
-    NewTurn(g);
+    RunAction(g, [&] { NewTurn(g); });
 }
 
 // Raised by the player's choice and by every selection made from code (the
@@ -59,15 +59,17 @@ void FieldWindow::mnuInfo_Click() {
 // 1 crouch, 2 walk, 3 run.
 void FieldWindow::imgStance_Click(int index) {
     if (InputDropped(g)) return;
-    BusyScope busy(g);
-    SetStance(g, index);
+    RunAction(g, [&] { SetStance(g, index); });
 }
 
 // Stop for fire or fire in motion: one choice for the whole squad, paid
 // with 4 time points by the fighter who makes it.
 void FieldWindow::imgStop_Click() {
     if (InputDropped(g)) return;
-    BusyScope busy(g);
+    RunAction(g, [&] { StopToggle(); });
+}
+
+void FieldWindow::StopToggle() {
     if (!Spend(g, 4, "time")) return;
     const bool on = bv::Tag(imgStop) != "on";
     const std::string tag = on ? "on" : "off";
@@ -80,7 +82,7 @@ void FieldWindow::imgStop_Click() {
 
 void FieldWindow::mnuExit_Click() {
     if (InputDropped(g)) return;
-    EndGame(g);
+    RunAction(g, [&] { EndGame(g); });
 }
 
 }  // namespace bv

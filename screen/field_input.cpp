@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "info/info_window.h"
 #include "rules/actions.h"
 #include "rules/geometry.h"
 #include "rules/movement.h"
@@ -74,11 +75,20 @@ bool IsVehicleCell(const CellRec& cell) {
 
 }  // namespace
 
+void RunAction(Game& g, const std::function<void()>& action) {
+    BusyScope busy(g);
+    if (InfoWindow* info = OpenedInfoWindow()) info->GivePagesBack();
+    action();
+    if (InfoWindow* info = OpenedInfoWindow()) info->TakePagesAgain();
+}
+
 void FieldWindow::area_MouseDown(int button, int, float x, float y) {
     if (InputDropped(g)) return;
     if (button != 1 && button != 2) return;
-    BusyScope busy(g);
+    RunAction(g, [&] { FieldClick(button, x, y); });
+}
 
+void FieldWindow::FieldClick(int button, float x, float y) {
     if (button == 2) {
         // Turn towards the point, then act there with the hand item.
         UnitTurnTo(g, x, y);
@@ -118,15 +128,19 @@ void FieldWindow::area_MouseDown(int button, int, float x, float y) {
     UnitTurnTo(g, x, y);
 }
 
+// A move only tells what lies under the pointer: it is not dropped while
+// an action runs.
 void FieldWindow::area_MouseMove(int, int, float x, float y) {
-    if (InputDropped(g)) return;
     AreaShowCellInfo(g, *this, static_cast<int>(std::nearbyint(x)),
                      static_cast<int>(std::nearbyint(y)));
 }
 
 void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (InputDropped(g)) return;
-    BusyScope busy(g);
+    RunAction(g, [&] { KeyCommandRun(key, modifiers); });
+}
+
+void FieldWindow::KeyCommandRun(int key, Qt::KeyboardModifiers modifiers) {
     if (g.unit().Status != StatusActive) SelectNextUnit(g);
     if (g.GameOver) return;
     if (g.WholeMapShown != 0) {

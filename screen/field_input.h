@@ -1,7 +1,9 @@
 // What the battle window's input handlers share: the gate that drops the
-// player's input while an action runs, and the opening of the personal
-// info window.
+// player's input while an action runs, the running of an action beside
+// the personal info window, and the opening of that window.
 #pragma once
+
+#include <functional>
 
 #include "content/game.h"
 
@@ -16,5 +18,11 @@ inline bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
 // Opens the personal info window on the current fighter; nothing when it
 // is open already.
 void OpenInfoWindow(Game& g);
+
+// Runs an action the player started on the battle window, the game busy
+// meanwhile. An open personal info window gives its pages back first and
+// takes them again afterwards (or closes when its fighter died), so every
+// item lies in exactly one place while the rules act.
+void RunAction(Game& g, const std::function<void()>& action);
 
 }  // namespace bv

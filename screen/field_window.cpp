@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "art/sheet_names.h"
+#include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "screen/depot.h"
@@ -280,7 +281,11 @@ void FieldWindow::Yield() { QCoreApplication::processEvents(); }
 
 void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakvane", text); }
 
+// Every window goes before the program ends: the info window puts down
+// what is on the mouse and writes its pages back rather than refusing,
+// which would keep the program running with no battle window.
 void FieldWindow::Quit() {
+    if (InfoWindow* info = OpenedInfoWindow()) info->CloseForGood();
     hide();
     if (miniMap_) miniMap_->close();
     if (progress_) Progress("Stop");

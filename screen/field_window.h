@@ -196,6 +196,10 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void KeepKeysForTheBattle(QWidget* client);
+    // What a click on the battlefield and a key do, run as an action.
+    void FieldClick(int button, float x, float y);
+    void KeyCommandRun(int key, Qt::KeyboardModifiers modifiers);
+    void StopToggle();
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);

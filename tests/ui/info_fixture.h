@@ -44,6 +44,16 @@ public:
         // What the battle window's weapon bar shows when the window closes.
         Save("pic/weapon.gif", 117, 42);
         for (const char* step : {"0", "25", "50", "75"}) Save(std::string("pic/wea_") + step + ".gif", 3, 40);
+        // What the battle window's stance buttons and enemy counter show.
+        for (int i = 0; i <= 4; ++i) {
+            Save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
+            Save("pic/stance" + std::to_string(i) + "off.gif", 32, 25);
+        }
+        for (int n = 1; n <= 20; ++n) Save("pic/counter/" + Two(n) + ".bmp", 25, 19);
+        for (int n = 1; n <= 5; ++n) {
+            Save("pic/blowup/" + Two(n) + ".gif", 60, 60);
+            Save("pic/target/" + Two(n) + ".gif", 20, 20);
+        }
         for (const RankRec& rank : g.Ranks) {
             std::string lower = rank.Abbr;
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

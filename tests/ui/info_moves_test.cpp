@@ -431,10 +431,6 @@ TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
     w.ShowBodySlots();
     Click(w, 2);
     Click(w, 35);
-    // The stash is in step before the window closes: an end of the battle
-    // meanwhile writes what the page shows.
-    EXPECT_EQ(g->ApcStash[3].Code, "");
-    EXPECT_EQ(g->ApcStash[5].Code, "m4");
     ASSERT_TRUE(w.Unload());
     EXPECT_EQ(g->ApcStash[3].Code, "");
     EXPECT_EQ(g->ApcStash[5].Code, "m4");
