@@ -222,6 +222,7 @@ void InfoWindow::Form_Load() {
     ShowBodySlots();
     ShowHandFlag();
     ShowPack();
+    ShowSpareSlots();
     SyncGround(true);
     ShowAwards();
     ShowPersonal();
@@ -298,6 +299,7 @@ void InfoWindow::TakePagesAgain() {
     ShowBodySlots();
     ShowHandFlag();
     ShowPack();
+    ShowSpareSlots();
     SyncGround(true);
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);

@@ -124,6 +124,7 @@ public:
     void ShowAwards();
     void ShowHandFlag();
     void ShowBodySlots();
+    void ShowSpareSlots();
     void ShowPack();
     void ShowGroundPage();
     void SyncGround(bool load);

@@ -23,6 +23,12 @@ void InfoWindow::ShowBodySlots() {
     for (int16_t slot = 0; slot <= 9; ++slot) ShowSlot(slot);
 }
 
+// The small spare slots along the bottom edge show what they hold too: a
+// drop onto a slot that looks empty would otherwise throw its item away.
+void InfoWindow::ShowSpareSlots() {
+    for (int16_t slot = SlotSpareFirst; slot < SlotGroundFirst; ++slot) ShowSlot(slot);
+}
+
 void InfoWindow::ShowPack() {
     const ItemRec& pack = g.unit().Inventory[SlotBack];
     const int cap = pack.Capacity;

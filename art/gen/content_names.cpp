@@ -141,6 +141,16 @@ ContentNames DeriveContentNames(const QString& folder) {
                 items[key] = {key + ".gif", Q(s.Code), WhatOf(w), false, c, QString::number(c)};
         }
     }
+    // A launcher's load left on the mouse shows its supply alone (the
+    // launcher grenade with "he", named above).
+    for (const WeaponRec& w : g.Weapons) {
+        if (w.Supply2.empty() || w.Supply2 == "40gren") continue;
+        const QString code = Q(w.Supply2);
+        if (items.count(code)) continue;
+        WeaponRec load = WeaponLookup(g, w.Supply2);
+        if (load.Code.empty()) load.Supply = load.Code = w.Supply2, load.Class = "a";
+        items[code] = {code + ".gif", code, WhatOf(load), false, -1, ""};
+    }
     for (auto& [key, item] : items) names.items.push_back(item);
 
     // Back-pack grids: "infoP", the pack's code without its first letter,

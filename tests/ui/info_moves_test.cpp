@@ -249,6 +249,31 @@ TEST_F(InfoTest, AGrenadeLeftOnTheMouseShowsItsOwnPicture) {
     EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "40grenhe"));
 }
 
+// Every launcher's load, dropped on its full launcher, stays on the mouse
+// with a picture the program folder holds.
+TEST_F(InfoTest, EveryLauncherLoadLeftOnTheMouseHasItsPicture) {
+    g->baseDir = BV_RUNTIME;
+    AddFighter(0, 10, 10, "Avery");
+    int launchers = 0;
+    for (const WeaponRec& weapon : g->Weapons) {
+        if (weapon.Supply2.empty()) continue;
+        SCOPED_TRACE(weapon.Code);
+        ++launchers;
+        ItemRec gun = Item(weapon.Code);
+        gun.Rounds2 = gun.Capacity2;
+        Slot(1) = gun;
+        Slot(7) = Item(weapon.Supply2, 5, 5);
+        InfoWindow& w = Open();
+        Click(w, 7);
+        ASSERT_NO_THROW(Click(w, 1));
+        EXPECT_EQ(Slot(SlotDrag).Code, weapon.Supply2);
+        EXPECT_FALSE(w.imgDrag->picture().isNull());
+        Click(w, 7);
+        ASSERT_TRUE(w.Unload());
+    }
+    EXPECT_GT(launchers, 0);
+}
+
 TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
     AddFighter(0, 10, 10, "Avery");
     struct Case {
@@ -271,6 +296,21 @@ TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
         Click(w, 3);
         ASSERT_TRUE(w.Unload());
     }
+}
+
+// What the small slots along the bottom edge hold shows when the window
+// opens, so a drop there exchanges rather than throws it away.
+TEST_F(InfoTest, SpareSlotsShowWhatTheyHoldFromTheStart) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(27) = Item("med");
+    Slot(4) = Item("mich");
+    InfoWindow& w = Open();
+    EXPECT_FALSE(w.imgInv[27]->picture().isNull());
+    Click(w, 4);
+    Click(w, 27);
+    EXPECT_EQ(Slot(27).Code, "mich");
+    EXPECT_EQ(Slot(SlotDrag).Code, "med");
+    EXPECT_EQ(w.flgDrag, 27);
 }
 
 TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
