@@ -3,7 +3,6 @@
 // and the player's clicks and keys reach what they point at.
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -18,21 +17,6 @@
 
 namespace bv::testing {
 namespace {
-
-// Answers the closing message while it shows.
-class MessageAnswerer {
-public:
-    MessageAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->accept();
-        });
-        timer_.start(5);
-    }
-
-private:
-    QTimer timer_;
-};
 
 class InfoBattleTest : public InfoTest {
 protected:

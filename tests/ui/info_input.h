@@ -4,7 +4,8 @@
 // pointer or to the one with the focus.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -58,5 +59,21 @@ inline bool ProgramEnds(const std::function<void()>& play, int seconds = 5) {
     const int status = QCoreApplication::exec();
     return !stillRunning && status == 0;
 }
+
+// Answers every message box that shows while it lives, as a player who
+// reads it and presses OK.
+class MessageAnswerer {
+public:
+    MessageAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->accept();
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace bv::testing
