@@ -137,10 +137,10 @@ void FieldWindow::area_MouseMove(int, int, float x, float y) {
 
 void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (InputDropped(g)) return;
-    RunAction(g, [&] { KeyCommandRun(key, modifiers); });
+    RunAction(g, [&] { FieldKey(key, modifiers); });
 }
 
-void FieldWindow::KeyCommandRun(int key, Qt::KeyboardModifiers modifiers) {
+void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     if (g.unit().Status != StatusActive) SelectNextUnit(g);
     if (g.GameOver) return;
     if (g.WholeMapShown != 0) {

@@ -198,7 +198,7 @@ private:
     void KeepKeysForTheBattle(QWidget* client);
     // What a click on the battlefield and a key do, run as an action.
     void FieldClick(int button, float x, float y);
-    void KeyCommandRun(int key, Qt::KeyboardModifiers modifiers);
+    void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void StopToggle();
     void Form_Load();
     PictureBox& Buffer(int unit);
