@@ -226,6 +226,7 @@ void InfoWindow::Form_Load() {
     SyncGround(true);
     ShowAwards();
     ShowPersonal();
+    handRead_ = g.unit().Inventory[SlotHand];
     timerArrow->start();
     show();
     activateWindow();
@@ -255,16 +256,7 @@ bool InfoWindow::Form_Unload() {
     if (!closingForGood_ && !imgDrag->picture().isNull()) return false;
     // The hand of whoever is current now; the ground page goes back to the
     // cell (or the vehicle) it was read from.
-    if (browsed_) {
-        // Browsing made this fighter the battle's current one: the battle
-        // window's panel, weapon bar and fire mode become its own, unless
-        // its hand-over selects another fighter, which shows itself.
-        const SelectionWatch watch(g);
-        HandItemSelectKeepMode(g);
-        if (!g.GameOver && !watch.Moved()) ShowStatus(g, "");
-    } else {
-        HandItemSelect(g);
-    }
+    HandToBattle();
     {
         ActingFor owner(g, owner_);
         SyncGround(false);
@@ -275,6 +267,19 @@ bool InfoWindow::Form_Unload() {
     return true;
 }
 
+void InfoWindow::HandToBattle() {
+    if (browsed_) {
+        // Browsing made this fighter the battle's current one: the battle
+        // window's panel, weapon bar and fire mode become its own, unless
+        // its hand-over selects another fighter, which shows itself.
+        const SelectionWatch watch(g);
+        HandItemSelectKeepMode(g);
+        if (!g.GameOver && !watch.Moved()) ShowStatus(g, "");
+    } else {
+        HandItemSelect(g);
+    }
+}
+
 void InfoWindow::GivePagesBack() {
     if (unloaded_) return;
     {
@@ -282,7 +287,9 @@ void InfoWindow::GivePagesBack() {
         PutDownDraggedItem();
         SyncGround(false);
     }
-    if (g.CurUnit == owner_) HandItemSelect(g);
+    // A hand changed here is the one the battle acts with: no shot from a
+    // gun put down on the ground, no rounds from a magazine taken out.
+    if (g.CurUnit == owner_ && !(g.unit().Inventory[SlotHand] == handRead_)) HandToBattle();
 }
 
 void InfoWindow::TakePagesAgain() {
@@ -304,6 +311,7 @@ void InfoWindow::TakePagesAgain() {
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
     for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);
+    handRead_ = g.unit().Inventory[SlotHand];
 }
 
 void InfoWindow::CloseForGood() {

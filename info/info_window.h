@@ -42,9 +42,9 @@ public:
     // --- while the battle window runs an action ----------------------------
     // Before it: the item on the mouse goes back where it was taken from,
     // the ground page goes back to the cell (or the vehicle) it was read
-    // from, and the fighter's hand follows its right hand when it is the
-    // fighter the battle acts for. The rules then find every item where it
-    // lies.
+    // from, and when the window changed the right hand of the fighter the
+    // battle acts for, the battle takes that hand. The rules then find
+    // every item where it lies.
     void GivePagesBack();
     // After it: the window shows its fighter as the battle left it, the
     // ground page read again from where the fighter now stands, or it
@@ -151,6 +151,9 @@ private:
     void ConnectHandlers();
     // Form_Unload: false (the cancel flag) while an item is on the mouse.
     bool Form_Unload();
+    // The battle window takes the right hand as the fighter's hand item, as
+    // closing the window does.
+    void HandToBattle();
     void BrowseFighter(int dir);
     bool InputWaits() const { return g.Busy || unloaded_; }
     void ShowButtonFace(int face);
@@ -173,6 +176,8 @@ private:
     int16_t owner_;
     QImage surface_;
     PageSource page_;
+    // The right hand as the window last read it.
+    ItemRec handRead_;
     bool unloaded_ = false;
     // Opened by browsing from another opening: its fighter became current
     // without the battle window showing it.

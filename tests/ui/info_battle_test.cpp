@@ -13,6 +13,7 @@
 #include "info_fixture.h"
 #include "info_input.h"
 #include "rules/charges.h"
+#include "rules/hand.h"
 #include "screen/field_window.h"
 
 namespace bv::testing {
@@ -168,6 +169,21 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, int{SlotDrag}})
         EXPECT_EQ(g->Units[0].Inventory[slot].Code, "") << slot;
     EXPECT_EQ(Ground(11, 10), Codes{"c4"});
+}
+
+TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
+    Able(0, 10, 10, "Avery").Inventory[0] = Item("m4", 30, 30);
+    HandItemSelect(*g);
+    InfoWindow& w = OpenByKey();
+    ClickOn(w.imgInv[0], Qt::RightButton);  // the magazine out,
+    ClickSlot(w, 7);                        // into a pocket
+    ASSERT_EQ(Slot(7).Rounds, 30);
+
+    ClickAt(field.area, QPoint(15 * 20 + 10, 10 * 20 + 10), Qt::RightButton);
+    EXPECT_EQ(g->Units[0].Inventory[0].Capacity, 0);
+    EXPECT_EQ(g->Units[0].Inventory[0].Rounds, 0);
+    EXPECT_EQ(g->Units[0].Inventory[7].Rounds, 30);
+    EXPECT_EQ(g->Units[0].AmmoRounds, 0);
 }
 
 TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) {
