@@ -100,6 +100,17 @@ int WindowsKey(const QKeyEvent& key) {
     }
 }
 
+// Browsing makes the fighter browsed to the battle's current one: the
+// battle window shows it at once, its panel, weapon bar and own fire mode,
+// so that the list the player sees is the one the next action reads. The
+// window is there to look at this fighter, time or no time: nothing is
+// handed over until it closes.
+void ShowBrowsedFighter(Game& g) {
+    HandOverHold hold(g);
+    HandItemSelectKeepMode(g);
+    ShowStatus(g, "");
+}
+
 }  // namespace
 
 InfoWindow::InfoWindow(Game& game, QWidget* parent)
@@ -269,12 +280,10 @@ bool InfoWindow::Form_Unload() {
 
 void InfoWindow::HandToBattle() {
     if (browsed_) {
-        // Browsing made this fighter the battle's current one: the battle
-        // window's panel, weapon bar and fire mode become its own, unless
-        // its hand-over selects another fighter, which shows itself.
-        const SelectionWatch watch(g);
+        // The battle window shows this fighter since it was browsed to: its
+        // hand, as the window left it, on its own fire mode. A fighter short
+        // of time hands over from here.
         HandItemSelectKeepMode(g);
-        if (!g.GameOver && !watch.Moved()) ShowStatus(g, "");
     } else {
         HandItemSelect(g);
     }
@@ -333,6 +342,7 @@ void InfoWindow::BrowseFighter(int dir) {
     // time: the window then opens on the fighter that selection chose.
     const SelectionWatch watch(g);
     if (!Unload()) return;
+    const int16_t watchedFrom = g.CurUnit;
     const int16_t team = g.CurTeam;
     if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians && g.BlockLast[team] >= 0) {
         const int first = team * 20;
@@ -349,6 +359,7 @@ void InfoWindow::BrowseFighter(int dir) {
             }
         }
     }
+    if (g.CurUnit != watchedFrom && !g.GameOver) ShowBrowsedFighter(g);
     OpenInfoWindow(g);
     if (opened) opened->browsed_ = true;
 }

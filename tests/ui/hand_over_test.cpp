@@ -98,9 +98,10 @@ std::vector<std::string> LogOf(FieldWindow& w) {
 }
 
 // Avery holds an M4 on "Burst [3]". Browsing to Blake in the info window
-// makes Blake the battle's current fighter; once the window closes, the
-// battle window's bars, weapon bar and mode list are Blake's, on the mode
-// Blake had chosen, whether Blake's gun is another or the same as Avery's.
+// makes Blake the battle's current fighter; from then on, and after the
+// window closes, the battle window's bars, weapon bar and mode list are
+// Blake's, on the mode Blake had chosen, whether Blake's gun is another or
+// the same as Avery's.
 TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode) {
     struct Case {
         const char* code;
@@ -134,6 +135,10 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         OpenedInfoWindow()->cmdNext->click();
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ASSERT_EQ(OpenedInfoWindow()->Owner(), 1);
+        // While the window shows Blake, the battle window already does.
+        EXPECT_EQ(Modes(field), c.modes);
+        EXPECT_EQ(field.ModeListSelectedText(), c.selected);
+        EXPECT_EQ(field.imgBar[1]->width(), 70);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(OpenedInfoWindow(), &enter);
 
