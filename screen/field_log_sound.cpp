@@ -1,8 +1,13 @@
 // The running log and positional sound.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/pictures.h"
 #include "screen/field_window.h"
@@ -21,7 +26,29 @@ void FieldWindow::AddToLog(const std::string& text, int flag) {
     cmbLog->addItem(line);
     cmbLog->setCurrentIndex(cmbLog->count() - 1);
     cmbLog->setEditText(line);
+    // A line longer than the field shows its start.
+    cmbLog->lineEdit()->setCursorPosition(0);
     bv::SetTag(cmbLog, "");
+    WidenLogList(cmbLog->count() - 1);
+}
+
+// The open list shows every line whole: it is as wide as its longest line
+// (with room for the list's frame and scroll bar), but no wider than the
+// screen. Only the new line is measured, so a long battle's log stays
+// cheap to add to.
+void FieldWindow::WidenLogList(int row) {
+    QAbstractItemView* list = cmbLog->view();
+    const QModelIndex index = cmbLog->model()->index(row, cmbLog->modelColumn());
+    logListWidest_ = std::max(logListWidest_, list->sizeHintForIndex(index).width());
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    int width = logListWidest_ + 2 * list->frameWidth() + scrollBar;
+    if (const QScreen* screen = cmbLog->screen()) {
+        // The list sits in the popup's own frame.
+        const auto* popup = qobject_cast<const QFrame*>(list->parentWidget());
+        const int frame = popup ? 2 * popup->frameWidth() : 0;
+        width = std::min(width, screen->availableGeometry().width() - frame);
+    }
+    if (width > list->minimumWidth()) list->setMinimumWidth(width);
 }
 
 void FieldWindow::PlaySound(const std::string& name, int column) {

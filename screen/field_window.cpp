@@ -1,5 +1,6 @@
 #include "screen/field_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,6 +127,8 @@ void FieldWindow::BuildControls() {
     cmbLog->setObjectName("cmbLog");
     cmbLog->setEditable(true);
     cmbLog->setInsertPolicy(QComboBox::NoInsert);
+    // Long lines show whole in the open list, never cut in the middle.
+    cmbLog->view()->setTextElideMode(Qt::ElideNone);
     cmbLog->setStyleSheet("QComboBox, QComboBox QAbstractItemView, QLineEdit "
                           "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
     bv::SetTag(cmbLog, "");

@@ -200,12 +200,14 @@ private:
     void FieldClick(int button, float x, float y);
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void StopToggle();
+    void WidenLogList(int row);
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
     Game& g;
     bool loaded_ = false;
+    int logListWidest_ = 0;  // the widest line of the log's list so far, in pixels
     SoundOutput sound_;
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;

@@ -1,9 +1,11 @@
 // Scrolling in whole cells, the small map and its frame, the overview, the
 // stretching routines, the log, sounds and the progress window.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <sndfile.h>
 
@@ -159,6 +161,41 @@ TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
     for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), 1);
     EXPECT_EQ(window.cmbLog->count(), 302);
     EXPECT_EQ(window.cmbLog->lineEdit()->text(), "line 299");
+}
+
+// The player opens the log's list with its arrow: every line shows whole,
+// the list as wide as its longest line but never past the screen.
+TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
+    window.show();
+    QComboBox* log = window.cmbLog;
+    QAbstractItemView* list = log->view();
+    const auto open = [&] {
+        log->hidePopup();
+        Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible());
+    };
+    const auto shownWhole = [&](int row) {
+        const QModelIndex line = list->model()->index(row, 0);
+        return list->viewport()->width() >= list->sizeHintForIndex(line).width() &&
+               list->textElideMode() == Qt::ElideNone;
+    };
+    window.AddToLog("New Game", 1);
+    window.AddToLog("Dana Whitlock hit zombie with famasm203 and bring 28 points of damage, "
+                    "dist: 12, angle: 150, stance: 100", 1);
+    window.AddToLog("New turn for team #1", 1);
+    open();
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
+    EXPECT_GT(list->window()->width(), log->width());
+    // The edit field shows the start of the last line.
+    EXPECT_EQ(log->lineEdit()->cursorPosition(), 0);
+
+    window.AddToLog(std::string(300, 'W'), 1);
+    open();
+    const QRect screen = log->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->window()->geometry()))
+        << list->window()->geometry().x() << "," << list->window()->width();
+    EXPECT_TRUE(shownWhole(1));  // the lines that fit still show whole
+    log->hidePopup();
 }
 
 // A program folder with a few sound files.
