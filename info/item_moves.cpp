@@ -201,6 +201,9 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
             line += " [" + std::to_string(k) + "] " + std::to_string(item.Extra);
         }
         txtFullname->setText(QString::fromStdString(line));
+        // A description longer than the line shows its start and is cut
+        // at the end.
+        txtFullname->setCursorPosition(0);
 
         // Lights up when the thing on the mouse would load the weapon here.
         const ItemRec& drag = u.Inventory[SlotDrag];

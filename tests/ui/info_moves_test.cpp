@@ -1,6 +1,7 @@
 // Moving items in the info window: taking and putting down, exchanges,
 // refusals, magazines, merges and fills; the ground and vehicle pages and
 // their write-back; the hand item chooser.
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -368,6 +369,39 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     w.Form_MouseMove(0, 0, 600.f, 600.f);
     EXPECT_EQ(w.txtFullname->text().toStdString(), "");
     EXPECT_EQ(colour(), QColor(255, 255, 153));
+}
+
+// The pointer over a gun whose description is longer than the line: the
+// line shows the description's start, as a line holding only that start
+// would show it.
+TEST_F(InfoTest, HoverLineShowsTheStartOfALongDescription) {
+    AddFighter(0, 10, 10, "Avery");
+    ItemRec gun = Item("famasm203", 30, 30);
+    gun.Capacity2 = 1;
+    gun.Rounds2 = 1;
+    gun.Extra = 270;
+    Slot(0) = gun;
+    InfoWindow& w = Open();
+    const QPointF at = w.imgInv[0]->geometry().center();
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+
+    QLineEdit* line = w.txtFullname;
+    const QString text = line->text();
+    ASSERT_TRUE(text.startsWith("famasm203 (30 of 30) 5nato"));
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(text), line->width());
+
+    QLineEdit start(text.left(12));
+    start.setFrame(false);
+    start.setTextMargins(0, 0, 0, 0);
+    start.setFont(line->font());
+    start.setPalette(line->palette());
+    start.resize(line->size());
+    const int shown = line->fontMetrics().horizontalAdvance(text.left(10));
+    const auto left = [&](QWidget& w) {
+        return w.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, shown, w.height());
+    };
+    EXPECT_EQ(left(*line), left(start));
 }
 
 // --- the ground and vehicle pages ---------------------------------------------
