@@ -232,6 +232,12 @@ QImage ProgressFrame() {
     return img;
 }
 
+// Prints a word down the image, one letter under the other.
+static void PrintDown(QImage& img, const QString& word, int x, int y, const QColor& colour,
+                      const QColor& shadow) {
+    for (int k = 0; k < word.size(); ++k) PrintFace(img, word.mid(k, 1), x, y + 9 * k, colour, shadow);
+}
+
 QImage InfoBackground() {
     QImage img = Blank(760, 640);
     Plate(img, img.rect(), 7);
@@ -239,9 +245,9 @@ QImage InfoBackground() {
     Bevel(img, img.rect().adjusted(2, 2, -2, -2), false);
     const QColor title(200, 206, 170), shadow(16, 18, 14);
     PrintYellow(img, "PERSONAL INFO", 24, 12, 2);
-    // Portrait and rank.
+    // Portrait and flag; the rank insignia stands on the plate itself,
+    // over the end of the rank and name.
     Well(img, QRect(76, 67, 144, 144));
-    Well(img, QRect(262, 70, 36, 36));
     Well(img, QRect(488, 88, 22, 16));
     // Body slots: pockets, head, body, back, hands and sides.
     PrintFace(img, "POCKETS", 27, 56, title, shadow);
@@ -253,8 +259,10 @@ QImage InfoBackground() {
     PrintFace(img, "BACK", 325, 170, title, shadow);
     for (auto [x, y] : {std::pair{152, 218}, {27, 218}, {152, 268}, {27, 268}})
         Well(img, QRect(x - 2, y - 2, 121, 46));
-    PrintFace(img, "HANDS", 27, 318, title, shadow);
-    PrintFace(img, "SIDES", 152, 318, title, shadow);
+    // Both hands are the upper row, both sides the lower one: each row is
+    // labelled down the margin beside it.
+    PrintDown(img, "HANDS", 14, 217, title, shadow);
+    PrintDown(img, "SIDES", 14, 267, title, shadow);
     // Back pack grid place.
     PrintFace(img, "PACK", 380, 206, title, shadow);
     Well(img, QRect(275, 216, 146, 196));

@@ -6,6 +6,7 @@
 
 #include "art/sheet_names.h"
 #include "art/sheets.h"
+#include "info/info_layout.h"
 
 namespace bv {
 namespace {
@@ -159,6 +160,49 @@ TEST(ArtSheets, DigitStripShowsEachBarInItsColour) {
     // Digits differ from one another.
     for (int a = 0; a < 10; ++a)
         for (int b = a + 1; b < 10; ++b) EXPECT_NE(digits.copy(a * 5, 0, 5, 6), digits.copy(b * 5, 0, 5, 6));
+}
+
+// The mean brightness of a rectangle of an image.
+double Brightness(const QImage& img, const QRect& r) {
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) sum += QColor(img.pixel(x, y)).value();
+    return sum / (r.width() * r.height());
+}
+
+// Whether word is printed in colour down the image, one letter under the
+// other, from (x, y): every pixel of each letter's glyph in the font sheet.
+bool WordDownAt(const QImage& img, const QImage& font, const char* word, int x, int y, QRgb colour) {
+    for (int k = 0; word[k]; ++k) {
+        const int cell = word[k] - 'A';
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i)
+                if ((font.pixel(9 * cell + i, j) & 0xffffff) == 0 &&
+                    (img.pixel(x + i, y + 9 * k + j) & 0xffffff) != (colour & 0xffffff))
+                    return false;
+    }
+    return true;
+}
+
+TEST(ArtSheets, InfoBackgroundLabelsTheHandAndSideRowsBesideThem) {
+    const QImage bg = Sheet(art::InfoBackground), font = Sheet(art::Font);
+    const QRgb title = qRgb(200, 206, 170);
+    struct Case { const char* word; int slot; };  // the row's left-hand slot
+    for (const Case c : {Case{"HANDS", 1}, Case{"SIDES", 3}}) {
+        const SlotHome row = SlotHomeOf(c.slot);
+        bool found = false;
+        for (int x = 0; x + 8 < row.x && !found; ++x)
+            for (int y = row.y - 2; y + 9 * 4 + 8 <= row.y + row.h + 2 && !found; ++y)
+                found = WordDownAt(bg, font, c.word, x, y, title);
+        EXPECT_TRUE(found) << c.word << " beside the row at y " << row.y;
+    }
+}
+
+// The rank insignia stands on the plate itself, with no dark box behind it.
+TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
+    const QImage bg = Sheet(art::InfoBackground);
+    const double plate = Brightness(bg, QRect(300, 72, 32, 32));
+    EXPECT_NEAR(Brightness(bg, QRect(264, 72, 32, 32)), plate, plate * 0.1);
 }
 
 }  // namespace
