@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -111,6 +112,10 @@ struct Game {
     BulletRec Bullet;
     // The trail of the projectile in flight, oldest point first.
     std::vector<TrailPoint> Trail;
+    // How many projectiles the action under way sends in all (rounds times
+    // pellets): the trails of a long volley share out the time one shot's
+    // trail is shown.
+    int VolleyTraces = 1;
 
     // Battle-window state the rules share.
     int16_t EnemiesInSight = 0;
@@ -139,6 +144,9 @@ struct Game {
 
     // Pacing of every wait: 1.0 in play, 0 in tests (no wait at all).
     double pace = 1.0;
+    // Told how long every wait lasts at full pace, in seconds, whatever
+    // the pace (tests listen here; play leaves it empty).
+    std::function<void(double seconds)> onWait;
 
     // The battle window; a do-nothing view until the window attaches.
     FieldView* view = &nullView;

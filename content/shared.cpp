@@ -114,27 +114,31 @@ int16_t ToInt16(double v, const std::string& what) {
 
 // --- waits ----------------------------------------------------------------------
 
+namespace {
+
+// Loop turns per step of a wait's count, by its mode; 0 for no wait.
+long TurnsPerStep(const std::string& mode) {
+    if (mode == "normal" || mode == "mode1") return 1000;
+    if (mode == "mode2") return 100;
+    return 0;
+}
+
+}  // namespace
+
+double PauseSeconds(int32_t n, const std::string& mode) {
+    if (n <= 0) return 0;
+    return static_cast<double>(n) * n * static_cast<double>(TurnsPerStep(mode)) * TurnSeconds;
+}
+
 void Pause(Game& g, int32_t n, const std::string& mode) {
-    long turnsPerStep;
-    bool yielding;
-    if (mode == "normal") {
-        turnsPerStep = 1000;
-        yielding = false;
-    } else if (mode == "mode1") {
-        turnsPerStep = 1000;
-        yielding = true;
-    } else if (mode == "mode2") {
-        turnsPerStep = 100;
-        yielding = true;
-    } else {
-        return;
-    }
-    if (n <= 0) return;
+    if (TurnsPerStep(mode) == 0 || n <= 0) return;
+    const bool yielding = mode != "normal";
     if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
+    if (g.onWait) g.onWait(PauseSeconds(n, mode));
     if (g.pace <= 0) return;
 
     using Clock = std::chrono::steady_clock;
-    const double seconds = static_cast<double>(n) * n * turnsPerStep * TurnSeconds * g.pace;
+    const double seconds = PauseSeconds(n, mode) * g.pace;
     const auto span = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const auto deadline = Clock::now() + span;
     if (!yielding) {

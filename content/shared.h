@@ -18,6 +18,9 @@ int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
 // A wait: "normal" blocks, "mode1" and "mode2" yield to the event loop.
 // Its length in time follows n * n and g.pace (0: no wait at all).
 void Pause(Game& g, int32_t n, const std::string& mode);
+// How long Pause(n, mode) lasts at full pace, in seconds; 0 for a count
+// below 1 or a word Pause does not know.
+double PauseSeconds(int32_t n, const std::string& mode);
 
 // Round to the nearest whole number, halves to even.
 double RoundHalfEven(double v);

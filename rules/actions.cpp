@@ -119,12 +119,28 @@ void LandHandItem(Game& g) {
     }
 }
 
+// Tells the trails how many projectiles the volley sends, for as long as
+// it lives; a volley nested inside it (the computer's turn run inside a
+// payment) gives the outer one its count back.
+class Volley {
+public:
+    Volley(Game& g, int traces) : g_(g), outer_(g.VolleyTraces) { g_.VolleyTraces = traces; }
+    ~Volley() { g_.VolleyTraces = outer_; }
+    Volley(const Volley&) = delete;
+    Volley& operator=(const Volley&) = delete;
+
+private:
+    Game& g_;
+    int outer_;
+};
+
 // Sends the rounds; false when a payment was refused or the battle ended.
 bool FireRounds(Game& g, const std::string& action, const std::string& mode, int16_t cx, int16_t cy, int16_t px,
                 int16_t py) {
     FieldView& v = *g.view;
     const int projectiles = ShoutOf(action).projectiles;
     const int rounds = RoundsOf(g, mode);
+    const Volley volley(g, rounds * projectiles);
     int16_t x = px, y = py;
     for (int round = 1; round <= rounds; ++round) {
         if (g.GameOver) return false;

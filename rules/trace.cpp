@@ -91,8 +91,18 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 namespace {
-constexpr int32_t TrailShown = 40;
+
+constexpr double ShotTrailSeconds = 0.1;
+constexpr double VolleyTrailSeconds = 0.6;
+
 }  // namespace
+
+int32_t TrailWait(int traces) {
+    const double share = std::min(ShotTrailSeconds, VolleyTrailSeconds / std::max(traces, 1));
+    int32_t n = 1;
+    while (PauseSeconds(n + 1, "mode1") <= share) ++n;
+    return n;
+}
 
 void BulletTrail(Game& g, const std::string& action) {
     if (action == "initialize") {
@@ -100,8 +110,8 @@ void BulletTrail(Game& g, const std::string& action) {
         return;
     }
     if (action == "finalize") {
-        // Long enough for the player to see the shot's line (about 30 ms).
-        Pause(g, TrailShown, "mode1");
+        // Long enough for the player to see the shot's line.
+        Pause(g, TrailWait(g.VolleyTraces), "mode1");
         if (!g.Trail.empty()) RestoreTrail(g, 0, g.Trail.size() - 1);
         g.view->AreaRefresh();
         // Wiped: a later repaint (a blast breaking a pane) has no trail to

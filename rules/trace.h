@@ -18,8 +18,13 @@ constexpr int32_t TrailColour = 0x808080;
 // field) and resolves that cell when it lies on the field.
 void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
-// "initialize" empties the trail; "finalize" waits, then wipes it off
-// the picture and forgets it;
+// The count of the wait that shows each trail of a volley of `traces`
+// projectiles: a lone shot's trail stays about a tenth of a second, and a
+// long volley's trails together stay little more than half a second.
+int32_t TrailWait(int traces);
+
+// "initialize" empties the trail; "finalize" waits (TrailWait of the
+// volley under way), then wipes it off the picture and forgets it;
 // "return" lifts its newest 21 points off the picture before a repaint,
 // "store" draws them again after it. Any other word does nothing.
 void BulletTrail(Game& g, const std::string& action);

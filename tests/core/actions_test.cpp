@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "combat_view.h"
 #include "content/catalogue.h"
 #include "rules/actions.h"
@@ -125,6 +128,50 @@ TEST(UnitAct, AShotgunRoundSendsThirtyPelletsOfAThirtiethOfThePower) {
         EXPECT_EQ(b.cv.targets.size(), 30u) << power;
         EXPECT_EQ(b.g.Bullet.Power, pellet) << power;
         EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds2, 1);
+    }
+}
+
+// Each trail is waited on while it shows: a lone shot's for about a tenth
+// of a second; the trails of full auto and of a shotgun's thirty pellets
+// share a little over half a second, so the volley does not drag.
+TEST(UnitAct, TrailsStayLongEnoughToSeeAndAVolleyDoesNotDrag) {
+    struct Case {
+        const char* name;
+        const char* code;
+        int modeIndex;
+        size_t trails;
+        double eachAtLeast, eachAtMost, allAtMost;
+    };
+    const Case cases[] = {
+        {"aimed shot", "uzi", 0, 1, 0.08, 0.12, 0.12},
+        {"burst of three", "uzi", 1, 3, 0.08, 0.12, 0.36},
+        {"full auto", "uzi", 2, 20, 0.02, 0.04, 0.65},
+        {"shotgun round", "nova", 0, 30, 0.015, 0.03, 0.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionBattle b;
+        WeaponRec& uzi = b.weapon("uzi", 30, 5);
+        uzi.Modes[ModeAimed] = 1;
+        uzi.Modes[ModeBurst] = 3;
+        uzi.Modes[ModeAuto] = 1;
+        b.weapon("nova", 75, 5).Modes[ModeAimed] = 1;
+        b.arm(c.code, 30, c.modeIndex, 2);
+        std::vector<double> waits;
+        b.g.onWait = [&](double seconds) {
+            const bool shown = std::any_of(b.cv.pixels.begin(), b.cv.pixels.end(),
+                                           [](const auto& p) { return p.second == TrailColour; });
+            EXPECT_TRUE(shown) << "a wait with no trail on the field";
+            waits.push_back(seconds);
+        };
+        UnitAct(b.g, 400, 210);
+        ASSERT_EQ(waits.size(), c.trails);
+        for (double w : waits) {
+            EXPECT_GE(w, c.eachAtLeast);
+            EXPECT_LE(w, c.eachAtMost);
+        }
+        EXPECT_LE(std::accumulate(waits.begin(), waits.end(), 0.0), c.allAtMost);
+        EXPECT_EQ(b.g.VolleyTraces, 1);  // the next lone shot waits its full time again
     }
 }
 
