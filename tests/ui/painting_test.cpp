@@ -1,10 +1,15 @@
 // Painting cells and sprites onto the battlefield, the background buffers
 // and the bitmap font.
+#include <QMouseEvent>
+#include <QScreen>
+
 #include "content/map_files.h"
 #include "platform/raster.h"
+#include "play_fixture.h"
+#include "rules/charges.h"
+#include "rules/hand.h"
 #include "screen/depot.h"
 #include "screen/font.h"
-#include "window_fixture.h"
 
 namespace bv::testing {
 namespace {
@@ -51,6 +56,69 @@ TEST_F(WindowTest, PaintCellDrawsTileThenChargeThenWeapon) {
     const QImage both = TileWithMarkers(5, 2, {12, 13});
     EXPECT_EQ(Block(window.area->surface(), 60, 40), both);
     EXPECT_NE(both, TileWithMarkers(5, 2, {13, 12}));
+}
+
+// Where each showing of a control put it.
+class ShowWatch : public QObject {
+public:
+    std::vector<QPoint> shownAt;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) shownAt.push_back(static_cast<QWidget*>(watched)->pos());
+        return false;
+    }
+};
+
+// A charge as the player sees it: thrown with a right click onto the cell
+// two cells ahead, its marker is on the screen there at once and through
+// the countdown; at the tenth new turn the blast shows over that cell and
+// its neighbours, and the crater is left on the screen in its place.
+TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
+    WeaponRec& c4 = Weapon("c4", "w", 1000);
+    c4.Modes[ModeThrow] = 1;
+    c4.Supply = "gren";
+    c4.Range = 2;
+    c4.Power = 220;
+    c4.Accuracy = 100;
+    c4.TimeCost = 10;
+    Picture("pic/inv/c4.gif", 42, 42, 0xff808080);
+    ItemRec& hand = g->unit().Inventory[SlotHand];
+    hand.Code = "c4";
+    hand.Supply = "gren";
+    hand.Capacity = 1;
+    hand.Rounds = 1;
+    HandItemSelect(*g);
+    ASSERT_EQ(window.ModeListSelectedText(), "Throw");
+    g->Cells(7, 5).Strength = 200;  // level ground
+    window.show();
+    QApplication::processEvents();
+    const auto onScreen = [&](int cx, int cy) {
+        QApplication::processEvents();
+        const QPoint at = window.area->mapTo(&window, QPoint(cx * 20, cy * 20));
+        return window.screen()->grabWindow(window.winId(), at.x(), at.y(), 20, 20).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    const QPointF aim(150, 110);  // the middle of cell (7, 5), due east of Ace on (5, 5)
+    QMouseEvent press(QEvent::MouseButtonPress, aim, window.area->mapToGlobal(aim), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(window.area, &press);
+    ASSERT_TRUE(Logged("charge 0 set"));
+    ASSERT_EQ(g->Units[100].CellX, 7);
+    ASSERT_EQ(g->Units[100].CellY, 5);
+    const QImage marked = TileWithMarkers(0, 0, {12});
+    EXPECT_EQ(onScreen(7, 5), marked);
+
+    ShowWatch blast;
+    window.imgBlowup->installEventFilter(&blast);
+    for (int turn = 1; turn < 10; ++turn) {
+        ChargeTick(*g);
+        EXPECT_EQ(onScreen(7, 5), marked) << turn;
+    }
+    EXPECT_TRUE(blast.shownAt.empty());
+    ChargeTick(*g);
+    EXPECT_EQ(blast.shownAt, std::vector<QPoint>{QPoint(120, 80)});
+    EXPECT_EQ(onScreen(7, 5), TileWithMarkers(15, 7, {}));  // a shallow crater
+    window.hide();
 }
 
 TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
