@@ -271,6 +271,48 @@ void TreesTile(QImage& img, int tile) {
     p.drawImage(0, 0, crown);
 }
 
+// An opening in a fence standing on grass: odd tiles in a fence that runs
+// north to south, even ones in a fence running east to west. The fence
+// stops at a post on each side and the grass shows between; 11 and 12
+// are gateways whose gate stands swung open, 13 and 14 breaches with a
+// broken board fallen into them.
+void FenceOpening(QImage& img, int tile, int half, const QColor& wood, uint32_t seed) {
+    const bool upright = tile % 2 == 1;
+    const QImage grass = img.copy();
+    WallBand(img, upright ? (N | S) : (E | W), half, wood, seed, true);
+    // Along the fence a runs 0..19; across it b, with the band in the middle.
+    auto put = [&](int a, int b, const QColor& c) {
+        if (upright) img.setPixel(b, a, c.rgb());
+        else img.setPixel(a, b, c.rgb());
+    };
+    constexpr int GapFirst = 6, GapLast = 13;
+    for (int a = GapFirst; a <= GapLast; ++a)
+        for (int b = 0; b < T; ++b) put(a, b, QColor(upright ? grass.pixel(b, a) : grass.pixel(a, b)));
+    const QColor post = Shade(wood, 0.55), rim = Shade(wood, 0.3);
+    for (int a : {GapFirst - 2, GapLast + 1})
+        for (int da = 0; da < 2; ++da)
+            for (int b = T / 2 - half - 1; b <= T / 2 + half; ++b) {
+                const bool edge = b == T / 2 - half - 1 || b == T / 2 + half;
+                put(a + da, b, edge ? rim : post);
+            }
+    if (tile <= 12) {
+        // The gate, hinged on the far post, stands open across the fence line.
+        for (int b = T / 2 + half + 1; b < T - 1; ++b) {
+            put(GapLast - 1, b, rim);
+            put(GapLast, b, Shade(wood, 1.1));
+        }
+        return;
+    }
+    // A board broken off the fence lies askew in the breach.
+    QPainter p(&img);
+    Smooth(p);
+    p.setPen(QPen(rim, 2.4, Qt::SolidLine, Qt::FlatCap));
+    const QPointF from = upright ? QPointF(5, 8) : QPointF(8, 5), to = upright ? QPointF(14, 12) : QPointF(12, 14);
+    p.drawLine(from, to);
+    p.setPen(QPen(Shade(wood, 1.05), 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, to);
+}
+
 void WallRow(QImage& img, int kind, int tile) {
     uint32_t seed = Hash(kind, tile);
     struct Style {
@@ -321,12 +363,10 @@ void WallRow(QImage& img, int kind, int tile) {
         return;
     }
     if (kind == Fence) {
-        // Beyond the standing fence: gaps, gates and fallen boards on grass.
+        // Beyond the standing fence: openings in it, then loose boards on grass.
         if (tile <= 14) {
-            WallBand(img, tile % 2 ? (N | S) : (E | W), 1, Shade(st.wall, 0.9), seed, false);
-            QPainter p(&img);
-            p.fillRect(tile % 2 ? 7 : 3, tile % 2 ? 3 : 7, tile % 2 ? 6 : 3, tile % 2 ? 3 : 6,
-                       QColor(0, 0, 0, 0));
+            FenceOpening(img, tile, st.half, st.wall, seed);
+            return;
         }
         for (int i = 0; i < 2; ++i) {
             int x = 3 + int(Noise(seed, 20, i) * 12), y = 3 + int(Noise(seed, 21, i) * 12);

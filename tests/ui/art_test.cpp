@@ -162,6 +162,27 @@ TEST(ArtSheets, DigitStripShowsEachBarInItsColour) {
         for (int b = a + 1; b < 10; ++b) EXPECT_NE(digits.copy(a * 5, 0, 5, 6), digits.copy(b * 5, 0, 5, 6));
 }
 
+// A fence opening (tiles 11 to 14 of the fence row; odd ones in a fence
+// running north to south) shows the fence at both ends of its line and
+// the grass between them, here and there under a fallen board.
+TEST(ArtSheets, FenceOpeningsShowTheirGap) {
+    const QImage terrain = Sheet(art::Terrain);
+    const int fenceRow = 12;
+    auto green = [](QRgb p) { return qGreen(p) > qRed(p) + 15 && qGreen(p) > qBlue(p) + 15; };
+    for (int tile = 11; tile <= 14; ++tile) {
+        const bool upright = tile % 2 == 1;
+        // The fence's middle line, from one end of the cell to the other.
+        auto along = [&](int a) {
+            const int x = upright ? 10 : a, y = upright ? a : 10;
+            return terrain.pixel(tile * 20 + x, fenceRow * 20 + y);
+        };
+        for (int a : {0, 1, 18, 19}) EXPECT_FALSE(green(along(a))) << "tile " << tile << " end " << a;
+        int grass = 0;
+        for (int a = 6; a <= 13; ++a) grass += green(along(a));
+        EXPECT_GE(grass, 4) << "tile " << tile;
+    }
+}
+
 // The mean brightness of a rectangle of an image.
 double Brightness(const QImage& img, const QRect& r) {
     double sum = 0;
