@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "art/gen/font.h"
@@ -297,18 +298,15 @@ QImage AwardRibbon(int award, int count) {
     }
     QPainter p(&img);
     Smooth(p);
-    // Devices for repeats: a bronze star per award beyond the first (up to
-    // four), a numeral beyond that.
-    if (count >= 2 && count <= 5)
-        for (int k = 0; k < count - 1; ++k)
-            Star(p, {52 + (k - (count - 2) / 2.0) * 11, 16.5}, 4.6, QColor(205, 140, 70));
+    // Devices for repeats, in one row across the middle: a bronze star for
+    // each award beyond the first, five of them making one silver star,
+    // silver ones first. Twenty awards wear three silver and four bronze.
+    const int repeats = std::max(count - 1, 0), silver = repeats / 5, bronze = repeats % 5;
+    const int devices = silver + bronze;
+    for (int k = 0; k < devices; ++k)
+        Star(p, {52 + (k - (devices - 1) / 2.0) * 11, 16.5}, 4.6,
+             k < silver ? QColor(214, 216, 222) : QColor(205, 140, 70));
     p.end();
-    if (count > 5) {
-        QString text = "X" + QString::number(count);
-        int w = FaceWidth(text);
-        QPainter(&img).fillRect(52 - w / 2 - 3, 10, w + 6, 13, QColor(20, 20, 20));
-        PrintYellow(img, text, 52 - w / 2, 12);
-    }
     // The award's number along the bottom edge.
     PrintFace(img, QString("%1").arg(award, 2, 10, QChar('0')), 2, 32, QColor(120, 124, 110));
     return img;

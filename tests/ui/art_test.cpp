@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 
 #include "art/sheet_names.h"
 #include "art/sheets.h"
@@ -349,6 +350,35 @@ TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
         if (!img.isNull()) {
             EXPECT_EQ(img.size(), size) << "pic/" << name.toStdString();
         }
+    }
+}
+
+// Repeats of an award are worn as stars in a row on its ribbon: a bronze
+// one for each repeat, five of them making one silver star.
+TEST(ArtFiles, AwardRepeatsAreWornAsStars) {
+    auto ribbon = [](int award, int count) {
+        return QImage(QString(BV_RUNTIME) + "pic/awards/" + Two(award) + Two(count) + ".bmp")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The pixels a ribbon's devices cover: where it differs from the bare one.
+    auto deviceArea = [](const QImage& bare, const QImage& worn) {
+        int n = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) n += bare.pixel(x, y) != worn.pixel(x, y);
+        return n;
+    };
+    for (int award : {0, 13, 24}) {
+        SCOPED_TRACE(award);
+        const QImage bare = ribbon(award, 1);
+        ASSERT_FALSE(bare.isNull());
+        const double star = deviceArea(bare, ribbon(award, 2));
+        ASSERT_GT(star, 20);
+        for (int count = 3; count <= 20; ++count) {
+            const int stars = (count - 1) / 5 + (count - 1) % 5;
+            EXPECT_EQ(std::lround(deviceArea(bare, ribbon(award, count)) / star), stars) << count;
+        }
+        // One silver star is not one bronze star.
+        EXPECT_NE(ribbon(award, 6), ribbon(award, 2));
     }
 }
 
