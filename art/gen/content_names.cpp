@@ -116,17 +116,23 @@ ContentNames DeriveContentNames(const QString& folder) {
     };
 
     std::map<QString, InvPicture> items;
+    std::map<QString, int> modelsOfKind;
     for (const WeaponRec& w : g.Weapons) {
         if (w.Code.empty()) continue;
         const QString code = Q(w.Code), what = WhatOf(w);
         const bool isLong = w.IsLong == 1;
-        if (w.Code == "40gren") items[code + "he"] = {code + "he.gif", code, what, isLong, -1, "HE"};
+        // Each gun a model of its own among those of its kind, in catalogue order.
+        const int model = modelsOfKind[what]++;
+        const QString under = what != "rifle" ? QString()
+                              : w.Supply2 == "40gren" ? QString("launcher")
+                              : w.Supply2 == "12gauge" ? QString("tube") : QString();
+        if (w.Code == "40gren") items[code + "he"] = {code + "he.gif", code, what, isLong, -1, "HE", 0, {}};
         if (w.Class == "a" || w.Class == "m") {
             for (int c : capacities(w.Code, w.Supply))
                 items[code + QString::number(c)] = {code + QString::number(c) + ".gif", code, what, isLong, c,
-                                                    w.Class == "a" ? QString::number(c) : QString()};
+                                                    w.Class == "a" ? QString::number(c) : QString(), model, under};
         } else {
-            items[code] = {code + ".gif", code, what, isLong, -1, ""};
+            items[code] = {code + ".gif", code, what, isLong, -1, "", model, under};
         }
     }
     // Pictures on the mouse: a supply and its capacity (a magazine taken
@@ -138,7 +144,7 @@ ContentNames DeriveContentNames(const QString& folder) {
         for (int c : capacities(s.Code, s.Code)) {
             QString key = Q(s.Code) + QString::number(c);
             if (!items.count(key))
-                items[key] = {key + ".gif", Q(s.Code), WhatOf(w), false, c, QString::number(c)};
+                items[key] = {key + ".gif", Q(s.Code), WhatOf(w), false, c, QString::number(c), 0, {}};
         }
     }
     // A launcher's load left on the mouse shows its supply alone (the

@@ -14,6 +14,8 @@ struct InvPicture {
     bool isLong = false;
     int capacity = -1; // the load shown, -1 for none
     QString label;     // small figure printed in the corner
+    int model = 0;     // a gun's place among the catalogue's guns of its kind
+    QString under;     // what a rifle carries under its barrel: "launcher", "tube" or nothing
 };
 
 struct PackPicture {

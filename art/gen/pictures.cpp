@@ -638,6 +638,152 @@ void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) 
     p.drawRect(QRectF(x0 + len - 3, y - 3, 2, 2));  // front sight
 }
 
+// How one model of long gun differs from the others of its kind.
+struct GunLook {
+    int stock = 0;     // 0 solid, 1 skeleton, 2 sliding tube, 3 bullpup
+    int top = 0;       // 0 iron sights, 1 carry handle, 2 scope, 3 sight box on a rail
+    int magazine = 0;  // 0 curved, 1 straight, 2 short
+    int guard = 0;     // 0 bare barrel, 1 round handguard, 2 railed handguard
+    int muzzle = 0;    // 0 plain, 1 flash hider, 2 muzzle brake
+    QColor furniture;
+    QString under;     // "launcher", "tube" or nothing under the barrel
+};
+
+// The look of model `model` (its place among the catalogue's guns of its
+// kind): neighbouring models differ in stock, the next ones in what sits
+// on top, and so on, so no two models of a kind share a silhouette.
+GunLook LookOf(const QString& what, int model, const QString& under) {
+    static const QColor furniture[4] = {Wood, {44, 44, 46}, Olive, {168, 140, 96}};
+    const int i = std::max(model, 0);
+    GunLook look;
+    look.stock = i % 4;
+    look.top = (i / 4) % 4;
+    look.magazine = (i + i / 16) % 3;
+    look.guard = (i / 3 + 2 * (i / 16)) % 3;
+    look.muzzle = (i / 2) % 3;
+    look.furniture = furniture[(i + i / 4) % 4];
+    look.under = under;
+    if (what == "sniper") look.top = 2;             // always a scope
+    if (what == "mg" && look.top == 2) look.top = 1;  // a carry handle, never a scope
+    if (what == "shotgun") look.top = look.top == 2 ? 0 : look.top;
+    return look;
+}
+
+// A long gun in side view, muzzle to the right, `len` pixels long.
+void LongGun(QPainter& p, const QString& what, double len, bool magazine, double y, const GunLook& look) {
+    const double x0 = 4, end = x0 + len;
+    const bool bullpup = look.stock == 3;
+    p.setPen(QPen(Dark, 1));
+    // Receiver (a bullpup's body reaches back to the shoulder), grip.
+    const double rx = bullpup ? x0 : x0 + len * 0.2;
+    const double rlen = bullpup ? len * 0.5 : len * 0.35;
+    const double gx = bullpup ? x0 + len * 0.36 : rx + rlen * 0.15;
+    const double mx = bullpup ? x0 + len * 0.18 : gx + 12;
+    // Stock.
+    p.setBrush(look.furniture);
+    if (look.stock == 0) {
+        p.drawPolygon(QPolygonF() << QPointF(x0, y + 2) << QPointF(rx, y) << QPointF(rx, y + 7)
+                                  << QPointF(x0, y + 11));
+    } else if (look.stock == 1) {
+        QPainterPath frame;
+        frame.addPolygon(QPolygonF() << QPointF(x0, y) << QPointF(rx, y - 1) << QPointF(rx, y + 7)
+                                     << QPointF(x0, y + 12) << QPointF(x0, y));
+        frame.addRect(QRectF(x0 + 3, y + 2.5, rx - x0 - 7, 4));  // the hole of the frame
+        frame.setFillRule(Qt::OddEvenFill);
+        p.drawPath(frame);
+    } else if (look.stock == 2) {
+        p.drawRect(QRectF(x0 + 3, y + 1, rx - x0 - 3, 3));  // the tube
+        p.drawRect(QRectF(x0, y - 1, 5, 12));               // the butt
+    } else {
+        p.drawRect(QRectF(x0, y - 2, 4, 12));  // the butt plate
+    }
+    p.setBrush(bullpup ? look.furniture : Steel);
+    p.drawRect(QRectF(rx, y - 2, rlen, 8));
+    const double barrelX = rx + rlen;
+    p.setBrush(Steel);
+    p.drawRect(QRectF(barrelX, y - 1, end - barrelX, what == "shotgun" ? 4.5 : what == "sniper" ? 2.5 : 3));
+    // Handguard over the barrel's first part.
+    const double guardLen = len * (bullpup ? 0.18 : 0.26);
+    if (look.guard == 1) {
+        p.setBrush(look.furniture);
+        p.drawRoundedRect(QRectF(barrelX, y - 2, guardLen, 7), 3, 3);
+    } else if (look.guard == 2) {
+        p.setBrush(Shade(Steel, 0.9));
+        p.drawRect(QRectF(barrelX, y - 3, guardLen, 8));
+        for (double x = barrelX + 2; x < barrelX + guardLen - 1; x += 3)
+            p.drawLine(QPointF(x, y - 3), QPointF(x, y - 1));
+    }
+    // Under the barrel: a grenade launcher or a second, shot barrel.
+    if (look.under == "launcher") {
+        p.setBrush(Olive);
+        p.drawRect(QRectF(barrelX + 1, y + 4, len * 0.3, 6));
+        p.drawRect(QRectF(barrelX + len * 0.08, y + 10, 4, 4));  // its trigger
+    } else if (look.under == "tube") {
+        p.setBrush(Shade(Steel, 0.8));
+        p.drawRect(QRectF(barrelX + 1, y + 4, len * 0.34, 4));
+    }
+    // Grip and trigger guard.
+    p.setBrush(Dark);
+    p.drawPolygon(QPolygonF() << QPointF(gx, y + 6) << QPointF(gx + 6, y + 6) << QPointF(gx + 4, y + 16)
+                              << QPointF(gx - 2, y + 15));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(gx + 5, y + 5, 7, 7), 180 * 16, 180 * 16);
+    // Magazine, belt box or the tube under a shotgun's barrel.
+    if (magazine) {
+        p.setBrush(Shade(Steel, 0.8));
+        if (what == "mg") {
+            p.drawRect(QRectF(mx, y + 6, 14, 12));
+        } else if (what == "shotgun") {
+            if (look.under.isEmpty()) p.drawRect(QRectF(barrelX, y + 3, len * 0.3, 3));
+        } else if (look.magazine == 0) {
+            p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6) << QPointF(mx + 11, y + 17)
+                                      << QPointF(mx + 5, y + 19));
+        } else if (look.magazine == 1) {
+            p.drawRect(QRectF(mx, y + 6, 6, 13));
+        } else {
+            p.drawRect(QRectF(mx, y + 6, 7, 7));
+        }
+    }
+    // On top.
+    p.setBrush(Shade(Steel, 1.15));
+    if (look.top == 1) {
+        QPainterPath handle;
+        handle.addRect(QRectF(rx + rlen * 0.2, y - 7, rlen * 0.6, 5));
+        handle.addRect(QRectF(rx + rlen * 0.2 + 2, y - 5, rlen * 0.6 - 4, 2));
+        handle.setFillRule(Qt::OddEvenFill);
+        p.drawPath(handle);
+    } else if (look.top == 2) {
+        const double sx = rx + rlen * 0.1, slen = len * 0.3;
+        p.drawRect(QRectF(sx, y - 6, slen, 4));
+        p.drawRect(QRectF(sx - 1, y - 7, 4, 6));
+        p.drawRect(QRectF(sx + slen - 3, y - 7, 4, 6));
+        p.drawRect(QRectF(sx + slen * 0.4, y - 3, 3, 2));  // its mount
+        p.setPen(QPen(QColor(120, 170, 210), 1));
+        p.drawLine(QPointF(sx + slen + 0.5, y - 6), QPointF(sx + slen + 0.5, y - 2));  // the lens
+        p.setPen(QPen(Dark, 1));
+    } else if (look.top == 3) {
+        p.drawRect(QRectF(rx + 2, y - 3, rlen - 4, 1));  // the rail
+        p.drawRect(QRectF(rx + rlen * 0.4, y - 7, 7, 5));
+    } else {
+        p.drawRect(QRectF(rx + rlen - 4, y - 4, 2, 2));  // rear sight
+    }
+    p.setBrush(Dark);
+    p.drawRect(QRectF(end - 3, y - 3, 2, 2));  // front sight
+    // Muzzle.
+    if (look.muzzle == 1) {
+        p.drawRect(QRectF(end - 1, y - 2, 4, 5));
+    } else if (look.muzzle == 2) {
+        p.drawRect(QRectF(end - 2, y - 2.5, 6, 6));
+        p.setPen(QPen(Steel, 1));
+        p.drawLine(QPointF(end + 1, y - 2), QPointF(end + 1, y + 3));
+    }
+    if (what == "mg") {  // bipod
+        p.setPen(QPen(Dark, 1));
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.8, y + 14));
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.9, y + 14));
+    }
+}
+
 void Label(QImage& img, const QString& text) {
     if (text.isEmpty()) return;
     int w = FaceWidth(text);
@@ -648,7 +794,7 @@ void Label(QImage& img, const QString& text) {
 }  // namespace
 
 QImage ItemPicture(const QString& code, const QString& what, bool isLong, int capacity,
-                   const QString& label) {
+                   const QString& label, int model, const QString& under) {
     const int w = isLong ? 117 : 42, h = 42;
     QImage img = Clear(w, h);
     QPainter p(&img);
@@ -664,7 +810,12 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
         p.translate(0, 21);
         p.scale(1.0, 1.45);
         p.translate(0, -21);
-        Gun(p, what == "airgun" ? QString("rifle") : what, len, capacity != 0, isLong ? 15 : 13);
+        const QString kind = what == "airgun" ? QString("rifle") : what;
+        const bool longGun = kind == "rifle" || kind == "sniper" || kind == "smg" || kind == "mg" || kind == "shotgun";
+        if (isLong && longGun)
+            LongGun(p, kind, len, capacity != 0, 15, LookOf(kind, model, under));
+        else
+            Gun(p, kind, len, capacity != 0, isLong ? 15 : 13);
     } else if (what == "grenade" || what == "gren") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(Olive);

@@ -21,9 +21,10 @@ QImage Portrait(const QString& key);  // 140 x 140
 
 // An inventory picture: 117 x 42 when long, else 42 x 42. `what` says
 // what the item is ("rifle", "pistol", "magazine", ...), `capacity` -1
-// when the picture carries no load.
+// when the picture carries no load. A long gun is drawn as model `model`
+// of its kind, with `under` ("launcher" or "tube") under its barrel.
 QImage ItemPicture(const QString& code, const QString& what, bool isLong, int capacity,
-                   const QString& label);
+                   const QString& label, int model = 0, const QString& under = {});
 // The back-pack grid for a pack of `capacity` slots: 142 x 192.
 QImage PackGrid(int capacity);
 

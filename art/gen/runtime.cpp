@@ -71,7 +71,8 @@ void ContentPictures(const QString& folder, const QString& pic) {
     for (const QString& code : names.flags) Gif(pic + "flags/" + code + ".gif", Flag(code));
     for (const QString& face : names.faces) Picture(pic + "faces/" + face, Portrait(face.section('.', 0, 0)));
     for (const InvPicture& item : names.items)
-        Gif(pic + "inv/" + item.file, ItemPicture(item.code, item.what, item.isLong, item.capacity, item.label),
+        Gif(pic + "inv/" + item.file,
+            ItemPicture(item.code, item.what, item.isLong, item.capacity, item.label, item.model, item.under),
             true);
     for (const PackPicture& pack : names.packs) Bmp(pic + "inv/" + pack.file, PackGrid(pack.capacity));
 }

@@ -353,6 +353,31 @@ TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
     }
 }
 
+// Every rifle of the catalogue has an outline of its own: any two differ
+// in a good many pixels, not only in length or colour.
+TEST(ArtFiles, EveryRifleHasAnOutlineOfItsOwn) {
+    auto g = ShippedGame();
+    std::vector<std::pair<std::string, QImage>> rifles;
+    for (const WeaponRec& w : g->Weapons) {
+        if (w.Sound != "rifle" || w.IsLong != 1) continue;
+        // The gun without its magazine; one loaded round by round as it is.
+        const QString file = Q(w.Code) + (w.Class == "m" ? "0" : "") + ".gif";
+        const QImage img = QImage(QString(BV_RUNTIME) + "pic/inv/" + file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull()) << file.toStdString();
+        rifles.emplace_back(w.Code, img);
+    }
+    ASSERT_GE(rifles.size(), 10u);
+    for (size_t a = 0; a < rifles.size(); ++a)
+        for (size_t b = a + 1; b < rifles.size(); ++b) {
+            int differ = 0;
+            for (int y = 0; y < 42; ++y)
+                for (int x = 0; x < 117; ++x)
+                    differ += (qAlpha(rifles[a].second.pixel(x, y)) > 0) != (qAlpha(rifles[b].second.pixel(x, y)) > 0);
+            // A barrel a dozen pixels longer alone changes about 60.
+            EXPECT_GE(differ, 120) << rifles[a].first << " and " << rifles[b].first;
+        }
+}
+
 // Repeats of an award are worn as stars in a row on its ribbon: a bronze
 // one for each repeat, five of them making one silver star.
 TEST(ArtFiles, AwardRepeatsAreWornAsStars) {
