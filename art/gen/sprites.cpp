@@ -76,19 +76,21 @@ void DrawFigure(QPainter& p, const Colours& c, int stance) {
             rifle({0.5, 3.4}, {9.0, 3.4});
             oval({0.3, 0}, 2.9, 2.9, head);
             break;
-        default:  // run: leaning forward in a long stride, arms swinging
-            oval({-6.2, 2.2}, 3.6, 1.5, leg);  // trailing leg
-            oval({5.8, -2.4}, 2.2, 1.4, leg);
-            oval({1.4, 0}, 3.6, 5.4, c.uniform);
-            oval({-1.8, -5.0}, 2.0, 1.3, c.uniform);  // swinging arm
-            rifle({2.0, 3.4}, {9.4, 1.0});
-            oval({2.8, 0}, 2.7, 2.7, head);
+        default:  // run: bent far forward in a long stride, shoulders turned,
+                  // the rifle carried slantwise across the chest, arms pumping
+            oval({-6.4, 2.4}, 3.6, 1.5, leg);  // trailing leg
+            oval({6.2, -2.2}, 2.4, 1.4, leg);
+            oval({1.6, 0}, 3.4, 4.2, c.uniform);
+            oval({-2.4, 4.6}, 2.2, 1.3, c.uniform);  // the arm swung back
+            oval({5.0, -4.2}, 1.9, 1.3, c.uniform);  // the arm pumping forward
+            rifle({-2.6, -5.6}, {6.4, 5.4});
+            oval({3.6, 0}, 2.6, 2.6, head);
             break;
     }
     if (!c.bareHead) {  // a glint on the helmet
         p.setPen(Qt::NoPen);
         p.setBrush(Shade(c.helmet, 1.7));
-        double hx = stance == 0 ? 4.4 : stance == 1 ? -0.8 : stance == 2 ? -0.2 : 2.2;
+        double hx = stance == 0 ? 4.4 : stance == 1 ? -0.8 : stance == 2 ? -0.2 : 3.0;
         p.drawEllipse(QPointF(hx, -0.8), 0.9, 0.9);
     }
 }

@@ -118,6 +118,47 @@ TEST(ArtSheets, FigureFacingsDifferAndSidesDifferInColour) {
         for (int b = a + 1; b < 3; ++b) EXPECT_NE(cell(a * 4 + 2, 0), cell(b * 4 + 2, 0));
 }
 
+// The angle, in degrees from the facing, at which a figure holds its gun:
+// the main axis of the cell's grey pixels (the gun is the one grey part of
+// a figure of the three sides).
+double GunAngle(const QImage& figures, int col, int facing) {
+    static const int stepX[8] = {1, -1, 0, 0, 1, 1, -1, -1}, stepY[8] = {0, 0, -1, 1, -1, 1, 1, -1};
+    std::vector<QPointF> gun;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QColor c(figures.pixel(col * 20 + x, facing * 20 + y));
+            if (c.red() > 70 && c.red() < 160 && std::abs(c.red() - c.green()) < 6 && std::abs(c.blue() - c.green()) < 10)
+                gun.emplace_back(x, y);
+        }
+    if (gun.size() < 4) return -1;
+    double mx = 0, my = 0;
+    for (const QPointF& p : gun) mx += p.x() / gun.size(), my += p.y() / gun.size();
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const QPointF& p : gun) {
+        sxx += (p.x() - mx) * (p.x() - mx);
+        syy += (p.y() - my) * (p.y() - my);
+        sxy += (p.x() - mx) * (p.y() - my);
+    }
+    const double axis = 0.5 * std::atan2(2 * sxy, sxx - syy) * 180 / M_PI;
+    const double ahead = std::atan2(stepY[facing], stepX[facing]) * 180 / M_PI;
+    const double off = std::fmod(std::abs(axis - ahead), 180.0);
+    return std::min(off, 180 - off);
+}
+
+// A walking figure holds its gun ready along its facing; a running one
+// carries it slantwise across the chest, so the two differ at a glance in
+// more than their stride.
+TEST(ArtSheets, WalkersHoldTheGunAheadRunnersAcrossTheChest) {
+    const QImage figures = Sheet(art::Figures);
+    for (int side = 0; side < 3; ++side)
+        for (int facing = 0; facing < 8; ++facing) {
+            SCOPED_TRACE(::testing::Message() << "side " << side << " facing " << facing);
+            const double walk = GunAngle(figures, side * 4 + 2, facing), run = GunAngle(figures, side * 4 + 3, facing);
+            EXPECT_LE(walk, 15);
+            EXPECT_GE(run, 30);
+        }
+}
+
 TEST(ArtSheets, FontMasksAreBlackOnWhiteAndGlyphsYellow) {
     QImage font = Sheet(art::Font);
     EXPECT_TRUE(PureMask(font, QRect(0, 0, 450, 8)));
