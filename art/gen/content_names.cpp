@@ -155,7 +155,7 @@ ContentNames DeriveContentNames(const QString& folder) {
         if (items.count(code)) continue;
         WeaponRec load = WeaponLookup(g, w.Supply2);
         if (load.Code.empty()) load.Supply = load.Code = w.Supply2, load.Class = "a";
-        items[code] = {code + ".gif", code, WhatOf(load), false, -1, ""};
+        items[code] = {code + ".gif", code, WhatOf(load), false, -1, "", 0, {}};
     }
     for (auto& [key, item] : items) names.items.push_back(item);
 
