@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <functional>
 
 #include "combat_view.h"
 #include "rules/hits.h"
@@ -53,47 +53,115 @@ TEST(TargetSilhouette, BroadFromTheFrontNarrowFromTheSideReversedWhenProne) {
     }
 }
 
-TEST(ResolveHit, WritesEveryTermAndTakesARandomShareOfThePower) {
-    const std::regex terms(R"(dist: 1, angle: 150, stance: 100, suppr: 0, rnd: (\d+), %:(\d+))");
-    const std::regex hit(R"(Ann hit Zed with ak and bring (\d+) points of damage)");
-    int hits = 0;
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
-        CombatBattle b;
-        UnitRec& ann = b.fighter(0, "Ann", 5, 5);
+// Ann at (5, 5) faces east; Zed stands `dist` cells east of her with 90
+// health. Ann is current.
+struct Duel : CombatBattle {
+    UnitRec& ann;
+    UnitRec& zed;
+    explicit Duel(int dist) : ann(fighter(0, "Ann", 5, 5)), zed(fighter(20, "Zed", 5 + dist, 5)) {
         ann.Hand.Code = "ak";
-        b.fighter(1, "Bea", 0, 0);
-        UnitRec& zed = b.fighter(20, "Zed", 6, 5);
-        zed.Facing = 1;  // faces Ann, who faces east: broad
         zed.Health = 90;
-        b.select(0);
-        b.g.Bullet.Power = 40;
-        b.g.rng.seed(seed);
+        select(0);
+    }
+};
+
+// Next to the attacker the chance is 100 less the cut: draws rnd, then the
+// roll, then on a hit the damage, a share of the power from 0 to all of it.
+TEST(ResolveHit, PointBlankTheRollDecidesAndTheDamageIsAShareOfThePower) {
+    struct Case {
+        const char* name;
+        int16_t power;
+        std::function<bool(Draws&)> wanted;  // rnd, roll, damage
+        bool hit;
+    };
+    const Case cases[] = {
+        {"a roll equal to the chance hits", 40,
+         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) == 100 - rnd; }, true},
+        {"a roll one above the chance misses", 40,
+         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) == 101 - rnd; }, false},
+        {"the damage can be the whole power", 40,
+         [](Draws& d) {
+             const int rnd = d.range(30, 0);
+             return d.range(100, 0) <= 100 - rnd && d.range(40, 0) == 40;
+         },
+         true},
+        {"a spent projectile hurts nobody", 0,
+         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) <= 100 - rnd; }, true},
+        {"nor does one worn below nothing", -5,
+         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) <= 100 - rnd; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel b(1);
+        b.zed.Facing = 1;  // faces Ann: broad
+        b.g.Bullet.Power = c.power;
+        SeedWhere(b.g, c.wanted);
+        Draws d(b.g.rng);
+        const int rnd = d.range(30, 0);
+        const int roll = d.range(100, 0);
+        const int pct = 100 - rnd;
+        ASSERT_EQ(roll <= pct, c.hit);
+        std::vector<std::string> log = {"dist: 1, angle: 150, stance: 100, suppr: 0, rnd: " + std::to_string(rnd) +
+                                        ", %:" + std::to_string(pct)};
+        int damage = 0;
+        if (c.hit) {
+            const int drawn = d.range(c.power, 0);  // drawn even for a spent projectile
+            damage = c.power > 0 ? drawn : 0;
+            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) + " points of damage");
+        }
 
         ResolveHit(b.g, 0, 20);
 
-        ASSERT_GE(b.cv.log.size(), 1u);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(b.cv.log[0], m, terms)) << b.cv.log[0];
-        const int rnd = std::stoi(m[1]);
-        EXPECT_LE(rnd, 30);
-        EXPECT_EQ(std::stoi(m[2]), 100 - rnd);
-        if (b.cv.log.size() > 1) {
-            ++hits;
-            ASSERT_TRUE(std::regex_match(b.cv.log[1], m, hit)) << b.cv.log[1];
-            const int damage = std::stoi(m[1]);
-            EXPECT_LE(damage, 40);
-            EXPECT_EQ(zed.Health, 90 - damage);
-            EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"bump/wound3"});
-        } else {
-            EXPECT_EQ(zed.Health, 90);
-            EXPECT_TRUE(b.cv.sounds.empty());
-        }
+        EXPECT_EQ(b.cv.log, log);
+        EXPECT_EQ(b.zed.Health, 90 - damage);
+        EXPECT_EQ(b.cv.sounds, c.hit ? std::vector<std::string>{"bump/wound3"} : std::vector<std::string>{});
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
         // The shooter is current again and the game goes on.
         EXPECT_EQ(b.g.CurUnit, 0);
         EXPECT_EQ(b.g.CurTeam, 0);
         EXPECT_FALSE(b.g.GameOver);
     }
-    EXPECT_GT(hits, 0);
+}
+
+// Further off the chance leans towards what the target shows; every term
+// goes to the log before the roll.
+TEST(ResolveHit, LogsEveryTermOfTheChanceAtRange) {
+    struct Case {
+        int dist;
+        uint8_t facing, stance;
+        int rnd;
+        const char* terms;
+        int pct;
+    };
+    const Case cases[] = {
+        {5, 1, StanceWalk, 12, "dist: 5, angle: 150, stance: 100, suppr: 40, rnd: 12, %:106", 106},
+        {5, 0, StanceProne, 12, "dist: 5, angle: 50, stance: 25, suppr: 40, rnd: 12, %:57", 57},
+        {3, 4, StanceCrouch, 15, "dist: 3, angle: 100, stance: 50, suppr: 20, rnd: 15, %:76", 76},
+        {11, 0, StanceProne, 30, "dist: 11, angle: 50, stance: 25, suppr: 100, rnd: 30, %:9", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terms);
+        Duel b(c.dist);
+        b.zed.Facing = c.facing;
+        b.zed.Stance = c.stance;
+        b.g.Bullet.Power = 60;
+        SeedWhere(b.g, [&](Draws& d) { return d.range(30, 0) == c.rnd; });
+        Draws d(b.g.rng);
+        d.range(30, 0);
+        const bool hit = d.range(100, 0) <= c.pct;
+        std::vector<std::string> log = {c.terms};
+        int damage = 0;
+        if (hit) {
+            damage = d.range(60, 0);
+            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) + " points of damage");
+        }
+
+        ResolveHit(b.g, 0, 20);
+
+        EXPECT_EQ(b.cv.log, log);
+        EXPECT_EQ(b.zed.Health, 90 - damage);
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
+    }
 }
 
 TEST(ResolveHit, ADeadTargetIsLeftAloneWithoutADraw) {
@@ -151,36 +219,58 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
     }
 }
 
-TEST(ResolveCure, SucceedsSixtyTimesInAHundredAndOneAndNeverPassesVitality) {
-    int cured = 0, failed = 0;
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
+// Two draws: 0..100, where 60 and above fails; then the points, a whole
+// number from -9 to 0 out of the power of -10 that first aid carries.
+TEST(ResolveCure, SixtyAndAboveFailsBelowItHealsUpToTheVitality) {
+    struct Case {
+        const char* name;
+        int16_t health, status;
+        uint8_t vitality;
+        std::function<bool(Draws&)> wanted;  // the chance, then the points
+        bool cured;
+        int16_t healthAfter;  // -1: the health less the points drawn
+        int16_t statusAfter;
+    };
+    const Case cases[] = {
+        {"a draw of 59 heals", 28, StatusWounded, 60,
+         [](Draws& d) { return d.range(100, 0) == 59 && d.range(-10, 0) <= -3; }, true, -1, StatusActive},
+        {"a draw of 60 fails", 28, StatusWounded, 60, [](Draws& d) { return d.range(100, 0) == 60; }, false, 28,
+         StatusWounded},
+        {"never above the vitality", 24, StatusWounded, 25,
+         [](Draws& d) { return d.range(100, 0) < 60 && d.range(-10, 0) <= -2; }, true, 25, StatusWounded},
+        // Nothing to gain, yet logged, heard and the status brought up to date.
+        {"at full vitality", 25, StatusActive, 25, [](Draws& d) { return d.range(100, 0) < 60; }, true, 25,
+         StatusWounded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CombatBattle b;
         b.fighter(0, "Ann", 5, 5);
         UnitRec& bea = b.fighter(1, "Bea", 6, 5);
-        bea.Health = 20;
-        bea.Vitality = 25;
-        bea.Status = StatusWounded;
+        bea.Health = c.health;
+        bea.Status = c.status;
+        bea.Vitality = c.vitality;
         b.select(0);
         b.g.Bullet.Power = -10;
-        b.g.rng.seed(seed);
+        SeedWhere(b.g, c.wanted);
+        Draws d(b.g.rng);
+        d.range(100, 0);
+        const int points = c.cured ? d.range(-10, 0) : 0;
 
         ResolveCure(b.g, 0, 1);
 
-        if (b.cv.log.empty()) {
-            ++failed;
-            EXPECT_EQ(bea.Health, 20);
+        if (c.cured) {
+            EXPECT_EQ(b.cv.log, std::vector<std::string>{"Ann cured Bea for " + std::to_string(points) + " points"});
+            EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/med"});
+        } else {
+            EXPECT_TRUE(b.cv.log.empty());
             EXPECT_TRUE(b.cv.sounds.empty());
-            continue;
         }
-        ++cured;
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(b.cv.log[0], m, std::regex(R"(Ann cured Bea for -(\d) points)"))) << b.cv.log[0];
-        EXPECT_EQ(bea.Health, std::min(20 + std::stoi(m[1]), 25));
-        EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/med"});
+        EXPECT_EQ(bea.Health, c.healthAfter == -1 ? c.health - points : c.healthAfter);
+        EXPECT_EQ(bea.Status, c.statusAfter);
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
         EXPECT_EQ(b.g.CurUnit, 0);
     }
-    EXPECT_GT(cured, 0);
-    EXPECT_GT(failed, 0);
 }
 
 }  // namespace

@@ -1,14 +1,40 @@
 #include "rules_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/hand.h"
 
 namespace bv::test {
+
+int Draws::range(int hi, int lo) {
+    const float scaled = static_cast<float>(hi - lo + 1) * rng_.next();
+    return static_cast<int>(std::floor(scaled + static_cast<float>(lo)));
+}
+
+uint32_t SeedWhere(Game& g, const std::function<bool(Draws&)>& wanted) {
+    for (uint32_t seed = 1; seed <= 200000; ++seed) {
+        g.rng.seed(seed);
+        Draws draws(g.rng);
+        if (wanted(draws)) {
+            g.rng.seed(seed);
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed gives the wanted draws";
+    return 0;
+}
+
+bool DrewAsForetold(Game& g, Draws& expected) {
+    Random rest = g.rng;
+    return rest.next() == expected.uniform();
+}
 
 bool RecordingView::logged(const std::string& line) const {
     return std::find(log.begin(), log.end(), line) != log.end();

@@ -2,6 +2,7 @@
 // hand, a few catalogue entries, and a battle window that only records.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,28 @@ public:
 private:
     Game& g_;
 };
+
+// Foretells the game's random draws from a copy of its generator: a
+// uniform draw in [0, 1), or a whole number from lo to hi, the integer part
+// of (hi - lo + 1) x the draw + lo in single precision (upper end first, as
+// the game writes it).
+class Draws {
+public:
+    explicit Draws(const Random& rng) : rng_(rng) {}
+    float uniform() { return rng_.next(); }
+    int range(int hi, int lo);
+
+private:
+    Random rng_;
+};
+
+// Seeds g's generator with the first seed from 1 on whose draws `wanted`
+// accepts, and returns it (0, with a test failure, when none is found).
+uint32_t SeedWhere(Game& g, const std::function<bool(Draws&)>& wanted);
+
+// True when the generator's next draw is the one `expected` foretells next:
+// the code drew exactly as many numbers as foretold.
+bool DrewAsForetold(Game& g, Draws& expected);
 
 struct Battle {
     std::unique_ptr<Game> game = makeGame();
