@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include "combat_view.h"
@@ -175,24 +177,61 @@ TEST(UnitAct, TrailsStayLongEnoughToSeeAndAVolleyDoesNotDrag) {
     }
 }
 
-TEST(UnitAct, ScatterWandersFromShotToShotWithTheDistance) {
-    ActionBattle b;
-    b.weapon("uzi", 30, 5).Modes[ModeBurst] = 3;
-    b.arm("uzi", 10);
-    b.ann.Marksmanship = 60;
-    b.ann.Hand.Accuracy = 70;
-    b.g.rng.seed(4);
-    b.board(20, 10);
-    UnitAct(b.g, 410, 210);  // ten cells east: 40 pixels of spread each way
-    const auto [endX, endY] = b.cv.trailDrawn.back();
-    EXPECT_NE(std::make_pair(endX, endY), std::make_pair(411, 210));
-    EXPECT_LE(std::abs(endX - 410), 3 * 40 + 1);
-    EXPECT_LE(std::abs(endY - 210), 3 * 40 + 1);
+// Where an uninterrupted trace from the muzzle towards `aim` stops: one
+// pixel past the aim on the longer axis, and on the shorter one too when
+// its difference is more than half the longer one's.
+std::pair<int, int> TraceEnd(int mx, int my, int ax, int ay) {
+    const int dx = ax - mx, dy = ay - my;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    auto past = [n](int d) { return 2 * std::abs(d) > n ? (d > 0) - (d < 0) : 0; };
+    return {ax + past(dx), ay + past(dy)};
+}
 
-    // A click on the own cell fires without scatter.
-    b.ann.Time = 100;
-    UnitAct(b.g, 205, 205);
-    EXPECT_EQ(b.cv.trailDrawn.back().second, 205);
+// Each projectile's aim is drawn around the one before it, x then y:
+// spread = d x (100 - marksmanship + 100 - accuracy + d) / 20 pixels.
+TEST(UnitAct, ScatterWandersFromShotToShotWithTheDistance) {
+    struct Case {
+        const char* name;
+        uint8_t marksmanship;
+        int16_t accuracy;
+        int16_t px, py;
+        int rounds;
+        int spread;
+    };
+    const Case cases[] = {
+        {"ten cells east, a burst of three", 60, 70, 410, 210, 3, 40},  // s = 30 + 40 + 10
+        {"half a pixel goes to the even", 61, 100, 410, 210, 1, 24},    // 10 x 49 / 20 = 24.5
+        {"three east, four south: 5 cells", 50, 100, 270, 290, 1, 14},  // 5 x 55 / 20 = 13.75
+        {"two cells diagonally: 2.83 is 3", 50, 100, 250, 250, 1, 8},   // 3 x 53 / 20 = 7.95
+        {"a steady hand: no spread below 0", 255, 100, 410, 210, 2, 0},
+        {"its own cell: no spread", 60, 70, 205, 205, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionBattle b;
+        b.weapon("uzi", 30, 5).Modes[ModeBurst] = static_cast<int16_t>(c.rounds);
+        b.arm("uzi", 10);
+        ASSERT_EQ(b.cv.ModeListSelectedText(), "Burst [" + std::to_string(c.rounds) + "]");
+        b.ann.Marksmanship = c.marksmanship;
+        b.ann.Hand.Accuracy = c.accuracy;
+        b.g.rng.seed(4);
+        Draws d(b.g.rng);
+        double x = c.px, y = c.py;
+        for (int round = 0; round < c.rounds; ++round) {
+            x = std::nearbyint((x - c.spread) + 2.0 * c.spread * d.uniform());
+            y = std::nearbyint((y - c.spread) + 2.0 * c.spread * d.uniform());
+        }
+        const auto end = TraceEnd(220, 210, static_cast<int>(x), static_cast<int>(y));
+
+        UnitAct(b.g, c.px, c.py);
+
+        EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, 10 - c.rounds);
+        ASSERT_FALSE(b.cv.trailDrawn.empty());
+        EXPECT_EQ(b.cv.trailDrawn.back(), end);
+        EXPECT_EQ(b.g.Bullet.EndX, end.first / 20);
+        EXPECT_EQ(b.g.Bullet.EndY, end.second / 20);
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
+    }
 }
 
 TEST(UnitAct, TheLastKnifeThrownLiesWhereItLandsAndTheHandIsBare) {
@@ -312,22 +351,27 @@ TEST(UnitAct, TheEntrenchingToolFoldsFreeAndDigsForItsTime) {
 }
 
 // Each class of the fire road calls out once before its rounds; a gun
-// fires without a word.
-TEST(UnitAct, TheFireRoadCallsOutByClass) {
+// fires without a word. Darts, shotgun shells and launcher rounds are
+// paid from the item's second load, everything else from its first.
+TEST(UnitAct, TheFireRoadCallsOutAndPaysFromTheLoadOfItsClass) {
     struct Case {
         const char* code;
         const char* shout;
+        int roundsAfter, rounds2After;
     };
     const Case cases[] = {
-        {"crossbow", "psst"}, {"anschutz", "varmint"}, {"mm1", "bloop'em"}, {"spas", "shotgun party"}, {"uzi", ""},
+        {"crossbow", "psst", 5, 2},          {"anschutz", "varmint", 4, 3}, {"mm1", "bloop'em", 5, 2},
+        {"spas", "shotgun party", 5, 2},     {"uzi", "", 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ActionBattle b;
         b.weapon(c.code, 30, 5).Modes[ModeAimed] = 1;
-        b.arm(c.code, 1, 0, 1);
+        b.arm(c.code, 5, 0, 3);
         UnitAct(b.g, 400, 210);
         EXPECT_EQ(b.ann.Time, 95);  // one round, paid
+        EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, c.roundsAfter);
+        EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds2, c.rounds2After);
         const std::vector<std::string> expected = *c.shout ? std::vector<std::string>{c.shout} : std::vector<std::string>{};
         std::vector<std::string> shouts;
         for (const std::string& line : b.cv.log)

@@ -142,6 +142,28 @@ TEST(ChargeBlow, FightersAroundAreShotAtButNotTheOneOnTheCharge) {
     EXPECT_EQ(b.g.CurUnit, ChargeBase);
 }
 
+// The crater is half the power of the blast's own hand, however much the
+// cells around wore the projectile down, halves going to the even.
+TEST(ChargeBlow, DigsACraterOfHalfItsPower) {
+    struct Case {
+        int16_t power, level, tile;  // a shallow trench below level 100
+    };
+    const Case cases[] = {{200, 100, 0}, {201, 100, 0}, {203, 98, 15}, {1, 200, 0}, {3, 198, 0}};
+    for (const auto& [power, level, tile] : cases) {
+        SCOPED_TRACE(power);
+        ChargeBattle b;
+        for (int i = 9; i <= 11; ++i)
+            for (int j = 9; j <= 11; ++j) b.g.Cells(i, j).Kind = 2;  // trees all round
+        b.g.Cells(10, 10) = CellRec{-1, 3, 0, 200, 0, 0, 0};        // a patterned surface
+        ChargeAdd(b.g, 10, 10);
+        b.g.Units[ChargeBase].Hand.Power = power;
+        b.g.CurUnit = ChargeBase;
+        ChargeBlow(b.g, 10, 10);
+        EXPECT_EQ(b.g.Cells(10, 10).Strength, level);
+        EXPECT_EQ(b.g.Cells(10, 10).Tile, tile);
+    }
+}
+
 // The charges count down while the turn changes: a fighter the blast hits
 // hands nothing over then, and the charge blows only once.
 TEST(ChargeTick, ABlastAtANewTurnHandsNoTurnOver) {

@@ -89,6 +89,33 @@ TEST(UnitCure, PaysTenTimeAndAUseThenTreatsTheFighterOnTheCell) {
     EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/empty"});
 }
 
+// The time and the kit's use are paid before the target is looked at: a
+// cure at nobody, or too far, costs them and does nothing else.
+TEST(UnitCure, PaysBeforeItLooksForThePatient) {
+    const std::pair<int16_t, int16_t> aims[] = {{25, 105}, {45, 105}, {-5, 105}};  // empty, two away, off the field
+    for (const auto& [px, py] : aims) {
+        SCOPED_TRACE(px);
+        CombatBattle b;
+        b.fighter(0, "Ann", 0, 5);
+        b.fighter(1, "Bea", 2, 5).Health = 40;
+        b.select(0);
+        b.arm("med", 2);
+        b.g.Bullet.Power = 77;
+        b.g.rng.seed(6);
+        Draws d(b.g.rng);
+
+        UnitAct(b.g, px, py);
+
+        EXPECT_EQ(b.g.Units[0].Time, 90);
+        EXPECT_EQ(b.g.Units[0].Inventory[SlotHand].Rounds, 1);
+        EXPECT_EQ(b.g.Units[1].Health, 40);
+        EXPECT_EQ(b.g.Bullet.Power, 77);
+        EXPECT_TRUE(b.cv.sounds.empty());
+        EXPECT_TRUE(b.cv.log.empty());
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
+    }
+}
+
 TEST(UnitDropItems, TheHandBodyAndPackFallButThePacksContentsStay) {
     CombatBattle b;
     UnitRec& ann = b.fighter(0, "Ann", 5, 5);
