@@ -132,42 +132,46 @@ TEST(aiScan, LooksRoundWithoutPayingAndStopsAtTheFirstSighting) {
     }
 }
 
-TEST(aiWander, RunsUpToFiveCellsStraightTowardsARandomFacing) {
-    for (uint32_t seed = 1; seed <= 8; ++seed) {
+// The facing is one draw from 0 to 7; then up to five steps ahead, each
+// paid by the stance (running: 2 time and 3 energy), the turn itself free.
+TEST(aiWander, RunsUpToFiveCellsTowardsTheDrawnFacing) {
+    for (int dir = 0; dir < 8; ++dir) {
+        SCOPED_TRACE(dir);
         Skirmish s(2, 2, 38, 23);
-        s.g.rng.seed(seed);
+        SeedWhere(s.g, [dir](Draws& d) { return d.range(7, 0) == dir; });
+        Draws d(s.g.rng);
+        d.range(7, 0);
         s.enemy.Stance = StanceRun;
         aiWander(s.g);
-        const Step step = DirStep(s.enemy.Facing);
-        ASSERT_TRUE(step.dx != 0 || step.dy != 0) << seed;
-        EXPECT_EQ(s.enemy.CellX, 38 + 5 * step.dx) << seed;
-        EXPECT_EQ(s.enemy.CellY, 23 + 5 * step.dy) << seed;
-        EXPECT_EQ(s.enemy.Time, 90) << seed;     // 2 a step, the turn is free
-        EXPECT_EQ(s.enemy.Energy, 85) << seed;   // 3 a step
-        EXPECT_EQ(s.g.Cells(s.enemy.CellX, s.enemy.CellY).Occupant, 20) << seed;
+        const Step step = DirStep(dir);
+        EXPECT_EQ(s.enemy.Facing, dir);
+        EXPECT_EQ(s.enemy.CellX, 38 + 5 * step.dx);
+        EXPECT_EQ(s.enemy.CellY, 23 + 5 * step.dy);
+        EXPECT_EQ(s.enemy.Time, 90);
+        EXPECT_EQ(s.enemy.Energy, 85);
+        EXPECT_EQ(s.g.Cells(s.enemy.CellX, s.enemy.CellY).Occupant, 20);
+        EXPECT_TRUE(DrewAsForetold(s.g, d));
     }
 }
 
 TEST(aiWander, WalledInItOnlyTakesItsNewFacing) {
-    std::vector<int> facings;
-    for (uint32_t seed = 1; seed <= 8; ++seed) {
+    for (int dir : {0, 7}) {
+        SCOPED_TRACE(dir);
         Skirmish s(2, 2, 38, 23);
         for (int d = 0; d < 8; ++d) {
             const Step step = DirStep(d);
             s.b.block(38 + step.dx, 23 + step.dy, 1);
         }
-        s.g.rng.seed(seed);
+        SeedWhere(s.g, [dir](Draws& d) { return d.range(7, 0) == dir; });
         s.enemy.Stance = StanceRun;
         aiWander(s.g);
+        EXPECT_EQ(s.enemy.Facing, dir);
         EXPECT_EQ(s.enemy.CellX, 38);
         EXPECT_EQ(s.enemy.CellY, 23);
         EXPECT_EQ(s.enemy.Time, 100);
         EXPECT_EQ(s.enemy.Energy, 100);
         EXPECT_TRUE(s.b.view.sounds.empty());
-        facings.push_back(s.enemy.Facing);
     }
-    // The facing is the random draw's: not always the same.
-    EXPECT_NE(std::count(facings.begin(), facings.end(), facings.front()), 8);
 }
 
 TEST(aiApproach, StopsNextToTheTarget) {

@@ -62,30 +62,64 @@ TEST(EndGame, ResultByTheFirstTeamWipedOut) {
     }
 }
 
-TEST(FindStartCell, CornerRandomAndStartPoints) {
+TEST(FindStartCell, CornerTakesTheFirstCellToStepOnColumnByColumn) {
     Battle b;
     b.fighter(0, "Ann", 0, 0);
     b.block(0, 1, 1);  // blocks walking
     b.block(0, 2, 2);  // blocks only sight: fine to stand on
     EXPECT_EQ(FindStartCell(b.g, "corner"), (PosRec{0, 2}));
     EXPECT_EQ(FindStartCell(b.g, "Corner"), (PosRec{-1, -1}));
+}
 
-    for (int i = 0; i < 200; ++i) {
-        PosRec p = FindStartCell(b.g, "random");
-        EXPECT_TRUE(InMap(p.X, p.Y));
+// A column from 0 to 75 is drawn, then a row from 0 to 45, until the cell
+// is one to step on.
+TEST(FindStartCell, RandomDrawsAColumnThenARowUntilACellWillDo) {
+    struct Case {
+        const char* name;
+        int x, y;  // the first cell drawn
+        bool firstTaken;
+    };
+    const Case cases[] = {
+        {"the far corner", 75, 45, false},
+        {"the near corner", 0, 0, false},
+        {"a taken cell draws again", 75, 45, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        if (c.firstTaken) b.fighter(0, "Ann", c.x, c.y);
+        SeedWhere(b.g, [&](Draws& d) { return d.range(75, 0) == c.x && d.range(45, 0) == c.y; });
+        Draws d(b.g.rng);
+        PosRec expected{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
+        if (c.firstTaken) expected = {static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
+
+        EXPECT_EQ(FindStartCell(b.g, "random"), expected);
+        EXPECT_TRUE(DrewAsForetold(b.g, d));
     }
+}
 
-    b.g.BlockLast[BlockStartPoints] = 1;
-    b.g.StartPos[20] = {40, 10};
-    b.g.StartPos[21] = {41, 11};
-    PosRec first = FindStartCell(b.g, "xxx");
-    PosRec second = FindStartCell(b.g, "xxx");
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(first == (PosRec{40, 10}) || first == (PosRec{41, 11}));
-    EXPECT_TRUE(second == (PosRec{40, 10}) || second == (PosRec{41, 11}));
-    EXPECT_EQ(b.g.BlockLast[BlockStartPoints], -1);
-    PosRec third = FindStartCell(b.g, "xxx");  // used up: placed at random
-    EXPECT_TRUE(InMap(third.X, third.Y));
+// Each start point serves once: the one drawn is taken out and the later
+// ones move down a place; when none is left the cell is drawn at random.
+TEST(FindStartCell, StartPointsServeOnceThenTheFieldAtRandom) {
+    Battle b;
+    const std::vector<PosRec> points = {{40, 10}, {41, 11}, {42, 12}, {43, 13}};
+    for (int i = 0; i < 4; ++i) b.g.StartPos[20 + i] = points[static_cast<size_t>(i)];
+    b.g.BlockLast[BlockStartPoints] = 3;
+    SeedWhere(b.g, [](Draws& d) { return d.range(3, 0) == 1; });
+    Draws d(b.g.rng);
+
+    std::vector<PosRec> left = points;
+    for (int last = 3; last >= 0; --last) {
+        const int k = d.range(last, 0);
+        const PosRec expected = left[static_cast<size_t>(k)];
+        left.erase(left.begin() + k);
+        EXPECT_EQ(FindStartCell(b.g, "xxx"), expected) << last;
+        EXPECT_EQ(b.g.BlockLast[BlockStartPoints], last - 1);
+        for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(b.g.StartPos[20 + static_cast<int>(i)], left[i]) << last;
+    }
+    const PosRec atRandom{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
+    EXPECT_EQ(FindStartCell(b.g, "xxx"), atRandom);
+    EXPECT_TRUE(DrewAsForetold(b.g, d));
 }
 
 TEST(PlaceUnit, DeploysOnTheFirstFreeCornerCell) {
@@ -110,18 +144,64 @@ TEST(TeamZombies, ThreeArmedZombiesAndTheLeadersHealth) {
     b.g.Supplies[9].Sizes[0] = 31;
     b.g.Units[0].Vitality = 70;
     b.g.Units[0].Health = 20;
+    // What the preset does not name keeps the value it had.
+    UnitRec& kept = b.g.Units[21];
+    kept.Rank = 3;
+    kept.Melee = 7;
+    kept.Explosives = 9;
+    kept.Time = 11;
+    kept.Inventory[SlotHand].Extra = 5;
+    kept.Inventory[SlotHead].Code = "helmet";
+
     TeamZombies(b.g);
+
     EXPECT_EQ(b.g.BlockLast[BlockComputer], 2);
     for (int u = 20; u <= 22; ++u) {
+        SCOPED_TRACE(u);
         const UnitRec& z = b.g.Units[u];
         EXPECT_EQ(z.Name, "zombie");
-        EXPECT_EQ(z.Side, 1);
         EXPECT_EQ(z.Health, 41);
-        EXPECT_EQ(z.Inventory[SlotHand].Supply, "7ak");
-        EXPECT_EQ(z.Inventory[SlotHand].Capacity, 31);
-        EXPECT_EQ(z.Inventory[SlotHand].Rounds, 29);
+        EXPECT_EQ(z.Facing, 2);
+        EXPECT_EQ(z.Stance, StanceWalk);
+        EXPECT_EQ(z.Side, 1);
+        const uint8_t attributes[] = {z.Vitality, z.Strength,    z.Agility,      z.Perception,
+                                      z.Intelligence, z.Mood,    z.Marksmanship, z.Stealth};
+        for (uint8_t a : attributes) EXPECT_EQ(a, 50);
+        const ItemRec& gun = z.Inventory[SlotHand];
+        EXPECT_EQ(gun.Code, "ak");
+        EXPECT_EQ(gun.IsLong, 1);
+        EXPECT_EQ(gun.Supply, "7ak");
+        EXPECT_EQ(gun.Capacity, 31);
+        EXPECT_EQ(gun.Rounds, 29);
+        EXPECT_EQ(z.Status, StatusNotLanded);
     }
+    EXPECT_EQ(kept.Rank, 3);
+    EXPECT_EQ(kept.Melee, 7);
+    EXPECT_EQ(kept.Explosives, 9);
+    EXPECT_EQ(kept.Time, 11);
+    EXPECT_EQ(kept.Inventory[SlotHand].Extra, 5);
+    EXPECT_EQ(kept.Inventory[SlotHead].Code, "helmet");
+    EXPECT_EQ(b.g.Units[23].Name, "");
     EXPECT_EQ(b.g.Units[0].Health, 70);
+}
+
+TEST(AwardsPreset, TheFirstTwoFightersHoldTheirEightCounts) {
+    Battle b;
+    b.g.Units[2].AwardCount[3] = 4;
+    AwardsPreset(b.g);
+    CheckedArray<int16_t, 26> first{}, second{}, third{};
+    first[0] = 1;   // MOH
+    first[5] = 1;   // LOM
+    first[11] = 1;  // AAM
+    first[16] = 2;  // GCM
+    first[21] = 1;  // SOSR
+    second[0] = 1;  // MOH
+    second[5] = 1;  // LOM
+    second[8] = 2;  // PH
+    third[3] = 4;   // untouched
+    EXPECT_EQ(b.g.Units[0].AwardCount.items, first.items);
+    EXPECT_EQ(b.g.Units[1].AwardCount.items, second.items);
+    EXPECT_EQ(b.g.Units[2].AwardCount.items, third.items);
 }
 
 TEST(WeaponMarkers, OnePerCellPackedInOrder) {
