@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "rules/geometry.h"
 #include "rules/sight.h"
 #include "rules_fixture.h"
 
@@ -29,6 +32,37 @@ TEST(UnitLookEnemies, ASightBlockingColumnStopsTheRaysButForTheCarriedCell) {
     EXPECT_EQ(b.g.EnemiesInSight, 3);
     EXPECT_EQ(b.view.pictures[RecordingView::key("imgEnemyCount", -1)], "pic/counter/03.bmp");
     EXPECT_EQ(b.view.tooltips[RecordingView::key("imgEnemyCount", -1)], "3 enemies sighted");
+}
+
+// An enemy four cells off in each of the eight directions: whatever the
+// facing, the cone (almost 75 degrees either side) takes in the enemy
+// straight ahead and the two 45 degrees off it, and none of the others.
+TEST(UnitLookEnemies, TheConeFollowsEachOfTheEightFacings) {
+    enum { E = 0, W, N, S, NE, SE, SW, NW };
+    const std::vector<int> seen[8] = {
+        {E, NE, SE}, {W, SW, NW}, {N, NE, NW}, {S, SE, SW},
+        {NE, E, N},  {SE, E, S},  {SW, W, S},  {NW, W, N},
+    };
+    for (int facing = 0; facing < 8; ++facing) {
+        SCOPED_TRACE(facing);
+        Battle b;
+        UnitRec& looker = b.fighter(0, "Ann", 30, 20);
+        looker.Facing = static_cast<uint8_t>(facing);
+        b.select(0);
+        for (int dir = 0; dir < 8; ++dir) {
+            const Step step = DirStep(dir);
+            b.fighter(20 + dir, "z" + std::to_string(dir), 30 + 4 * step.dx, 20 + 4 * step.dy);
+        }
+
+        UnitLookEnemies(b.g);
+
+        for (int dir = 0; dir < 8; ++dir) {
+            const bool expected =
+                std::find(seen[facing].begin(), seen[facing].end(), dir) != seen[facing].end();
+            EXPECT_EQ(looker.Sighted[dir], expected ? 1 : 0) << "enemy towards " << dir;
+        }
+        EXPECT_EQ(b.g.EnemiesInSight, 3);
+    }
 }
 
 TEST(UnitLookEnemies, CountsAnEnemyOnceAndNeverADeadOne) {
