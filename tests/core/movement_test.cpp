@@ -14,15 +14,17 @@ TEST(UnitTurnTo, StraightUpToASlopeOfTwoToOneDiagonalBeyond) {
         float dx, dy;
         int facing;  // -1: no turn at all
     };
-    const Case cases[] = {{10, 0, -1}, {11, 0, E},     {30, 15, E},  {30, 16, SE},
-                          {-15, -30, N}, {-16, -30, NW}, {0, -10, -1}, {-40, 0, W}};
+    const Case cases[] = {{10, 0, -1},   {11, 0, E},      {30, 15, E},    {30, 16, SE},
+                          {-15, -30, N}, {-16, -30, NW},  {0, -10, -1},   {-40, 0, W},
+                          // Offsets are rounded first, halves to even.
+                          {10.5f, 0, -1}, {-10.5f, 0, -1}, {10.5f, 20, S}, {30, 15.5f, SE}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 10, 10);
         b.select(20);
-        f.Facing = S;
+        f.Facing = SW;
         UnitTurnTo(b.g, 210 + c.dx, 210 + c.dy);
-        EXPECT_EQ(f.Facing, c.facing < 0 ? S : c.facing) << c.dx << ", " << c.dy;
+        EXPECT_EQ(f.Facing, c.facing < 0 ? SW : c.facing) << c.dx << ", " << c.dy;
         if (c.facing < 0) {
             EXPECT_EQ(f.Time, 100);
         }

@@ -16,6 +16,7 @@ TEST(FindRoute, ShortestRoutesPreferStraightStepsInTheirOrder) {
     struct Case {
         int tx, ty, maxSteps;
         std::vector<std::pair<int, int>> steps;
+        std::pair<int, int> blocked = {-1, -1};
     };
     const Case cases[] = {
         {11, 10, 100, {{1, 0}}},                              // next door
@@ -24,11 +25,18 @@ TEST(FindRoute, ShortestRoutesPreferStraightStepsInTheirOrder) {
         {8, 10, 100, {{-1, 0}, {-1, 0}}},
         {15, 13, 100, {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}},  // 5 east, 3 south: 5 steps
         {20, 10, 4, {{1, 0}, {1, 0}, {1, 0}, {1, 0}}},        // cut at 4
+        // The straight way blocked, two diagonals tie: north-west, north-east,
+        // south-east, south-west is their order.
+        {10, 8, 100, {{-1, -1}, {1, -1}}, {10, 9}},
+        {12, 10, 100, {{1, -1}, {1, 1}}, {11, 10}},
+        {10, 12, 100, {{1, 1}, {-1, 1}}, {10, 11}},
+        {8, 10, 100, {{-1, -1}, {-1, 1}}, {9, 10}},
     };
     for (const Case& c : cases) {
         Battle b;
         b.fighter(0, "Ann", 10, 10);
         b.select(0);
+        if (c.blocked.first >= 0) b.block(c.blocked.first, c.blocked.second, 1);
         EXPECT_EQ(Steps(FindRoute(b.g, c.tx, c.ty, c.maxSteps)), c.steps) << c.tx << ", " << c.ty;
     }
 }

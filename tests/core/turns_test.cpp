@@ -36,6 +36,41 @@ TEST(NewTurn, FirstTurnRefillsTheSquadAndSelectsItsFirstAbleFighter) {
     EXPECT_EQ(b.g.CurUnit, 0);
 }
 
+// Half the strength is added at every turn of the team; past twice the
+// strength the pool settles at three times it.
+TEST(NewTurn, UnspentEnergyClimbsInStepsAndSettlesAtThreeTimesTheStrength) {
+    Battle b;
+    UnitRec& f = b.fighter(0, "Ann", 0, 0);
+    f.Strength = 50;
+    f.Energy = 0;
+    b.g.CurTeam = -1;
+    std::vector<int> energy;
+    for (int turn = 0; turn < 7; ++turn) {
+        NewTurn(b.g);  // the squad's turn every time: there is no other team
+        energy.push_back(f.Energy);
+    }
+    EXPECT_EQ(energy, (std::vector<int>{25, 50, 75, 100, 150, 150, 150}));
+}
+
+// Space asks for the next fighter: with one able fighter it is selected
+// again, once every other fighter of the team was looked at.
+TEST(SelectNextUnit, TheOnlyAbleFighterIsSelectedAgainAfterTheOthers) {
+    Battle b;
+    b.fighter(0, "Ann", 0, 0).Status = StatusDead;
+    b.fighter(1, "Bob", 1, 0);
+    b.fighter(2, "Cid", 2, 0).Time = 3;
+    b.fighter(20, "zombie", 40, 40);
+    b.select(1);
+
+    SelectNextUnit(b.g);
+
+    EXPECT_EQ(b.view.log,
+              (std::vector<std::string>{"0 time for Cid (#2)", "Ann (#0) is dead. Selecting the next one."}));
+    EXPECT_EQ(b.g.CurUnit, 1);
+    EXPECT_EQ(b.g.CurTeam, 0);
+    EXPECT_EQ(b.g.Units[1].Time, 100);
+}
+
 TEST(SelectNextUnit, LooksAtEveryFighterOnceThenPassesTheTurn) {
     Battle b;
     b.fighter(0, "Ann", 0, 0).Status = StatusDead;
