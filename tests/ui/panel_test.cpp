@@ -38,14 +38,15 @@ TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
 }
 
 TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
-    struct Case { int stance, marksmanship; const char* toggle; int figure; };
+    // The figure's digit cells are taken from the accuracy row, 30 to 39.
+    struct Case { int stance, marksmanship; const char* toggle; int figure; int hundreds, tens, units; };
     const Case cases[] = {
-        {StanceCrouch, 25, "off", 32},  // 32.5: halves to even
-        {StanceCrouch, 75, "off", 98},  // 97.5
-        {StanceWalk, 50, "off", 50},
-        {StanceWalk, 50, "on", 40},
-        {StanceProne, 100, "off", 140},
-        {StanceRun, 100, "on", 60},
+        {StanceCrouch, 25, "off", 32, 30, 33, 32},  // 32.5: halves to even
+        {StanceCrouch, 75, "off", 98, 30, 39, 38},  // 97.5
+        {StanceWalk, 50, "off", 50, 30, 35, 30},
+        {StanceWalk, 50, "on", 40, 30, 34, 30},
+        {StanceProne, 100, "off", 140, 31, 34, 30},
+        {StanceRun, 100, "on", 60, 30, 36, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stance) + " " + c.toggle);
@@ -56,7 +57,7 @@ TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         EXPECT_EQ(g->unit().Accuracy, c.figure);
         EXPECT_EQ(window.imgBar[3]->width(), c.figure);
         EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(), "accuracy: " + std::to_string(c.figure));
-        ExpectDigits(window, 3, 30 + c.figure / 100, 30 + c.figure / 10 % 10, 30 + c.figure % 10);
+        ExpectDigits(window, 3, c.hundreds, c.tens, c.units);
     }
 }
 
