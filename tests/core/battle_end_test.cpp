@@ -138,50 +138,34 @@ TEST(PlaceUnit, DeploysOnTheFirstFreeCornerCell) {
     EXPECT_EQ(b.g.Cells(0, 1).Occupant, 1);
 }
 
+// Each of the three is this record and nothing more: every field the
+// preset does not name is that of a fresh fighter.
 TEST(TeamZombies, ThreeArmedZombiesAndTheLeadersHealth) {
     Battle b;
     b.g.Supplies[9].Code = "7ak";
     b.g.Supplies[9].Sizes[0] = 31;
     b.g.Units[0].Vitality = 70;
     b.g.Units[0].Health = 20;
-    // What the preset does not name keeps the value it had.
-    UnitRec& kept = b.g.Units[21];
-    kept.Rank = 3;
-    kept.Melee = 7;
-    kept.Explosives = 9;
-    kept.Time = 11;
-    kept.Inventory[SlotHand].Extra = 5;
-    kept.Inventory[SlotHead].Code = "helmet";
+    UnitRec zombie;
+    zombie.Name = "zombie";
+    zombie.Health = 41;
+    zombie.Facing = 2;
+    zombie.Stance = StanceWalk;
+    zombie.Side = 1;
+    zombie.Vitality = zombie.Strength = zombie.Agility = zombie.Perception = 50;
+    zombie.Intelligence = zombie.Mood = zombie.Marksmanship = zombie.Stealth = 50;
+    ItemRec& gun = zombie.Inventory[SlotHand];
+    gun.Code = "ak";
+    gun.IsLong = 1;
+    gun.Supply = "7ak";
+    gun.Capacity = 31;
+    gun.Rounds = 29;
 
     TeamZombies(b.g);
 
     EXPECT_EQ(b.g.BlockLast[BlockComputer], 2);
-    for (int u = 20; u <= 22; ++u) {
-        SCOPED_TRACE(u);
-        const UnitRec& z = b.g.Units[u];
-        EXPECT_EQ(z.Name, "zombie");
-        EXPECT_EQ(z.Health, 41);
-        EXPECT_EQ(z.Facing, 2);
-        EXPECT_EQ(z.Stance, StanceWalk);
-        EXPECT_EQ(z.Side, 1);
-        const uint8_t attributes[] = {z.Vitality, z.Strength,    z.Agility,      z.Perception,
-                                      z.Intelligence, z.Mood,    z.Marksmanship, z.Stealth};
-        for (uint8_t a : attributes) EXPECT_EQ(a, 50);
-        const ItemRec& gun = z.Inventory[SlotHand];
-        EXPECT_EQ(gun.Code, "ak");
-        EXPECT_EQ(gun.IsLong, 1);
-        EXPECT_EQ(gun.Supply, "7ak");
-        EXPECT_EQ(gun.Capacity, 31);
-        EXPECT_EQ(gun.Rounds, 29);
-        EXPECT_EQ(z.Status, StatusNotLanded);
-    }
-    EXPECT_EQ(kept.Rank, 3);
-    EXPECT_EQ(kept.Melee, 7);
-    EXPECT_EQ(kept.Explosives, 9);
-    EXPECT_EQ(kept.Time, 11);
-    EXPECT_EQ(kept.Inventory[SlotHand].Extra, 5);
-    EXPECT_EQ(kept.Inventory[SlotHead].Code, "helmet");
-    EXPECT_EQ(b.g.Units[23].Name, "");
+    for (int u = 20; u <= 22; ++u) EXPECT_TRUE(b.g.Units[u] == zombie) << u;
+    EXPECT_TRUE(b.g.Units[23] == UnitRec{});
     EXPECT_EQ(b.g.Units[0].Health, 70);
 }
 
