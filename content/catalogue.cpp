@@ -1,9 +1,8 @@
 // The item catalogue and the fixed tables of supplies, ranks and awards.
 #include "content/catalogue.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -133,6 +132,15 @@ const FixedLoad FixedLoads[] = {
     {{"smle", "smlet"}, 10, 0, 0},
 };
 
+// The codes the game itself names: the bare hand, the charge, the preset
+// team's rifle and every code with a fixed load. A catalogue without one
+// of them cannot carry a battle.
+std::vector<const char*> neededCodes() {
+    std::vector<const char*> codes{"hand", "c4", "ak"};
+    for (const FixedLoad& load : FixedLoads) codes.insert(codes.end(), load.codes);
+    return codes;
+}
+
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     std::string out;
     size_t start = 0;
@@ -153,6 +161,7 @@ std::vector<std::string> splitTabs(const std::string& line) {
 }
 
 // A decimal number with an optional sign and decimal point, blanks around.
+// Read the same whatever the player's locale writes as a decimal mark.
 std::optional<double> parseDecimal(const std::string& text) {
     size_t i = 0, end = text.size();
     while (i < end && text[i] == ' ') ++i;
@@ -163,7 +172,7 @@ std::optional<double> parseDecimal(const std::string& text) {
     size_t digits = 0;
     bool point = false;
     for (; p < s.size(); ++p) {
-        if (std::isdigit(static_cast<unsigned char>(s[p]))) {
+        if (s[p] >= '0' && s[p] <= '9') {
             ++digits;
         } else if (s[p] == '.' && !point) {
             point = true;
@@ -172,7 +181,14 @@ std::optional<double> parseDecimal(const std::string& text) {
         }
     }
     if (digits == 0) return std::nullopt;
-    return std::strtod(s.c_str(), nullptr);
+    const bool negative = s[0] == '-';
+    const size_t from = s[0] == '+' || s[0] == '-' ? 1 : 0;
+    double v = 0;
+    const std::from_chars_result read =
+        std::from_chars(s.data() + from, s.data() + s.size(), v, std::chars_format::fixed);
+    // Too many digits for a double is far outside any 16-bit number.
+    if (read.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    return negative ? -v : v;
 }
 
 // Reads the catalogue one kept line at a time, naming the line in errors.
@@ -194,20 +210,21 @@ public:
     int16_t number(int field) const {
         const std::string& t = text(field);
         std::optional<double> v = parseDecimal(t);
-        if (!v) fail("field " + std::to_string(field) + " is not a number: '" + t + "'");
-        return ToInt16(*v, where() + ": field " + std::to_string(field) + " ('" + t + "')");
+        if (!v) fail("field " + std::to_string(field) + " is not a number: '" + ShownText(t) + "'");
+        return ToInt16(*v, where() + ": field " + std::to_string(field) + " ('" + ShownText(t) + "')");
     }
 
     // Seven digits, one count per fire mode.
     void modes(int field, CheckedArray<int16_t, 7>& modes) const {
         const std::string& t = text(field);
         if (t.size() < 7)
-            fail("field " + std::to_string(field) + " has fewer than 7 fire-mode digits: '" + t + "'");
+            fail("field " + std::to_string(field) + " has fewer than 7 fire-mode digits: '" +
+                 ShownText(t) + "'");
         for (int k = 0; k < 7; ++k) {
             char c = t[static_cast<size_t>(k)];
-            if (!std::isdigit(static_cast<unsigned char>(c)))
+            if (c < '0' || c > '9')
                 fail("field " + std::to_string(field) + " character " + std::to_string(k + 1) +
-                     " is not a digit: '" + t + "'");
+                     " is not a digit: '" + ShownText(t) + "'");
             modes[k] = static_cast<int16_t>(c - '0');
         }
     }
@@ -270,15 +287,25 @@ void InitTables(Game& g) {
 }
 
 void LoadWeapons(Game& g) {
-    std::ifstream in(g.path(CatalogueFile), std::ios::binary);
-    if (!in) throw GameError(std::string(CatalogueFile) + " is missing or cannot be read");
+    const std::string text = ReadRequiredDataFile(g, CatalogueFile);
 
     std::vector<WeaponRec> weapons;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+    }
+    for (const char* code : neededCodes()) {
+        bool found = false;
+        for (const WeaponRec& w : weapons) found = found || w.Code == code;
+        if (!found)
+            throw GameError(std::string(CatalogueFile) + " has no entry for '" + code +
+                            "', which the game needs");
     }
     g.Weapons = std::move(weapons);
 }

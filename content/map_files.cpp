@@ -1,8 +1,7 @@
 // The battlefield's three layer files and the terrain tables.
 #include "content/map_files.h"
 
-#include <fstream>
-#include <iterator>
+#include "content/shared.h"
 
 namespace bv {
 
@@ -60,9 +59,7 @@ constexpr size_t LineLength = MapWidth + 2;
 constexpr size_t LayerSize = LineLength * MapHeight;
 
 std::string readLayer(const Game& g, const std::string& shown) {
-    std::ifstream in(g.path(shown), std::ios::binary);
-    if (!in) throw GameError(shown + " is missing or cannot be read");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadRequiredDataFile(g, shown);
     if (bytes.size() < LayerSize)
         throw GameError(shown + " is too short: " + std::to_string(bytes.size()) + " of " +
                         std::to_string(LayerSize) + " characters");

@@ -2,10 +2,12 @@
 // ground items of a map.
 //
 // Every record is packed without gaps, numbers little-endian, texts blank
-// padded to their width. A missing or short file reads as empty records;
-// the readers never create a file. Every writer builds the whole file in
-// memory, writes it beside the target and renames it into place, so the
-// old file survives any failure whole.
+// padded to their width. A missing file, and the records a short file
+// lacks, read as empty records; any other failure to read is an error, so
+// a stash that cannot be read is never taken for an empty one. The readers
+// never create a file. Every writer builds the whole file in memory,
+// writes it beside the target and renames it into place, so the old file
+// survives any failure whole.
 #include "content/record_files.h"
 
 #include <fcntl.h>
@@ -14,8 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "content/shared.h"
 
 namespace bv {
 
@@ -198,10 +200,34 @@ std::string fileHeader(int count, const std::string& code) {
 // --- files ------------------------------------------------------------------
 
 // The whole content of a record file; empty when it is missing.
-std::string readRecordFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string readRecordFile(const Game& g, const std::string& relative) {
+    return ReadDataFile(g, relative).value_or(std::string());
+}
+
+// An item the catalogue does not know would only come to light later, as a
+// picture that cannot be found: name the file and the slot now.
+void checkItemCode(const Game& g, const ItemRec& item, const std::string& where) {
+    if (item.Code.empty()) return;
+    for (const WeaponRec& w : g.Weapons)
+        if (w.Code == item.Code) return;
+    throw GameError(where + ": item '" + ShownText(item.Code) + "' is not in dat/weapons.dat");
+}
+
+void checkRange(int value, int last, const std::string& what, const std::string& where) {
+    if (value > last)
+        throw GameError(where + ": " + what + " " + std::to_string(value) + " is outside 0.." +
+                        std::to_string(last));
+}
+
+// The fields of a stored fighter that index the game's tables.
+void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
+    const std::string where =
+        "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
+    checkRange(u.Rank, 23, "rank", where);
+    checkRange(u.Facing, 7, "facing", where);
+    checkRange(u.Stance, 3, "stance", where);
+    for (int j = 0; j < RosterItems; ++j)
+        checkItemCode(g, u.Inventory[j], where + " slot " + std::to_string(j));
 }
 
 // Record n (from 1) of a file's bytes, or nothing when the file ends before
@@ -222,7 +248,13 @@ bool recordAt(const std::string& file, int n, int size, std::string& rec) {
 // before it replaces the old file. `shown` names the file in errors.
 void writeFileWhole(const std::string& path, const std::string& bytes, const std::string& shown) {
     const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A write killed midway leaves its temporary file behind. Clear it, and
+    // make the new one afresh, so nothing that stands in its place (a link
+    // to another file) is ever written through.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
+        throw GameError(shown + ": cannot be written: the old " + shown + ".tmp cannot be removed: " +
+                        std::strerror(errno));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) throw GameError(shown + ": cannot be written: " + std::strerror(errno));
     size_t done = 0;
     while (done < bytes.size()) {
@@ -310,7 +342,7 @@ void WriteGroundItemsFile(const std::string& path, const std::vector<GroundCell>
 // --- the stored squad ---------------------------------------------------------
 
 void LoadRoster(Game& g) {
-    const std::string file = readRecordFile(g.path("dat/save.dat"));
+    const std::string file = readRecordFile(g, "dat/save.dat");
     std::string rec;
     int last = recordAt(file, 1, RosterRecordSize, rec) ? static_cast<uint8_t>(rec[2]) : 0;
     // The file has room for 20 fighters; a larger count would spill into
@@ -322,6 +354,8 @@ void LoadRoster(Game& g) {
         if (!recordAt(file, i + 2, RosterRecordSize, rec)) rec = blankRecord;
         readRosterRecord(rec, g.Units[BlockRoster * 20 + i]);
     }
+    for (int i = 0; i <= g.BlockLast[BlockRoster]; ++i)
+        checkStoredFighter(g, g.Units[BlockRoster * 20 + i], i + 1);
 }
 
 void RosterToSquad(Game& g) {
@@ -337,13 +371,13 @@ void SquadToRoster(Game& g) {
 // --- the vehicle's stash ------------------------------------------------------
 
 void LoadApc(Game& g) {
-    const std::string file = readRecordFile(g.path("dat/apc.dat"));
+    const std::string file = readRecordFile(g, "dat/apc.dat");
     std::string rec;
-    if (recordAt(file, 2, StashRecordSize, rec)) {
-        g.ApcStash = readStashRecord(rec).Items;
-    } else {
-        g.ApcStash = CheckedArray<ItemRec, GroundSlots>{};
-    }
+    CheckedArray<ItemRec, GroundSlots> stash{};
+    if (recordAt(file, 2, StashRecordSize, rec)) stash = readStashRecord(rec).Items;
+    for (int j = 0; j < GroundSlots; ++j)
+        checkItemCode(g, stash[j], "dat/apc.dat slot " + std::to_string(j));
+    g.ApcStash = stash;
 }
 
 void SaveApc(Game& g) {
@@ -357,7 +391,7 @@ void SaveApc(Game& g) {
 void LoadGroundItems(Game& g, const std::string& mapName,
                      const std::function<void(int x, int y)>& weaponAdd) {
     const std::string shown = "map/" + mapName + "g.map";
-    const std::string file = readRecordFile(g.path(shown));
+    const std::string file = readRecordFile(g, shown);
     std::string rec;
     int count = recordAt(file, 1, StashRecordSize, rec) ? static_cast<uint8_t>(rec[12]) : 0;
 
@@ -371,6 +405,9 @@ void LoadGroundItems(Game& g, const std::string& mapName,
             throw GameError(shown + " record " + std::to_string(k + 2) + ": cell (" +
                             std::to_string(cell.X) + ", " + std::to_string(cell.Y) +
                             ") is off the field");
+        for (int j = 0; j < GroundSlots; ++j)
+            checkItemCode(g, cell.Items[j],
+                          shown + " record " + std::to_string(k + 2) + " slot " + std::to_string(j));
         cells.push_back(cell);
     }
     for (const StashRecord& cell : cells) {

@@ -1,12 +1,16 @@
 // Countries and the small routines many parts of the game share.
 #include "content/shared.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <thread>
 
 namespace bv {
@@ -19,15 +23,78 @@ namespace {
 // second, a run half that and a crawl twice as long.
 constexpr double TurnSeconds = 0.008 / (20.0 * 20.0 * 1000.0);
 
+// No data file of the game comes near this; anything larger is not one.
+constexpr size_t DataFileLimit = 16u << 20;
+
+// Closes a descriptor however the read ends.
+struct FileHandle {
+    int fd;
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+[[noreturn]] void unreadable(const std::string& relative, int err) {
+    throw GameError(relative + " cannot be read: " + std::strerror(err));
+}
+
 }  // namespace
+
+// --- data files -----------------------------------------------------------------
+
+std::optional<std::string> ReadDataFile(const Game& g, const std::string& relative) {
+    // Non-blocking, so that a pipe in the file's place cannot hang the
+    // start; it is refused below like any other thing that is no file.
+    FileHandle file{::open(g.path(relative).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        unreadable(relative, errno);
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) unreadable(relative, errno);
+    if (S_ISDIR(info.st_mode)) throw GameError(relative + " is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) throw GameError(relative + " is not a plain file");
+
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) unreadable(relative, errno);
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > DataFileLimit)
+            throw GameError(relative + " is too large: more than " +
+                            std::to_string(DataFileLimit >> 20) + " MiB");
+    }
+}
+
+std::string ReadRequiredDataFile(const Game& g, const std::string& relative) {
+    std::optional<std::string> bytes = ReadDataFile(g, relative);
+    if (!bytes) throw GameError(relative + " is missing");
+    return std::move(*bytes);
+}
+
+std::string ShownText(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 32 && b < 127 && b != '\\') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += hex[b >> 4];
+            shown += hex[b & 15];
+        }
+    }
+    return shown;
+}
 
 // --- countries ----------------------------------------------------------------
 
 void LoadCountries(Game& g) {
-    const std::string shown = "dat/countries.dat";
-    std::ifstream in(g.path(shown), std::ios::binary);
-    if (!in) throw GameError(shown + " is missing or cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadRequiredDataFile(g, "dat/countries.dat");
 
     // A line break separates two texts just as "|" does; a lone CR or LF
     // is part of a text.
@@ -105,9 +172,11 @@ int16_t ToInt16(double v, const std::string& what) {
     if (std::isnan(v)) throw GameError(what + " is not a number");
     const double r = RoundHalfEven(v);
     if (r < -32768.0 || r > 32767.0) {
+        // The player's locale has no say in how the value is written.
         char shownValue[64];
-        std::snprintf(shownValue, sizeof shownValue, "%.17g", v);
-        throw GameError(what + " is outside -32768..32767: " + shownValue);
+        const auto written = std::to_chars(shownValue, shownValue + sizeof shownValue, v);
+        throw GameError(what + " is outside -32768..32767: " +
+                        std::string(shownValue, written.ptr));
     }
     return static_cast<int16_t>(r);
 }

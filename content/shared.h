@@ -3,11 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "content/game.h"
 
 namespace bv {
+
+// The whole content of the data file `relative` in the program's folder,
+// or nothing when no such file exists. Any other failure to open or read
+// it (a folder in its place, no permission, an I/O error) is a GameError
+// naming the file and the reason: never an empty file.
+std::optional<std::string> ReadDataFile(const Game& g, const std::string& relative);
+// The same for a file the game cannot start without: missing is an error.
+std::string ReadRequiredDataFile(const Game& g, const std::string& relative);
+// A text from a data file as an error message shows it: bytes outside
+// printable ASCII written as \xHH.
+std::string ShownText(const std::string& text);
 
 void LoadCountries(Game& g);
 std::string CountryName(const Game& g, const std::string& key);

@@ -195,10 +195,6 @@ void OpenInfoWindow(Game& g);
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();
 
-// The fourth value of facing's record in dat/ori.dat, as the window's
-// "ori: " line shows it.
-std::string FacingName(const Game& g, int facing);
-
 // The more-info text of fighter unit, each line ended by a carriage return.
 std::string MoreInfoText(const Game& g, int16_t unit);
 

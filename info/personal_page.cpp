@@ -3,12 +3,11 @@
 // item's flag and the more-info text.
 #include <QLabel>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
+#include "info/facing_table.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
@@ -17,54 +16,6 @@
 namespace bv {
 
 namespace {
-
-constexpr const char* OriFile = "dat/ori.dat";
-
-std::string Trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-// A number as its plain decimal form; any other text as it stands.
-std::string PlainValue(const std::string& token) {
-    if (token.empty()) return token;
-    std::istringstream in(token);
-    double v = 0;
-    in >> v;
-    if (!in || !in.eof()) return token;
-    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    std::ostringstream out;
-    out.precision(15);
-    out << v;
-    return out.str();
-}
-
-// The values of one line of a free-format text file: separated by commas,
-// surrounding blanks dropped, a quoted value taken without its quotes and
-// free to hold commas.
-void SplitValues(const std::string& line, std::vector<std::string>& values) {
-    size_t i = 0;
-    const size_t n = line.size();
-    while (i <= n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::string value;
-        if (i < n && line[i] == '"') {
-            const size_t close = line.find('"', i + 1);
-            value = line.substr(i + 1, (close == std::string::npos ? n : close) - i - 1);
-            i = close == std::string::npos ? n : close + 1;
-            const size_t comma = line.find(',', i);
-            i = comma == std::string::npos ? n + 1 : comma + 1;
-        } else {
-            const size_t comma = line.find(',', i);
-            const size_t end = comma == std::string::npos ? n : comma;
-            value = PlainValue(Trim(line.substr(i, end - i)));
-            i = end + 1;
-        }
-        values.push_back(value);
-    }
-}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -101,21 +52,6 @@ const AttributeLine Attributes[14] = {
 };
 
 }  // namespace
-
-std::string FacingName(const Game& g, int facing) {
-    std::ifstream in(g.path(OriFile));
-    if (!in) throw GameError(std::string(OriFile) + ": the facing table is missing");
-    std::vector<std::string> values;
-    const size_t wanted = static_cast<size_t>(facing + 1) * 5;
-    std::string line;
-    while (values.size() < wanted && std::getline(in, line)) {
-        if (Trim(line).empty()) continue;
-        SplitValues(line, values);
-    }
-    if (facing < 0 || values.size() < wanted)
-        throw GameError(std::string(OriFile) + ": no record for facing " + std::to_string(facing));
-    return values[wanted - 2];
-}
 
 std::string MoreInfoText(const Game& g, int16_t unit) {
     const UnitRec& u = g.Units[unit];

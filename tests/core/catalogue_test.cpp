@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+
 #include "content/catalogue.h"
 #include "tests/core/loader_files.h"
 
@@ -22,6 +23,9 @@ TEST_F(CatalogueTest, KeepsEveryEntryLineInOrder) {
     for (const WeaponRec& w : g->Weapons) codes.push_back(w.Code);
     std::vector<std::string> expect{"m4",     "grenade", "bigm",     "m4",  "sling",
                                     "medkit", "helmet1", "m203", "crossbow", "clip"};
+    // The file ends with the entries the game needs, one line each.
+    ASSERT_EQ(codes.size(), expect.size() + 31);
+    codes.resize(expect.size());
     EXPECT_EQ(codes, expect);
 }
 
@@ -126,7 +130,7 @@ TEST_F(CatalogueTest, NewItemsStartByCodeThenByClass) {
     ItemFromWeapon(*g, m203, WeaponIndex(*g, "m203"));
     EXPECT_EQ(m203.IsLong, 1);
     EXPECT_EQ(m203.Supply2, "40gren");
-    EXPECT_THROW(ItemFromWeapon(*g, m203, 10), GameError);
+    EXPECT_THROW(ItemFromWeapon(*g, m203, static_cast<int16_t>(g->Weapons.size())), GameError);
 }
 
 // --- bad catalogues -----------------------------------------------------------
@@ -140,6 +144,26 @@ std::string line(std::vector<std::string> fields) {
 std::vector<std::string> goodWeapon() {
     return {"1", "m", "m4", "rifle", "40", "70", "12", "30", "1000", "0", "1130000",
             "5nato", "0", "0", "0", "1", "0", "us", "M4", "0"};
+}
+
+// The codes a catalogue must hold: the bare hand, the charge, the preset
+// team's rifle and every code with a fixed load of a new item.
+const std::vector<std::string> NeededCodes{
+    "hand",     "c4",       "ak",        "mm1",      "m203",     "m4m203",   "steyrm203",
+    "xm8xm320", "famasm203", "xm8lss",   "mkey",     "nova",     "spas",     "super90",
+    "jackham",  "rem870l",  "rem870gs",  "rem870m",  "rem870s",  "thronives", "shuriken",
+    "shaken",   "crossbow", "airpipe",   "anschutz", "anslgw",   "anslgg",   "anslgs",
+    "american", "luger",    "lahti",     "smle",     "smlet"};
+
+// One plain entry for each needed code but `leftOut`.
+std::string neededEntries(const std::string& leftOut = "") {
+    std::string lines;
+    for (const std::string& code : NeededCodes)
+        if (code != leftOut)
+            lines += line({"0", "s", code, "_", "_", "_", "_", "_", "_", "_", "_", "0", "0", "0",
+                           "0", "0", "0", "0", "0", "0"}) +
+                     "\r\n";
+    return lines;
 }
 
 std::vector<std::string> with(int field, const std::string& value) {
@@ -189,12 +213,44 @@ TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
 
 TEST(CatalogueErrors, AcceptsNumbersAtTheEdgesOfTheRange) {
     ScratchFolder folder;
-    folder.write("dat/weapons.dat", line(with(4, "-32768")) + "\n" + line(with(4, "+32766.5")) + "\n");
+    folder.write("dat/weapons.dat",
+                 line(with(4, "-32768")) + "\n" + line(with(4, "+32766.5")) + "\n" + neededEntries());
     auto g = makeGame();
     g->baseDir = folder.base();
     LoadWeapons(*g);
     EXPECT_EQ(g->Weapons[0].Power, -32768);
     EXPECT_EQ(g->Weapons[1].Power, 32766);
+}
+
+TEST(CatalogueErrors, AnEntryTheGameNeedsIsMissing) {
+    struct Case {
+        std::string content, missing;
+    };
+    std::vector<Case> cases{{"", "hand"}, {"# only comments\r\n", "hand"}};
+    for (const std::string& code : NeededCodes) cases.push_back({neededEntries(code), code});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat", c.content);
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        g->Weapons = {WeaponRec{}};
+        try {
+            LoadWeapons(*g);
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "dat/weapons.dat has no entry for '" + c.missing + "', which the game needs");
+        }
+        EXPECT_EQ(g->Weapons.size(), 1u);  // the old catalogue stays
+    }
+    // With every needed entry the catalogue loads, whatever their class.
+    ScratchFolder folder;
+    folder.write("dat/weapons.dat", neededEntries());
+    auto g = makeGame();
+    g->baseDir = folder.base();
+    LoadWeapons(*g);
+    EXPECT_EQ(g->Weapons.size(), NeededCodes.size());
 }
 
 TEST(CatalogueErrors, MissingFile) {
@@ -205,7 +261,31 @@ TEST(CatalogueErrors, MissingFile) {
         InitTables(*g);
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "dat/weapons.dat is missing or cannot be read");
+        EXPECT_EQ(std::string(e.what()), "dat/weapons.dat is missing");
+    }
+}
+
+// Qt takes up the player's locale at start; a German one writes 13,5.
+TEST(CatalogueLocale, DecimalPointsReadTheSameUnderACommaDecimalLocale) {
+    ScratchFolder folder;
+    folder.write("dat/weapons.dat", line(with(4, "13.5")) + "\r\n" + line(with(5, "-1.5")) + "\r\n" +
+                                        line(with(6, "0.51")) + "\r\n" + neededEntries());
+    auto g = makeGame();
+    g->baseDir = folder.base();
+    testing::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no de_DE locale here; scripts/deps.sh makes one";
+    LoadWeapons(*g);
+    EXPECT_EQ(g->Weapons[0].Power, 14);     // not 13, the "13" before the point
+    EXPECT_EQ(g->Weapons[1].Accuracy, -2);  // halves to even, not -1
+    EXPECT_EQ(g->Weapons[2].TimeCost, 1);
+
+    folder.write("dat/weapons.dat", line(with(4, "32767.5")));
+    try {
+        LoadWeapons(*g);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "dat/weapons.dat line 1: field 4 ('32767.5') is outside -32768..32767: 32767.5");
     }
 }
 

@@ -210,8 +210,8 @@ TEST_F(MapTest, MissingOrShortLayerFilesNameTheFile) {
         std::string content;  // empty: the file is missing
         std::string message;
     } cases[] = {
-        {"map/491.map", "", "map/491.map is missing or cannot be read"},
-        {"map/493.map", "", "map/493.map is missing or cannot be read"},
+        {"map/491.map", "", "map/491.map is missing"},
+        {"map/493.map", "", "map/493.map is missing"},
         {"map/492.map", Layers::blankLayer().substr(1), "map/492.map is too short: 3587 of 3588 characters"},
     };
     for (const Case& c : cases) {

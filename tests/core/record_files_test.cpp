@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "content/catalogue.h"
@@ -54,10 +56,19 @@ UnitRec fighter(const std::string& name, uint8_t rank) {
     return u;
 }
 
+// A program folder of its own and a catalogue that knows the items the
+// tests store.
 struct GameFixture : ::testing::Test {
     ScratchFolder folder;
     std::unique_ptr<Game> g = makeGame();
-    void SetUp() override { g->baseDir = folder.base(); }
+    void SetUp() override {
+        g->baseDir = folder.base();
+        for (const char* code : {"m4", "med", "gren", "ak47", "abcdefghij", "old", "kept"}) {
+            WeaponRec w;
+            w.Code = code;
+            g->Weapons.push_back(w);
+        }
+    }
 };
 
 // --- the stored squad ---------------------------------------------------------
@@ -154,6 +165,47 @@ TEST_F(GameFixture, MissingOrShortRosterReadsAsOneEmptyFighterAndIsNotCreated) {
     EXPECT_EQ(g->Units[61].Name, "");
 }
 
+// A stored value the game's tables cannot take stops the load naming the
+// file, the fighter and the value, before it could surface as a missing
+// picture or an index far from the file.
+TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
+    struct Case {
+        std::function<void(UnitRec&)> spoil;
+        std::string message;
+    } cases[] = {
+        {[](UnitRec& u) { u.Facing = 8; }, "dat/save.dat fighter 2 (Baker): facing 8 is outside 0..7"},
+        {[](UnitRec& u) { u.Stance = 200; },
+         "dat/save.dat fighter 2 (Baker): stance 200 is outside 0..3"},
+        {[](UnitRec& u) { u.Rank = 24; }, "dat/save.dat fighter 2 (Baker): rank 24 is outside 0..23"},
+        {[](UnitRec& u) { u.Inventory[21].Code = "m4m203"; },
+         "dat/save.dat fighter 2 (Baker) slot 21: item 'm4m203' is not in dat/weapons.dat"},
+        {[](UnitRec& u) { u.Inventory[0].Code = "m\x01\xff"; },
+         "dat/save.dat fighter 2 (Baker) slot 0: item 'm\\x01\\xFF' is not in dat/weapons.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        UnitRec baker = fighter("Baker", 0);
+        c.spoil(baker);
+        WriteRosterFile(folder.path("dat/save.dat"), {fighter("Able", 1), baker});
+        try {
+            LoadRoster(*g);
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // A record past the header's count is never used, so never checked.
+    UnitRec unused = fighter("Unused", 0);
+    unused.Facing = 99;
+    unused.Inventory[3].Code = "nothing";
+    WriteRosterFile(folder.path("dat/save.dat"), {fighter("Able", 1), unused});
+    std::string bytes = folder.read("dat/save.dat");
+    bytes[2] = 0;
+    folder.write("dat/save.dat", bytes);
+    LoadRoster(*g);
+    EXPECT_EQ(g->Units[61].Facing, 99);
+}
+
 TEST(RosterWriter, RefusesASquadItCannotStore) {
     ScratchFolder folder;
     EXPECT_THROW(WriteRosterFile(folder.path("dat/save.dat"), {}), GameError);
@@ -205,6 +257,23 @@ TEST_F(GameFixture, StashRoundTripCutsTextsAndKeepsExtra) {
     EXPECT_EQ(g->ApcStash[0], expect);
 }
 
+TEST_F(GameFixture, AnItemTheCatalogueLacksStopsTheStashNamingItsSlot) {
+    g->ApcStash[29] = item("m4");
+    g->ApcStash[29].Code = "nosuch";
+    SaveApc(*g);
+    const std::string bytes = folder.read("dat/apc.dat");
+    g->ApcStash = {};
+    g->ApcStash[0] = item("kept");
+    try {
+        LoadApc(*g);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "dat/apc.dat slot 29: item 'nosuch' is not in dat/weapons.dat");
+    }
+    EXPECT_EQ(g->ApcStash[0], item("kept"));
+    EXPECT_EQ(folder.read("dat/apc.dat"), bytes);
+}
+
 TEST_F(GameFixture, MissingOrShortStashIsEmptyAndNotCreated) {
     g->ApcStash[3] = item("m4");
     LoadApc(*g);
@@ -232,6 +301,32 @@ TEST_F(GameFixture, FailedStashWriteLeavesTheOldFileWhole) {
         EXPECT_NE(std::string(e.what()).find("dat/apc.dat"), std::string::npos) << e.what();
     }
     EXPECT_EQ(folder.read("dat/apc.dat"), before);
+}
+
+// A write killed midway leaves dat/apc.dat.tmp behind. The next write
+// clears it and never writes through it, even when it links elsewhere.
+TEST_F(GameFixture, AStaleTemporaryFileIsClearedNotWrittenThrough) {
+    g->ApcStash[0] = item("m4");
+    for (const char* stale : {"file", "link"}) {
+        SCOPED_TRACE(stale);
+        namespace fs = std::filesystem;
+        const std::string tmp = folder.path("dat/apc.dat.tmp");
+        folder.write("other.dat", "someone else's");
+        fs::remove(tmp);
+        if (std::string(stale) == "file") {
+            folder.write("dat/apc.dat.tmp", std::string(5000, 'x'));
+            fs::permissions(tmp, fs::perms::owner_read);
+        } else {
+            fs::create_symlink(folder.path("other.dat"), tmp);
+        }
+        SaveApc(*g);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+        EXPECT_FALSE(fs::is_symlink(folder.path("dat/apc.dat")));
+        EXPECT_EQ(folder.read("other.dat"), "someone else's");
+        g->ApcStash = {};
+        LoadApc(*g);
+        EXPECT_EQ(g->ApcStash[0], item("m4"));
+    }
 }
 
 TEST_F(GameFixture, StashWriterRefusesACountBeyondItsByte) {
@@ -324,6 +419,25 @@ TEST_F(GroundItemsTest, ACellOffTheFieldStopsLoadingBeforeAnythingLands) {
         EXPECT_TRUE(markers.empty());
         EXPECT_EQ(g->GroundItems(0, 3, 4), ItemRec{});
     }
+}
+
+TEST_F(GroundItemsTest, AnItemTheCatalogueLacksStopsLoadingBeforeAnythingLands) {
+    GroundCell a;
+    a.X = 3;
+    a.Y = 4;
+    a.Items[0] = item("m4");
+    GroundCell b = a;
+    b.Items[7] = item("nosuch");
+    WriteGroundItemsFile(folder.path("map/49g.map"), {a, b});
+    try {
+        load();
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "map/49g.map record 3 slot 7: item 'nosuch' is not in dat/weapons.dat");
+    }
+    EXPECT_TRUE(markers.empty());
+    EXPECT_EQ(g->GroundItems(0, 3, 4), ItemRec{});
 }
 
 TEST_F(GroundItemsTest, MissingFileOrMissingRecordsPlaceNothing) {

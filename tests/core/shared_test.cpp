@@ -55,7 +55,7 @@ TEST(Countries, MissingFileIsAnError) {
         LoadCountries(*g);
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "dat/countries.dat is missing or cannot be read");
+        EXPECT_EQ(std::string(e.what()), "dat/countries.dat is missing");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "content/catalogue.h"
 #include "content/record_files.h"
 #include "play_fixture.h"
 #include "rules/hand.h"
@@ -342,7 +343,7 @@ TEST_F(PlayTest, NextTurnButtonPassesTheTurn) {
 }
 
 TEST_F(PlayTest, ExitMenuEndsTheBattleWritingTheStash) {
-    g->ApcStash[3].Code = "knife";
+    g->ApcStash[3].Code = "kabar";
     g->ApcStash[3].Supply = "knife";
     bool quit = false;
     window.onQuit = [&] { quit = true; };
@@ -355,11 +356,13 @@ TEST_F(PlayTest, ExitMenuEndsTheBattleWritingTheStash) {
 
     auto written = makeGame();
     written->baseDir = base;
+    InitTables(*written);
     LoadApc(*written);
-    EXPECT_EQ(written->ApcStash[3].Code, "knife");
+    EXPECT_EQ(written->ApcStash[3].Code, "kabar");
     // The stash of the runtime folder itself is untouched.
     auto shipped = makeGame();
     shipped->baseDir = BV_RUNTIME;
+    InitTables(*shipped);
     LoadApc(*shipped);
     EXPECT_NE(shipped->ApcStash[3], written->ApcStash[3]);
 }
