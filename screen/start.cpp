@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 
 #include "content/checked.h"
 #include "content/game.h"
@@ -13,23 +15,27 @@ namespace bv {
 
 namespace {
 
-void ShowFatal(const GameError& e) {
-    QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(e.what()));
+// The text of the fault in flight: a content error says what is wrong
+// with which file; anything else is a fault of the program itself.
+std::string FaultText() {
+    try {
+        throw;
+    } catch (const GameError& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("An unexpected error stopped the game: ") + e.what();
+    } catch (...) {
+        return "An unexpected error stopped the game.";
+    }
 }
 
 // A fault found inside an event handler cannot travel up through the
-// event loop: it is shown here and the program ends at once, writing
-// nothing.
+// event loop: it is reported here.
 class GameApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const GameError& e) {
-            ShowFatal(e);
-            std::exit(1);
-        }
+        return DispatchGuarded([&] { return QApplication::notify(receiver, event); });
     }
 };
 
@@ -55,17 +61,37 @@ int Main(QApplication& app, Game& g) {
 
 }  // namespace
 
+void ReportFatal(const std::string& text) {
+    std::cerr << "Brakvane: " << text << std::endl;
+    QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(text));
+}
+
+int RunGuarded(const std::function<int()>& start) {
+    try {
+        return start();
+    } catch (...) {
+        ReportFatal(FaultText());
+        return 1;
+    }
+}
+
+bool DispatchGuarded(const std::function<bool()>& dispatch) {
+    try {
+        return dispatch();
+    } catch (...) {
+        ReportFatal(FaultText());
+        std::exit(1);
+    }
+}
+
 int runBrakvane(int argc, char** argv) {
     GameApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    auto game = makeGame();
-    game->baseDir = programDir();
-    try {
+    return RunGuarded([&] {
+        auto game = makeGame();
+        game->baseDir = programDir();
         return Main(app, *game);
-    } catch (const GameError& e) {
-        ShowFatal(e);
-        return 1;
-    }
+    });
 }
 
 }  // namespace bv
