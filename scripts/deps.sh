@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Brakvane needs to build, test and run.
+# Installs the Debian packages Brakvane needs to build, test and run, and
+# the German locale some tests read data files under.
+#   scripts/deps.sh          what scripts/play and scripts/test need
+#   scripts/deps.sh deep     also clang and its sanitizer and fuzzer runtimes
+#                            (scripts/deep-checks)
 # Runs apt-get update only when something is actually missing.
 set -euo pipefail
 
@@ -8,8 +12,14 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libopenal-dev libsndfile1-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core locales
 )
+if [ "${1:-}" = deep ]; then
+  PACKAGES+=(clang libclang-rt-dev llvm)
+fi
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -17,9 +27,14 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+# A player's locale may write a decimal comma: the tests read the data
+# files under de_DE.UTF-8 to prove it changes nothing.
+installed_locales=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$installed_locales"; then
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
