@@ -1,0 +1,120 @@
+// One libFuzzer target per data file the game reads: the input takes the
+// place of that file in a program folder that holds the shipped content,
+// and the file's loader reads it. A GameError is the loader's proper answer
+// to a broken file; any other exception, a crash or a sanitizer report is
+// a fault. BV_FUZZ_FILE names the file this target feeds.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/game.h"
+#include "content/map_files.h"
+#include "content/record_files.h"
+#include "content/shared.h"
+#include "info/facing_table.h"
+
+namespace bv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Loader {
+    const char* file;
+    std::function<void(Game&)> load;
+};
+
+void loadCatalogue(Game& g) {
+    InitTables(g);
+    // What the game asks of a catalogue once it is read.
+    for (size_t i = 0; i < g.Weapons.size(); ++i) {
+        ItemRec item;
+        ItemFromWeapon(g, item, static_cast<int16_t>(i));
+        ItemCategory(g, g.Weapons[i].Code);
+    }
+}
+
+void loadCountries(Game& g) {
+    LoadCountries(g);
+    CountryName(g, "us");
+    CountryName(g, "");
+}
+
+void loadMap(Game& g) {
+    g.BlockLast[BlockStartPoints] = -1;  // as a new game leaves it
+    LoadMap(g, "49");
+}
+
+void loadFacings(Game& g) {
+    for (int facing = 0; facing < 8; ++facing) FacingName(g, facing);
+}
+
+const Loader Loaders[] = {
+    {"dat/weapons.dat", loadCatalogue},
+    {"dat/countries.dat", loadCountries},
+    {"map/491.map", loadMap},
+    {"map/492.map", loadMap},
+    {"map/493.map", loadMap},
+    {"map/49g.map", [](Game& g) { LoadGroundItems(g, "49", [](int, int) {}); }},
+    {"dat/save.dat", [](Game& g) { LoadRoster(g); RosterToSquad(g); }},
+    {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
+    {"dat/ori.dat", loadFacings},
+};
+
+const Loader& thisLoader() {
+    for (const Loader& l : Loaders)
+        if (std::string(l.file) == BV_FUZZ_FILE) return l;
+    std::abort();
+}
+
+// A program folder with the shipped dat/ and map/, removed at exit.
+fs::path programFolder;
+
+void removeProgramFolder() {
+    std::error_code ignored;
+    fs::remove_all(programFolder, ignored);
+}
+
+// The game every input is read into, with the shipped catalogue: made once,
+// for it is large.
+Game& fuzzGame() {
+    static std::unique_ptr<Game> game = [] {
+        std::string pattern = (fs::temp_directory_path() / "brakvane-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        programFolder = pattern;
+        std::atexit(removeProgramFolder);
+        for (const char* dir : {"dat", "map"})
+            fs::copy(fs::path(BV_RUNTIME) / dir, programFolder / dir, fs::copy_options::recursive);
+        auto g = makeGame();
+        g->baseDir = programFolder.string() + "/";
+        g->pace = 0;
+        InitTables(*g);
+        return g;
+    }();
+    return *game;
+}
+
+}  // namespace
+}  // namespace bv
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace bv;
+    Game& g = fuzzGame();
+    const Loader& loader = thisLoader();
+    {
+        std::ofstream out(g.path(loader.file), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    try {
+        loader.load(g);
+    } catch (const GameError&) {
+        // A broken file, told to the player as such.
+    }
+    return 0;
+}
