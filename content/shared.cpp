@@ -80,7 +80,7 @@ std::string ShownText(const std::string& text) {
     std::string shown;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 32 && b < 127 && b != '\\') {
+        if (b >= 32 && b != 127 && b != '\\') {
             shown += c;
         } else {
             shown += "\\x";

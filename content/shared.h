@@ -17,8 +17,8 @@ namespace bv {
 std::optional<std::string> ReadDataFile(const Game& g, const std::string& relative);
 // The same for a file the game cannot start without: missing is an error.
 std::string ReadRequiredDataFile(const Game& g, const std::string& relative);
-// A text from a data file as an error message shows it: bytes outside
-// printable ASCII written as \xHH.
+// A text from a data file as an error message shows it: control
+// characters and the backslash written as \xHH.
 std::string ShownText(const std::string& text);
 
 void LoadCountries(Game& g);

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -89,7 +91,8 @@ TEST(DataFileErrors, OnlyAMissingFileReadsAsNothing) {
         ReadDataFile(*g, "map/49g.map");
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "map/49g.map cannot be read: Not a directory");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("map/49g.map cannot be read: ") + std::strerror(ENOTDIR));
     }
 }
 

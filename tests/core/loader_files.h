@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -90,9 +92,10 @@ struct UnreadableCase {
 };
 
 inline std::vector<UnreadableCase> unreadableCases() {
+    const std::string cannot = "cannot be read: ";
     std::vector<UnreadableCase> cases{{"folder", "is a folder, not a file"},
-                                      {"I/O error", "cannot be read: Input/output error"}};
-    if (::geteuid() != 0) cases.push_back({"no permission", "cannot be read: Permission denied"});
+                                      {"I/O error", cannot + std::strerror(EIO)}};
+    if (::geteuid() != 0) cases.push_back({"no permission", cannot + std::strerror(EACCES)});
     return cases;
 }
 

@@ -179,8 +179,8 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
         {[](UnitRec& u) { u.Rank = 24; }, "dat/save.dat fighter 2 (Baker): rank 24 is outside 0..23"},
         {[](UnitRec& u) { u.Inventory[21].Code = "m4m203"; },
          "dat/save.dat fighter 2 (Baker) slot 21: item 'm4m203' is not in dat/weapons.dat"},
-        {[](UnitRec& u) { u.Inventory[0].Code = "m\x01\xff"; },
-         "dat/save.dat fighter 2 (Baker) slot 0: item 'm\\x01\\xFF' is not in dat/weapons.dat"},
+        {[](UnitRec& u) { u.Inventory[0].Code = std::string("m\0\x1b", 3); },
+         "dat/save.dat fighter 2 (Baker) slot 0: item 'm\\x00\\x1B' is not in dat/weapons.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
