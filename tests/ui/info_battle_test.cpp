@@ -103,6 +103,7 @@ TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
 
         auto written = makeGame();
         written->baseDir = g->baseDir;
+        written->Weapons = g->Weapons;  // the stash is read against the catalogue
         LoadApc(*written);
         std::map<int, std::string> stash;
         for (int i = 0; i < GroundSlots; ++i)

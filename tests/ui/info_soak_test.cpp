@@ -336,6 +336,7 @@ TEST_F(InfoSoakTest, EveryItemStaysInOnePlaceAndExitEndsTheProgram) {
     // Every item is somewhere, the vehicle's in its file.
     auto written = makeGame();
     written->baseDir = g->baseDir;
+    written->Weapons = g->Weapons;  // the stash is read against the catalogue
     LoadApc(*written);
     for (int i = 0; i < GroundSlots; ++i)
         EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i]) << "stash slot " << i << ": " << g->ApcStash[i].Code;
