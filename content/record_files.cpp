@@ -372,6 +372,14 @@ void SquadToRoster(Game& g) {
 
 void LoadApc(Game& g) {
     const std::string file = readRecordFile(g, "dat/apc.dat");
+    // The stash is written back at the end of the battle: a file cut short
+    // (by a full disk or a copy stopped halfway) must not be read as an
+    // empty vehicle and then overwritten with one. An empty file holds
+    // nothing to lose.
+    const size_t whole = 2 * static_cast<size_t>(StashRecordSize);
+    if (!file.empty() && file.size() < whole)
+        throw GameError("dat/apc.dat is cut short: " + std::to_string(file.size()) + " of " +
+                        std::to_string(whole) + " bytes");
     std::string rec;
     CheckedArray<ItemRec, GroundSlots> stash{};
     if (recordAt(file, 2, StashRecordSize, rec)) stash = readStashRecord(rec).Items;

@@ -274,16 +274,39 @@ TEST_F(GameFixture, AnItemTheCatalogueLacksStopsTheStashNamingItsSlot) {
     EXPECT_EQ(folder.read("dat/apc.dat"), bytes);
 }
 
-TEST_F(GameFixture, MissingOrShortStashIsEmptyAndNotCreated) {
+TEST_F(GameFixture, MissingOrEmptyStashIsEmptyAndNotCreated) {
     g->ApcStash[3] = item("m4");
     LoadApc(*g);
     EXPECT_EQ(g->ApcStash[3], ItemRec{});
     EXPECT_FALSE(folder.exists("dat/apc.dat"));
 
-    folder.write("dat/apc.dat", std::string(StashRecordSize + 40, 'x'));
+    folder.write("dat/apc.dat", "");
     g->ApcStash[3] = item("m4");
     LoadApc(*g);
     EXPECT_EQ(g->ApcStash[3], ItemRec{});
+}
+
+// A stash cut short would read as an empty vehicle and be overwritten with
+// one at the end of the battle: it stops the game instead, file untouched.
+TEST_F(GameFixture, AStashCutShortStopsTheGameAndIsKept) {
+    g->ApcStash[0] = item("m4");
+    SaveApc(*g);
+    const std::string whole = folder.read("dat/apc.dat");
+    for (size_t size : {size_t{1}, size_t{StashRecordSize}, size_t{StashRecordSize + 40}, whole.size() - 1}) {
+        SCOPED_TRACE(size);
+        folder.write("dat/apc.dat", whole.substr(0, size));
+        g->ApcStash = {};
+        g->ApcStash[3] = item("kept");
+        try {
+            LoadApc(*g);
+            FAIL() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "dat/apc.dat is cut short: " + std::to_string(size) + " of 2224 bytes");
+        }
+        EXPECT_EQ(g->ApcStash[3], item("kept"));
+        EXPECT_EQ(folder.read("dat/apc.dat"), whole.substr(0, size));
+    }
 }
 
 TEST_F(GameFixture, FailedStashWriteLeavesTheOldFileWhole) {
