@@ -41,7 +41,7 @@ public:
 
 // Main: three globals, then the battle window, whose loading sets up the
 // first battle. From then on the program runs in the event loop.
-int Main(QApplication& app, Game& g) {
+int Main(QApplication& app, Game& g, const StartHooks& hooks) {
     g.VoiceOn = 0;
     g.CatalogIndex = 1;
     g.Money = 148000;
@@ -53,8 +53,10 @@ int Main(QApplication& app, Game& g) {
         quitting = true;
         if (running) app.quit();
     };
+    if (hooks.beforeLoad) hooks.beforeLoad(g);
     window.Load();
     if (quitting) return 0;
+    if (hooks.afterLoad) hooks.afterLoad(g, window);
     running = true;
     return app.exec();
 }
@@ -84,13 +86,13 @@ bool DispatchGuarded(const std::function<bool()>& dispatch) {
     }
 }
 
-int runBrakvane(int argc, char** argv) {
+int runBrakvane(int argc, char** argv, const StartHooks& hooks) {
     GameApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     return RunGuarded([&] {
         auto game = makeGame();
         game->baseDir = programDir();
-        return Main(app, *game);
+        return Main(app, *game, hooks);
     });
 }
 

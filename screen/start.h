@@ -8,7 +8,18 @@
 
 namespace bv {
 
-int runBrakvane(int argc, char** argv);
+struct Game;
+class FieldWindow;
+
+// What a run that is not the player's (the whole-process benchmark)
+// changes in the start: the game before the battle window loads (waits,
+// folders), and a look at the loaded window before the event loop runs.
+struct StartHooks {
+    std::function<void(Game&)> beforeLoad;
+    std::function<void(Game&, FieldWindow&)> afterLoad;
+};
+
+int runBrakvane(int argc, char** argv, const StartHooks& hooks = {});
 
 // Tells the player why the program stops: on standard error, for a start
 // from a terminal, and in a message box.
