@@ -25,15 +25,30 @@ const CellRec& CellGrid::at(long x, long y) const {
     return const_cast<CellGrid*>(this)->at(x, y);
 }
 
-ItemRec& GroundGrid::at(long slot, long x, long y) {
+long GroundGrid::CellIndex(long slot, long x, long y) {
     if (slot < 0 || slot >= GroundSlots) throwIndexError("ground slots", slot, GroundSlots);
     if (x < 0 || x >= MapWidth) throwIndexError("ground columns", x, MapWidth);
     if (y < 0 || y >= MapHeight) throwIndexError("ground rows", y, MapHeight);
-    return items_[static_cast<size_t>((y * MapWidth + x) * GroundSlots + slot)];
+    return y * MapWidth + x;
+}
+
+ItemRec& GroundGrid::at(long slot, long x, long y) {
+    std::unique_ptr<CellItems>& cell = cells_[static_cast<size_t>(CellIndex(slot, x, y))];
+    if (!cell) cell = std::make_unique<CellItems>();
+    return (*cell)[static_cast<size_t>(slot)];
 }
 
 const ItemRec& GroundGrid::at(long slot, long x, long y) const {
-    return const_cast<GroundGrid*>(this)->at(slot, x, y);
+    static const ItemRec empty{};
+    const std::unique_ptr<CellItems>& cell = cells_[static_cast<size_t>(CellIndex(slot, x, y))];
+    return cell ? (*cell)[static_cast<size_t>(slot)] : empty;
+}
+
+long GroundGrid::HeldCells() const {
+    long held = 0;
+    for (const auto& cell : cells_)
+        if (cell) ++held;
+    return held;
 }
 
 float Random::next() {

@@ -3,6 +3,7 @@
 // the windows share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,15 +47,28 @@ private:
     std::vector<CellRec> cells_ = std::vector<CellRec>(Columns * Rows);
 };
 
-// 30 item slots on every cell of the field.
+// 30 item slots on every cell of the field. Few cells ever hold items, so
+// a cell's slots are made the first time it is reached for writing; until
+// then every slot of it reads as empty, and reading never makes them.
 class GroundGrid {
 public:
+    using CellItems = std::array<ItemRec, GroundSlots>;
+
+    // A slot to write: the cell's slots are made when it has none yet.
     ItemRec& at(long slot, long x, long y);
+    // A slot to read: an empty item for a cell that was never written.
     const ItemRec& at(long slot, long x, long y) const;
     ItemRec& operator()(long slot, long x, long y) { return at(slot, x, y); }
+    const ItemRec& operator()(long slot, long x, long y) const { return at(slot, x, y); }
+
+    // How many cells have slots of their own.
+    long HeldCells() const;
 
 private:
-    std::vector<ItemRec> items_ = std::vector<ItemRec>(GroundSlots * MapWidth * MapHeight);
+    static long CellIndex(long slot, long x, long y);
+
+    std::vector<std::unique_ptr<CellItems>> cells_ =
+        std::vector<std::unique_ptr<CellItems>>(MapWidth * MapHeight);
 };
 
 // The program's one random generator: uniform single-precision draws in
@@ -163,7 +177,7 @@ private:
     FieldView nullView;
 };
 
-// Games are large (every cell's ground slots): keep them on the heap.
+// Games are large (every fighter's inventory): keep them on the heap.
 std::unique_ptr<Game> makeGame();
 
 }  // namespace bv

@@ -39,7 +39,7 @@ std::vector<ItemRec> ContentItems(const Game& g) {
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x)
             for (int s = 0; s < GroundSlots; ++s) {
-                const ItemRec& it = const_cast<Game&>(g).GroundItems.at(s, x, y);
+                const ItemRec& it = g.GroundItems.at(s, x, y);
                 if (!it.Code.empty()) items.push_back(it);
             }
     return items;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/game.h"
 
 namespace bv {
@@ -28,6 +31,38 @@ TEST(Checked, GameStartsZeroed) {
     EXPECT_EQ(g->CurTeam, 0);
     EXPECT_EQ(g->Cells.at(76, 46).Occupant, 0);
     EXPECT_EQ(g->Units[5].Inventory[100].Code, "");
+}
+
+TEST(GroundGrid, HoldsOnlyTheCellsWrittenAndReadsTheRestAsEmpty) {
+    auto g = makeGame();
+    const GroundGrid& ground = g->GroundItems;
+    // A read of every slot of every cell makes nothing.
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x)
+            for (int s = 0; s < GroundSlots; ++s) ASSERT_EQ(ground.at(s, x, y), ItemRec{});
+    EXPECT_EQ(ground.HeldCells(), 0);
+
+    g->GroundItems(29, 75, 45).Code = "m67";
+    g->GroundItems(0, 0, 0).Code = "med";
+    g->GroundItems(1, 0, 0).Code = "ak";
+    EXPECT_EQ(ground.HeldCells(), 2);
+    EXPECT_EQ(ground(29, 75, 45).Code, "m67");
+    EXPECT_EQ(ground(0, 0, 0).Code, "med");
+    EXPECT_EQ(ground(1, 0, 0).Code, "ak");
+    EXPECT_EQ(ground(2, 0, 0), ItemRec{});     // a held cell's other slots are empty
+    EXPECT_EQ(ground(29, 74, 45), ItemRec{});  // and so are the neighbours
+    EXPECT_EQ(ground(29, 75, 44), ItemRec{});
+}
+
+TEST(GroundGrid, ASlotOffTheGroundIsAGameErrorToReadAndToWrite) {
+    auto g = makeGame();
+    struct Case { long slot, x, y; };
+    for (const Case c : {Case{-1, 0, 0}, {30, 0, 0}, {0, -1, 0}, {0, 76, 0}, {0, 0, -1}, {0, 0, 46}}) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
+        EXPECT_THROW(g->GroundItems.at(c.slot, c.x, c.y), GameError);
+        EXPECT_THROW(std::as_const(g->GroundItems).at(c.slot, c.x, c.y), GameError);
+    }
+    EXPECT_EQ(g->GroundItems.HeldCells(), 0);
 }
 
 }  // namespace bv

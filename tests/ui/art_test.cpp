@@ -303,7 +303,7 @@ std::unique_ptr<Game> ShippedGame() {
 
 // Every picture name the game can build from its tables and content, with
 // the size it must load at.
-std::map<QString, QSize> PicturesTheGameNames(Game& g) {
+std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
     std::map<QString, QSize> want;
     const QSize cell(20, 20), shortItem(42, 42), longItem(117, 42);
     for (int i = 1; i <= 5; ++i) {
