@@ -37,15 +37,23 @@ PictureBox::PictureBox(QWidget* parent, const char* name, int32_t backColour)
 void PictureBox::setPicture(const QImage& picture) {
     BitBlt(surface(), 0, 0, picture.width(), picture.height(),
            picture.convertToFormat(QImage::Format_RGB32), 0, 0, Rop::SrcCopy);
+    drawnOn(rect());
     update();
 }
 
 void PictureBox::clear() {
     surface().fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
+    drawnOn(rect());
     update();
 }
 
-void PictureBox::refresh() { repaint(); }
+void PictureBox::drawnOn(const QRect& r) { drawn_ |= r & rect(); }
+
+void PictureBox::refresh() {
+    const QRect drawn = drawn_;
+    drawn_ = QRect();
+    if (!drawn.isEmpty()) repaint(drawn);
+}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

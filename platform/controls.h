@@ -22,7 +22,9 @@ int ShiftState(Qt::KeyboardModifiers modifiers);
 
 // A picture box: a control whose picture is a persistent drawing surface.
 // What is drawn on the surface stays until drawn over; the screen shows it
-// after refresh(). Resizing keeps the drawn top-left part.
+// after refresh(). Resizing keeps the drawn top-left part. Whoever draws
+// on the surface says where (drawnOn), so that a refresh repaints only
+// that part: an animation frame costs its few changed pixels, not the box.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +40,10 @@ public:
     void setPicture(const QImage& picture);
     // Fills the surface with the back colour.
     void clear();
-    // Shows what was drawn at once, also inside a blocking wait.
+    // Notes that rect r of the surface was drawn on since the last refresh.
+    void drawnOn(const QRect& r);
+    // Shows what was drawn at once, also inside a blocking wait: the part
+    // noted by drawnOn since the last refresh, and nothing when nothing was.
     void refresh();
 
 signals:
@@ -56,6 +61,7 @@ protected:
 private:
     QImage surface_;
     int32_t backColour_;
+    QRect drawn_;  // bounds of what was drawn since the last refresh
 };
 
 // An image control: shows its picture unscaled from the top-left corner,

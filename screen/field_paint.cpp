@@ -16,6 +16,7 @@ void MaskedBlit(QImage& dst, int dx, int dy, const QImage& sheet, int sx, int sy
 void FieldWindow::MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy,
                                    int maskOffset) {
     MaskedBlit(area->surface(), px, py, sheet, sx, sy, maskOffset);
+    area->drawnOn(QRect(px, py, 20, 20));
 }
 
 PictureBox& FieldWindow::Buffer(int unit) {
@@ -34,6 +35,7 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     }
     BitBlt(target.surface(), x * 20, y * 20, 20, 20, Sheets().map, tileX * 20, tileY * 20,
            Rop::SrcCopy);
+    target.drawnOn(QRect(x * 20, y * 20, 20, 20));
     AreaMapPaintCell(x, y);
     if (ObjectsAt(g, x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
     if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
@@ -79,6 +81,7 @@ void FieldWindow::PaintSprite(int n, int px, int py) {
 
 void FieldWindow::RestoreBackground(int unit, int px, int py) {
     BitBlt(area->surface(), px, py, 20, 20, Buffer(unit).surface(), 0, 0, Rop::SrcCopy);
+    area->drawnOn(QRect(px, py, 20, 20));
 }
 
 void FieldWindow::SaveBackground(int unit, int px, int py) {
@@ -87,7 +90,10 @@ void FieldWindow::SaveBackground(int unit, int px, int py) {
 
 int32_t FieldWindow::AreaPixel(int x, int y) { return PixelAt(area->surface(), x, y); }
 
-void FieldWindow::AreaSetPixel(int x, int y, int32_t rgb) { SetPixelAt(area->surface(), x, y, rgb); }
+void FieldWindow::AreaSetPixel(int x, int y, int32_t rgb) {
+    SetPixelAt(area->surface(), x, y, rgb);
+    area->drawnOn(QRect(x, y, 1, 1));
+}
 
 void FieldWindow::AreaRefresh() { area->refresh(); }
 

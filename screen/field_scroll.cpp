@@ -135,6 +135,7 @@ void FieldWindow::picAdjustSquare(double level, int x, int y) {
     const int brightness = static_cast<int16_t>(std::nearbyint(level - 100));
     StretchBlt(area->surface(), 20 * x, 20 * y, 20, 20, area->surface(), 20 * x, 20 * y, 20, 20,
                brightness);
+    area->drawnOn(QRect(20 * x, 20 * y, 20, 20));
     area->update(20 * x, 20 * y, 20, 20);
 }
 

@@ -120,6 +120,7 @@ void PulseUnit(Game& g, FieldWindow& w, int x, int y) {
     for (int r = 9; r >= 1; --r) {
         for (int32_t colour : {Rgb(255, 255, 0), Rgb(128, 128, 0)}) {
             FillBox(field, x - r, y - r, x + r, y + r, colour);
+            w.area->drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
             w.area->refresh();
             Pause(g, 20, "normal");
             w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
@@ -133,6 +134,7 @@ void FlashUnit(Game& g, FieldWindow& w, int x, int y) {
     for (int i = 0; i < 5; ++i) {
         for (int r : {7, 8}) {
             OutlineBox(field, x - r, y - r, x + r, y + r, Rgb(255, 255, 0));
+            w.area->drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
             w.area->refresh();
             w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         }

@@ -1,12 +1,15 @@
 // The player's mouse, keys, buttons and menus on the battle window, through
 // the rules they call.
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QWindow>
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "content/catalogue.h"
 #include "content/record_files.h"
@@ -49,6 +52,46 @@ TEST_F(PlayTest, KeysStepTheFighterEachWay) {
         EXPECT_EQ(g->unit().CellX, 10 + c.dx);
         EXPECT_EQ(g->unit().CellY, 10 + c.dy);
     }
+}
+
+// Records the part of a widget each of its paint events repaints.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    std::vector<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+        return false;
+    }
+};
+
+TEST_F(PlayTest, AStepReachesTheScreenFrameByFrameRepaintingOnlyWhatItCrosses) {
+    window.show();
+    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(window.windowHandle()->isExposed());
+    window.area->surface().fill(QColor(40, 90, 40));
+    window.area->drawnOn(window.area->rect());
+    window.area->refresh();
+    Place(0, 5, 5);  // facing east
+    Place(20, 60, 40);  // far out of sight: nothing else is drawn
+
+    const QRect crossed(100, 100, 40, 20);  // cells (5, 5) and (6, 5)
+    const QImage before = window.area->surface().copy(crossed);
+    PaintWatch watch(window.area);
+    Key(window, Qt::Key_Right);
+    ASSERT_EQ(g->unit().CellX, 6);
+
+    EXPECT_GE(watch.rects.size(), 20u);  // every frame reached the screen
+    for (const QRect& r : watch.rects)
+        EXPECT_TRUE(crossed.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    const QImage drawn = window.area->surface().copy(crossed);
+    ASSERT_NE(drawn, before);  // the figure moved in
+    const QPoint at = window.area->mapTo(&window, crossed.topLeft());
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(QRect(at, crossed.size()));
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32));
+    window.hide();
 }
 
 TEST_F(PlayTest, KeyTowardsAnotherFacingOnlyTurns) {
