@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace bv {
@@ -199,17 +200,28 @@ double PauseSeconds(int32_t n, const std::string& mode) {
     return static_cast<double>(n) * n * static_cast<double>(TurnsPerStep(mode)) * TurnSeconds;
 }
 
-void Pause(Game& g, int32_t n, const std::string& mode) {
-    if (TurnsPerStep(mode) == 0 || n <= 0) return;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Wait {
+    Clock::duration span;
+    bool yielding;
+};
+
+// Tells g.onWait of the wait Pause(n, mode) and gives its length in play
+// and whether it yields; nothing for a wait in which no time passes.
+std::optional<Wait> WaitOf(Game& g, int32_t n, const std::string& mode) {
+    if (TurnsPerStep(mode) == 0 || n <= 0) return std::nullopt;
     const bool yielding = mode != "normal";
     if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
     if (g.onWait) g.onWait(PauseSeconds(n, mode));
-    if (g.pace <= 0) return;
-
-    using Clock = std::chrono::steady_clock;
+    if (g.pace <= 0) return std::nullopt;
     const double seconds = PauseSeconds(n, mode) * g.pace;
-    const auto span = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const auto deadline = Clock::now() + span;
+    return Wait{std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), yielding};
+}
+
+void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
     if (!yielding) {
         std::this_thread::sleep_until(deadline);
         return;
@@ -223,6 +235,21 @@ void Pause(Game& g, int32_t n, const std::string& mode) {
         if (now >= deadline) return;
         std::this_thread::sleep_for(std::min<Clock::duration>(slice, deadline - now));
     }
+}
+
+}  // namespace
+
+void Pause(Game& g, int32_t n, const std::string& mode) {
+    const std::optional<Wait> wait = WaitOf(g, n, mode);
+    if (wait) WaitUntil(g, Clock::now() + wait->span, wait->yielding);
+}
+
+void PacedRun::Pause(Game& g, int32_t n, const std::string& mode) {
+    const std::optional<Wait> wait = WaitOf(g, n, mode);
+    if (!wait) return;
+    if (!end_) end_ = Clock::now();
+    *end_ += wait->span;
+    WaitUntil(g, *end_, wait->yielding);
 }
 
 // --- inventory ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // padding, random ranges, waits and the numeric helpers.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,18 @@ void Pause(Game& g, int32_t n, const std::string& mode);
 // How long Pause(n, mode) lasts at full pace, in seconds; 0 for a count
 // below 1 or a word Pause does not know.
 double PauseSeconds(int32_t n, const std::string& mode);
+
+// A run of waits (the frames of an animation) paced against a running
+// deadline: each wait ends its own length after the previous one ended,
+// not after the drawing done in between, so drawing does not stretch the
+// run; a run that fell behind goes on without waiting until it is due.
+class PacedRun {
+public:
+    void Pause(Game& g, int32_t n, const std::string& mode);
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> end_;
+};
 
 // Round to the nearest whole number, halves to even.
 double RoundHalfEven(double v);

@@ -72,9 +72,11 @@ void PaintUnit(Game& g, int dX, int dY) {
         v.PlaySound("bump/step2", 88);
         v.ForestCover(1, newX, newY);
     }
+    // The frames keep their pace however long each takes to draw.
+    PacedRun pace;
     for (int frame = 0; frame < frames; ++frame) {
         if (moving)
-            for (int p = 0; p < 4 - u.Stance; ++p) Pause(g, 20, "normal");
+            for (int p = 0; p < 4 - u.Stance; ++p) pace.Pause(g, 20, "normal");
         v.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         u.PixelX = static_cast<int16_t>(u.PixelX + dX);
         u.PixelY = static_cast<int16_t>(u.PixelY + dY);
