@@ -36,9 +36,9 @@ SoundOutput::~SoundOutput() {
     for (int slot = 1; slot <= 4; ++slot) {
         alSourceStop(sources_[slot]);
         alSourcei(sources_[slot], AL_BUFFER, 0);
-        if (buffers_[slot]) alDeleteBuffers(1, &buffers_[slot]);
     }
     alDeleteSources(4, &sources_[1]);
+    for (auto& [file, sound] : decoded_) alDeleteBuffers(1, &sound.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
     alcCloseDevice(static_cast<ALCdevice*>(device_));
@@ -87,28 +87,35 @@ bool ReadMono(const std::string& file, std::vector<int16_t>& samples, int& rate)
 
 }  // namespace
 
+const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file, const std::string& shownName) {
+    const auto held = decoded_.find(file);
+    if (held != decoded_.end()) return held->second;
+    std::vector<int16_t> samples;
+    int rate = 0;
+    if (!ReadMono(file, samples, rate)) throw GameError(shownName + ": not a readable sound file");
+    Decoded sound;
+    sound.rate = rate;
+    alGenBuffers(1, &sound.buffer);
+    alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
+    return decoded_.emplace(file, sound).first->second;
+}
+
 bool SoundOutput::Play(const std::string& file, const std::string& shownName, int slot, int pan,
                        int volume, int frequency) {
     if (slot < 1 || slot > 4) throwIndexError("sound slots", slot, 5);
     if (!Open()) return false;
-    std::vector<int16_t> samples;
-    int rate = 0;
-    if (!ReadMono(file, samples, rate)) throw GameError(shownName + ": not a readable sound file");
+    const Decoded& sound = BufferOf(file, shownName);
 
-    // The new buffer replaces the slot's old one, which stops if it still plays.
+    // The slot's source lets go of what it played, which stops if it still plays.
     const ALuint source = sources_[slot];
     alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
-    if (buffers_[slot]) alDeleteBuffers(1, &buffers_[slot]);
-    alGenBuffers(1, &buffers_[slot]);
-    alBufferData(buffers_[slot], AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_[slot]));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer));
 
     const float x = StereoX(pan);
     alSource3f(source, AL_POSITION, x, 0.0f, -std::sqrt(1.0f - x * x));
     alSourcef(source, AL_GAIN, GainFromMillibels(volume));
-    alSourcef(source, AL_PITCH, static_cast<float>(frequency) / static_cast<float>(rate));
+    alSourcef(source, AL_PITCH, static_cast<float>(frequency) / static_cast<float>(sound.rate));
     alSourcePlay(source);
     return true;
 }

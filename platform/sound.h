@@ -1,13 +1,17 @@
 // Positional sound on OpenAL Soft and libsndfile.
 //
-// Four sources play in rotation (slots 1..4); every sound loads its file
-// into a fresh buffer that replaces the one of its slot, so at most four
-// buffers are held. Playing never waits. With no sound device everything
-// is silent and nothing is reported.
+// Four sources play in rotation (slots 1..4); a sound given to a slot
+// stops whatever the slot still played. Each file is decoded once, the
+// first time it plays, and its buffer is kept for the rest of the run, so
+// a sound played again costs no reading. Playing never waits. With no
+// sound device everything is silent, nothing is read and nothing is
+// reported.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace bv {
@@ -48,15 +52,24 @@ public:
 
     // True once a device was opened.
     bool HasDevice() const { return device_ != nullptr; }
+    // How many files have been decoded and are held.
+    size_t HeldSounds() const { return decoded_.size(); }
 
 private:
+    struct Decoded {
+        unsigned buffer = 0;  // ALuint
+        int rate = 0;         // the file's own sample rate
+    };
+
     bool Open();
+    // The buffer of a file, decoded on its first play.
+    const Decoded& BufferOf(const std::string& file, const std::string& shownName);
 
     void* device_ = nullptr;   // ALCdevice*
     void* context_ = nullptr;  // ALCcontext*
     bool triedDevice_ = false;
     std::array<unsigned, 5> sources_{};  // index 0 unused
-    std::array<unsigned, 5> buffers_{};
+    std::map<std::string, Decoded> decoded_;
 };
 
 }  // namespace bv

@@ -241,6 +241,22 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     EXPECT_EQ(g->SoundSlot, 3);
 }
 
+TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
+    window.PlaySound("bump/step1", 20);
+    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
+    // Spoilt on disk after its first play: the kept sound plays on.
+    std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", 88));
+    EXPECT_EQ(window.Sound().HeldSounds(), 1u);
+    g->VoiceOn = -1;
+    window.PlaySound("voice/prone", 20);
+    window.PlaySound("voice\\prone", 20);
+    EXPECT_EQ(window.Sound().HeldSounds(), 2u);
+    // A file that is no sound is never kept: it stops the game each time.
+    for (int i = 0; i < 2; ++i) EXPECT_THROW(window.PlaySound("broken", 20), GameError);
+    EXPECT_EQ(window.Sound().HeldSounds(), 2u);
+}
+
 TEST_F(SoundTest, AFileThatIsNoSoundStopsTheGame) {
     window.PlaySound("bump/step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
