@@ -1,16 +1,16 @@
 #include "art/sheets.h"
 
-#include <QtCore/qglobal.h>
-
-// The resource initialiser lives in the global namespace.
-static void InitSheets() { Q_INIT_RESOURCE(sheets); }
+#include <cstring>
 
 namespace bv::art {
 
-void initResources() {
-    static bool done = false;
-    if (!done) InitSheets();
-    done = true;
+QImage Sheet(const char* name) {
+    for (int i = 0; i < EmbeddedSheetCount; ++i) {
+        const EmbeddedSheet& s = EmbeddedSheets[i];
+        if (std::strcmp(s.name, name) == 0)
+            return QImage(s.pixels, s.width, s.height, s.width * 4, QImage::Format_RGB32);
+    }
+    return QImage();
 }
 
 }  // namespace bv::art

@@ -13,16 +13,15 @@ namespace {
 
 // A sheet carried by the program; one that is missing or of the wrong size
 // is a broken build, reported like any missing picture.
-QImage FromResource(const char* resource, int w, int h) {
-    art::initResources();
-    QImage img(resource);
+QImage FromProgram(const char* name, int w, int h) {
+    QImage img = art::Sheet(name);
     if (img.isNull())
-        throw GameError(std::string(resource) + ": picture sheet missing from the program");
+        throw GameError(std::string(name) + ": picture sheet missing from the program");
     if (img.width() != w || img.height() != h)
-        throw GameError(std::string(resource) + ": picture sheet is " + std::to_string(img.width()) +
+        throw GameError(std::string(name) + ": picture sheet is " + std::to_string(img.width()) +
                         " x " + std::to_string(img.height()) + ", expected " + std::to_string(w) +
                         " x " + std::to_string(h));
-    return img.convertToFormat(QImage::Format_RGB32);
+    return img;
 }
 
 }  // namespace
@@ -30,16 +29,16 @@ QImage FromResource(const char* resource, int w, int h) {
 const Depot& Sheets() {
     static const Depot depot = [] {
         Depot d;
-        d.map = FromResource(art::Terrain, 640, 640);
-        d.people = FromResource(art::Figures, 640, 320);
-        d.sprites = FromResource(art::Markers, 640, 320);
-        d.forest = FromResource(art::Canopy, 440, 40);
-        d.script = FromResource(art::Font, 450, 16);
+        d.map = FromProgram(art::Terrain, 640, 640);
+        d.people = FromProgram(art::Figures, 640, 320);
+        d.sprites = FromProgram(art::Markers, 640, 320);
+        d.forest = FromProgram(art::Canopy, 440, 40);
+        d.script = FromProgram(art::Font, 450, 16);
         return d;
     }();
     return depot;
 }
 
-QImage WindowArt(const char* resource, int w, int h) { return FromResource(resource, w, h); }
+QImage WindowArt(const char* name, int w, int h) { return FromProgram(name, w, h); }
 
 }  // namespace bv

@@ -1,6 +1,6 @@
 // The picture sheets the battle window paints from, and the art of the
 // windows themselves. Loaded once, on first use, from the program's
-// embedded resources; a missing one is a GameError naming it.
+// embedded sheets, used in place; a missing one is a GameError naming it.
 #pragma once
 
 #include <QImage>
@@ -18,7 +18,7 @@ struct Depot {
 // The one depot, loaded on first call.
 const Depot& Sheets();
 
-// A piece of window art by resource name, checked to be w x h.
-QImage WindowArt(const char* resource, int w, int h);
+// A piece of window art by its name (art/sheet_names.h), checked to be w x h.
+QImage WindowArt(const char* name, int w, int h);
 
 }  // namespace bv

@@ -1,11 +1,12 @@
 // The art generator. Two jobs, both deterministic:
-//   brakvane_artgen sheets <folder>   the window sheets as PNG and the
-//                                     resource list that embeds them
+//   brakvane_artgen sheets <folder>   the window sheets as PNG, and as raw
+//                                     pixels with the source that embeds them
 //   brakvane_artgen runtime <folder>  pic/ and wav/ in the program's folder,
 //                                     named from the built content there
 //   brakvane_artgen contact <sheets> <runtime> <out.png>
 //                                     all the art on one picture
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -20,16 +21,44 @@
 
 namespace bv::art {
 
+// The window sheets: each as PNG for review, and as raw 32-bit pixels
+// (0xffRRGGBB, row by row) that sheets_data.cpp embeds in the program, so
+// the windows use them in place without decoding or copying them.
 static void WriteSheets(const QString& folder) {
     QDir().mkpath(folder);
-    QString qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/art\">\n";
+    QString code =
+        "// Made by brakvane_artgen: the window sheets embedded as raw pixels.\n"
+        "#include \"art/sheets.h\"\n\n";
+    QString table;
+    int n = 0;
     for (const NamedImage& sheet : WindowSheets()) {
-        SavePng(sheet.image, folder + "/" + sheet.name);
-        qrc += "  <file>" + sheet.name + "</file>\n";
+        SavePng(sheet.image, folder + "/" + sheet.name + ".png");
+        const QImage pixels = sheet.image.convertToFormat(QImage::Format_RGB32);
+        const QString raw = QDir(folder).absoluteFilePath(sheet.name + ".rgb32");
+        QByteArray bytes;
+        for (int y = 0; y < pixels.height(); ++y)
+            bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+        QFile file(raw);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            throw GameError("cannot write " + raw.toStdString());
+        // The digest of the pixels stands in the code itself (a comment
+        // would not outlive the preprocessor), so that no compiler cache
+        // can keep an object made from older pixels.
+        const QString label = QString("bv_sheet_%1").arg(n++);
+        const QString digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        code += "asm(\"# " + sheet.name + " " + digest + "\\n.section .rodata\\n.balign 64\\n" + label +
+                ":\\n.incbin \\\"" + raw + "\\\"\\n.previous\");\n";
+        code += "extern \"C\" const unsigned char " + label + "[];\n";
+        table += QString("    {\"%1\", %2, %3, %4},\n")
+                     .arg(sheet.name)
+                     .arg(pixels.width())
+                     .arg(pixels.height())
+                     .arg(label);
     }
-    qrc += "</qresource>\n</RCC>\n";
-    QFile file(folder + "/sheets.qrc");
-    if (!file.open(QIODevice::WriteOnly) || file.write(qrc.toUtf8()) != qrc.toUtf8().size())
+    code += "\nnamespace bv::art {\n\nconst EmbeddedSheet EmbeddedSheets[] = {\n" + table +
+            "};\nconst int EmbeddedSheetCount = " + QString::number(n) + ";\n\n}  // namespace bv::art\n";
+    QFile file(folder + "/sheets_data.cpp");
+    if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) != code.toUtf8().size())
         throw GameError("cannot write " + file.fileName().toStdString());
 }
 

@@ -9,28 +9,28 @@ namespace bv::art {
 
 std::vector<NamedImage> WindowSheets() {
     std::vector<NamedImage> out = {
-        {"terrain.png", TerrainSheet()},
-        {"figures.png", FigureSheet()},
-        {"markers.png", MarkerSheet()},
-        {"canopy.png", CanopyStrip()},
-        {"font.png", FontSheet()},
-        {"digits.png", DigitStrip()},
-        {"slate_u.png", SlateU()},
-        {"slate_l.png", SlateL()},
-        {"slate_r.png", SlateR()},
-        {"slate_d.png", SlateD()},
-        {"mark_h.png", MarkH()},
-        {"mark_v.png", MarkV()},
-        {"bars.png", BarsFrame()},
-        {"wunder.png", DurabilityUnder()},
-        {"wcover.png", DurabilityCover()},
-        {"progress_bar.png", ProgressBar()},
-        {"progress_frame.png", ProgressFrame()},
-        {"info_background.png", InfoBackground()},
+        {"terrain", TerrainSheet()},
+        {"figures", FigureSheet()},
+        {"markers", MarkerSheet()},
+        {"canopy", CanopyStrip()},
+        {"font", FontSheet()},
+        {"digits", DigitStrip()},
+        {"slate_u", SlateU()},
+        {"slate_l", SlateL()},
+        {"slate_r", SlateR()},
+        {"slate_d", SlateD()},
+        {"mark_h", MarkH()},
+        {"mark_v", MarkV()},
+        {"bars", BarsFrame()},
+        {"wunder", DurabilityUnder()},
+        {"wcover", DurabilityCover()},
+        {"progress_bar", ProgressBar()},
+        {"progress_frame", ProgressFrame()},
+        {"info_background", InfoBackground()},
     };
-    for (int k = 0; k < 4; ++k) out.push_back({QString("bar%1.png").arg(k), Bar(k)});
+    for (int k = 0; k < 4; ++k) out.push_back({QString("bar%1").arg(k), Bar(k)});
     for (int k = 0; k < 16; ++k)
-        out.push_back({QString("button%1.png").arg(k, 2, 10, QChar('0')), ButtonFace(k)});
+        out.push_back({QString("button%1").arg(k, 2, 10, QChar('0')), ButtonFace(k)});
     return out;
 }
 

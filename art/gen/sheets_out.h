@@ -1,4 +1,4 @@
-// The sheets the windows carry, by their resource file names.
+// The sheets the windows carry, by the names the windows ask for them by.
 #pragma once
 
 #include <QImage>
@@ -8,7 +8,7 @@
 namespace bv::art {
 
 struct NamedImage {
-    QString name;  // file name inside the resource folder, e.g. "terrain.png"
+    QString name;  // e.g. "terrain" (art/sheet_names.h)
     QImage image;
 };
 

@@ -7,15 +7,14 @@
 
 #include "art/sheet_names.h"
 #include "art/sheets.h"
+#include "content/checked.h"
 #include "info/info_layout.h"
+#include "screen/depot.h"
 
 namespace bv {
 namespace {
 
-QImage Sheet(const char* name) {
-    art::initResources();
-    return QImage(QString(name)).convertToFormat(QImage::Format_RGB32);
-}
+QImage Sheet(const char* name) { return art::Sheet(name); }
 
 // Every pixel of the rectangle is pure black or pure white.
 ::testing::AssertionResult PureMask(const QImage& img, const QRect& r) {
@@ -63,6 +62,29 @@ TEST(ArtSheets, EveryEmbeddedSheetHasItsSize) {
         QImage img = Sheet(c.name);
         ASSERT_FALSE(img.isNull()) << c.name;
         EXPECT_EQ(img.size(), QSize(c.w, c.h)) << c.name;
+    }
+}
+
+TEST(ArtSheets, TheWindowsDrawFromTheProgramsOwnBytesAndABadSheetStopsTheGame) {
+    // In place: the battle window's sheets are the embedded pixels, not copies.
+    for (int i = 0; i < art::EmbeddedSheetCount; ++i) {
+        const art::EmbeddedSheet& e = art::EmbeddedSheets[i];
+        EXPECT_EQ(WindowArt(e.name, e.width, e.height).constBits(), e.pixels) << e.name;
+    }
+    EXPECT_EQ(Sheets().map.constBits(), art::Sheet(art::Terrain).constBits());
+    EXPECT_TRUE(art::Sheet("no such sheet").isNull());
+    struct Case { const char* name; int w, h; const char* error; };
+    const Case cases[] = {
+        {"no such sheet", 20, 20, "no such sheet: picture sheet missing from the program"},
+        {art::Terrain, 640, 320, "terrain: picture sheet is 640 x 640, expected 640 x 320"},
+    };
+    for (const Case& c : cases) {
+        try {
+            WindowArt(c.name, c.w, c.h);
+            ADD_FAILURE() << c.name << ": expected a GameError";
+        } catch (const GameError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
     }
 }
 
