@@ -2,8 +2,9 @@
 // moment, and a ten-cell walk from there, each beside a bare Qt window of
 // the battle window's size started and stopped the same way, offscreen.
 // Every figure is the median of the runs; the game's are printed as
-// ratios to the bare window's.
-//   bench_process [runs]
+// ratios to the bare window's, and to a baseline build's when one is
+// given (a bench_game_run built from an earlier commit):
+//   bench_process [runs] [baseline bench_game_run]      (15 runs by default)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,45 +76,89 @@ struct Figures {
     double cpuMs = 0, peakMiB = 0, cells = 0, walkCpuMs = 0, walkWallMs = 0;
 };
 
-Figures Measure(const std::vector<std::string>& command, int runs) {
+struct Samples {
     std::vector<double> cpu, peak, cells, walkCpu, walkWall;
-    for (int i = 0; i < runs; ++i) {
-        const Run r = RunOnce(command);
+    void Add(const Run& r) {
         cpu.push_back(r.cpuMs);
         peak.push_back(r.peakMiB);
         cells.push_back(Field(r.output, "cells"));
         walkCpu.push_back(Field(r.output, "cpu_ms"));
         walkWall.push_back(Field(r.output, "wall_ms"));
     }
-    return {Median(cpu), Median(peak), Median(cells), Median(walkCpu), Median(walkWall)};
+    Figures Medians() const {
+        return {Median(cpu), Median(peak), Median(cells), Median(walkCpu), Median(walkWall)};
+    }
+};
+
+// The runs of one build of the game.
+struct GameSamples {
+    std::string program;
+    Samples start, walk, paced;
+    void Round(bool paceToo) {
+        start.Add(RunOnce({program, "start"}));
+        walk.Add(RunOnce({program, "walk"}));
+        if (paceToo) paced.Add(RunOnce({program, "walk-paced"}));
+    }
+};
+
+struct GameFigures {
+    Figures start, walk, paced;
+    double WalkCpuPerCell() const { return walk.cells > 0 ? walk.walkCpuMs / walk.cells : 0; }
+    double PacedSecondsPerCell() const { return paced.cells > 0 ? paced.walkWallMs / paced.cells / 1e3 : 0; }
+};
+
+void Line(const char* what, double bare, const GameFigures* base, double baseValue, double game,
+          const char* target) {
+    std::printf("%-34s", what);
+    if (bare > 0) std::printf(" %11.2f", bare); else std::printf(" %11s", "");
+    if (base) std::printf(" %11.2f", baseValue);
+    std::printf(" %11.2f", game);
+    if (bare > 0) std::printf(" %10.2f", game / bare); else std::printf(" %10s", "");
+    if (base && baseValue > 0) std::printf(" %10.2f", game / baseValue);
+    std::printf("   %s\n", target);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string dir = BV_BENCH_DIR;
-    const Figures bare = Measure({dir + "bench_bare_window"}, runs);
-    const Figures start = Measure({dir + "bench_game_run", "start"}, runs);
-    const Figures walk = Measure({dir + "bench_game_run", "walk"}, runs);
-    const Figures paced = Measure({dir + "bench_game_run", "walk-paced"}, std::max(1, runs / 2));
+    const std::vector<std::string> bareRun{dir + "bench_bare_window"};
+    GameSamples game{dir + "bench_game_run", {}, {}, {}};
+    std::optional<GameSamples> baseline;
+    if (argc > 2) baseline = GameSamples{argv[2], {}, {}, {}};
 
-    std::printf("Whole process, offscreen, median of %d runs\n\n", runs);
-    std::printf("%-34s %12s %12s %8s\n", "", "bare window", "game", "ratio");
-    std::printf("%-34s %12.1f %12.1f %8.2f   (target at most 1.6)\n", "start to first idle, CPU ms", bare.cpuMs,
-                start.cpuMs, start.cpuMs / bare.cpuMs);
-    std::printf("%-34s %12.1f %12.1f %8.2f   (target at most 1.5)\n", "start to first idle, peak MiB",
-                bare.peakMiB, start.peakMiB, start.peakMiB / bare.peakMiB);
-    if (walk.cells > 0) {
-        const double perCell = walk.walkCpuMs / walk.cells;
-        std::printf("%-34s %12s %12.2f %8.3f   (cells walked: %.0f)\n", "walk, CPU ms per cell", "", perCell,
-                    perCell / bare.cpuMs, walk.cells);
-        std::printf("%-34s %12.1f %12.1f %8.2f\n", "start and walk, peak MiB", bare.peakMiB, walk.peakMiB,
-                    walk.peakMiB / bare.peakMiB);
+    // The programs take turns, so that a change in the machine's load
+    // weighs on each of them alike. The designed pace is slow to run and
+    // steady: a third of the rounds measure it.
+    Samples bareSamples;
+    for (int i = 0; i < runs; ++i) {
+        const bool paceToo = i < std::max(1, runs / 3);
+        bareSamples.Add(RunOnce(bareRun));
+        if (baseline) baseline->Round(paceToo);
+        game.Round(paceToo);
     }
-    if (paced.cells > 0)
-        std::printf("%-34s %12s %12.3f            (designed: 0.333 walking)\n",
-                    "walk at designed pace, s per cell", "", paced.walkWallMs / paced.cells / 1e3);
-    std::printf("\nThe walk's ratio is its CPU per cell to the bare window's whole run.\n");
+    const Figures bare = bareSamples.Medians();
+    const GameFigures now{game.start.Medians(), game.walk.Medians(), game.paced.Medians()};
+    std::optional<GameFigures> before;
+    if (baseline) before = GameFigures{baseline->start.Medians(), baseline->walk.Medians(), baseline->paced.Medians()};
+    const GameFigures* base = before ? &*before : nullptr;
+
+    std::printf("Whole process, offscreen, median of %d runs (walked cells: %.0f)\n\n", runs, now.walk.cells);
+    std::printf("%-34s %11s", "", "bare window");
+    if (base) std::printf(" %11s", "baseline");
+    std::printf(" %11s %10s", "game", "game/bare");
+    if (base) std::printf(" %10s", "game/base");
+    std::printf("\n");
+    Line("start to first idle, CPU ms", bare.cpuMs, base, base ? base->start.cpuMs : 0, now.start.cpuMs,
+         "(target: at most 1.6 x bare)");
+    Line("start to first idle, peak MiB", bare.peakMiB, base, base ? base->start.peakMiB : 0, now.start.peakMiB,
+         "(target: at most 1.5 x bare)");
+    Line("walk, CPU ms per cell", bare.cpuMs, base, base ? base->WalkCpuPerCell() : 0, now.WalkCpuPerCell(),
+         "(target: half the baseline's)");
+    Line("start and walk, peak MiB", bare.peakMiB, base, base ? base->walk.peakMiB : 0, now.walk.peakMiB, "");
+    Line("walk at designed pace, s per cell", 0, base, base ? base->PacedSecondsPerCell() : 0,
+         now.PacedSecondsPerCell(), "(designed: 0.333 in walk stance)");
+    std::printf("\nA walk's ratio to the bare window is its CPU per cell to the bare window's whole run.\n");
     return 0;
 }
