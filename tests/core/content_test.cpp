@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -84,6 +85,14 @@ const std::set<std::string> WeaponSounds = {
     "pistol", "revolver", "smg", "rifle", "sniper", "mg", "shotgun",
     "launcher", "grenade", "blade", "bow", "airgun", "dig", "medkit",
 };
+
+TEST(RuntimeFolder, HoldsNothingButTheGameAndItsFolders) {
+    namespace fs = std::filesystem;
+    const std::set<std::string> allowed = {"brakvane", "dat", "map", "pic", "site", "wav"};
+    ASSERT_TRUE(fs::exists(BV_RUNTIME));
+    for (const fs::directory_entry& e : fs::directory_iterator(BV_RUNTIME))
+        EXPECT_TRUE(allowed.count(e.path().filename().string())) << e.path() << " does not belong to the game";
+}
 
 TEST_F(ContentTest, CatalogueHoldsEveryNamedCodeAndStartsWithTheBareHand) {
     ASSERT_FALSE(g->Weapons.empty());
