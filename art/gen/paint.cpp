@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "art/gen/bmp.h"
 #include "content/checked.h"
 
 namespace bv::art {
@@ -123,7 +125,22 @@ void SavePng(const QImage& image, const QString& path) {
     if (!rgb.save(path, "PNG")) Fail(path);
 }
 
-void SaveBmp(const QImage& image, const QString& path) { SaveQt(image, path, "BMP", -1); }
+// A picture of at most 256 colours is written with a palette (see
+// PaletteBmp); one with more keeps 24 bits a pixel. Every palette file is
+// read back before it is kept, so a picture never changes on its way.
+void SaveBmp(const QImage& image, const QString& path) {
+    const std::optional<QByteArray> bytes = PaletteBmp(image);
+    if (!bytes) {
+        SaveQt(image, path, "BMP", -1);
+        return;
+    }
+    if (QImage::fromData(*bytes, "BMP").convertToFormat(QImage::Format_RGB32) !=
+        image.convertToFormat(QImage::Format_RGB32))
+        throw GameError(path.toStdString() + ": the BMP written does not read back as drawn");
+    MakeParent(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) Fail(path);
+}
 void SaveJpg(const QImage& image, const QString& path) { SaveQt(image, path, "JPG", 92); }
 
 namespace {

@@ -296,6 +296,7 @@ TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
 // --- the files beside the program -------------------------------------------------
 
 #include <QFile>
+#include <filesystem>
 #include <set>
 
 #include "content/catalogue.h"
@@ -468,6 +469,26 @@ TEST(ArtFiles, AwardRepeatsAreWornAsStars) {
         // One silver star is not one bronze star.
         EXPECT_NE(ribbon(award, 6), ribbon(award, 2));
     }
+}
+
+TEST(ArtFiles, PicturesAreSmallPaletteFiles) {
+    namespace fs = std::filesystem;
+    const fs::path pic = fs::path(BV_RUNTIME) / "pic";
+    ASSERT_TRUE(fs::exists(pic));
+    uintmax_t total = 0, bmps = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(pic)) {
+        if (!e.is_regular_file()) continue;
+        total += e.file_size();
+        if (e.path().extension() != ".bmp") continue;
+        ++bmps;
+        QFile f(QString::fromStdString(e.path().string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << e.path();
+        const QByteArray head = f.read(30);
+        ASSERT_EQ(head.size(), 30) << e.path();
+        EXPECT_EQ(uint8_t(head[28]), 8) << e.path() << " is not a palette picture";
+    }
+    EXPECT_GT(bmps, 500u);
+    EXPECT_LT(total, 4u * 1024 * 1024);
 }
 
 TEST(ArtFiles, EverySoundTheGameCanPlayIsShort16BitPcm) {
