@@ -1,6 +1,8 @@
 #include "art/gen/contact.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -173,6 +175,26 @@ void WriteContactSheet(const QString& sheets, const QString& runtime, const QStr
     folder("inv", 60, 1);
 
     SavePng(l.page.copy(0, 0, l.page.width(), l.y + 10), out);
+}
+
+void WriteContactPreview(const QString& full, const QString& out) {
+    // The largest of full, three-quarter and half size that stays under
+    // 1 MB with 256 colours.
+    const QImage sheet = Load(full);
+    QByteArray bytes;
+    for (int quarters : {4, 3, 2}) {
+        const QImage scaled = sheet.scaled(sheet.width() * quarters / 4, sheet.height() * quarters / 4,
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Reduce256(scaled).save(&buffer, "PNG")) throw GameError("cannot draw the contact sheet's preview");
+        if (bytes.size() < 1024 * 1024) break;
+    }
+    MakeParent(out);
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw GameError("cannot write " + out.toStdString());
 }
 
 }  // namespace bv::art

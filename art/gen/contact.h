@@ -9,4 +9,8 @@ namespace bv::art {
 // folder `runtime`; writes one PNG to `out`.
 void WriteContactSheet(const QString& sheets, const QString& runtime, const QString& out);
 
+// The README's copy of the contact sheet `full`: 256 colours, as large
+// as stays under 1 MB, written as PNG to `out`.
+void WriteContactPreview(const QString& full, const QString& out);
+
 }  // namespace bv::art

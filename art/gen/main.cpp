@@ -5,6 +5,8 @@
 //                                     named from the built content there
 //   brakvane_artgen contact <sheets> <runtime> <out.png>
 //                                     all the art on one picture
+//   brakvane_artgen preview <contact.png> <out.png>
+//                                     the README's smaller copy of it
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: brakvane_artgen sheets|runtime <folder>\n"
-                             "       brakvane_artgen contact <sheets> <runtime> <out.png>\n");
+                             "       brakvane_artgen contact <sheets> <runtime> <out.png>\n"
+                             "       brakvane_artgen preview <contact.png> <out.png>\n");
         return 2;
     }
     try {
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         if (job == "sheets") bv::art::WriteSheets(folder);
         else if (job == "runtime") bv::art::WriteRuntime(folder);
         else if (job == "contact" && argc == 5) bv::art::WriteContactSheet(folder, argv[3], argv[4]);
+        else if (job == "preview" && argc == 4) bv::art::WriteContactPreview(folder, argv[3]);
         else throw bv::GameError("unknown job " + job.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brakvane_artgen: %s\n", e.what());

@@ -209,6 +209,31 @@ int Nearest(const std::vector<QRgb>& palette, QRgb c) {
 
 }  // namespace
 
+QImage Reduce256(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    std::vector<QRgb> pixels;
+    pixels.reserve(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(image.pixel(x, y));
+    std::vector<QRgb> palette = Palette(pixels, 256);
+    if (palette.empty()) palette.push_back(qRgb(0, 0, 0));
+    QImage out(w, h, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (QRgb c : palette) table.push_back(c | 0xff000000u);
+    out.setColorTable(table);
+    std::map<QRgb, int> lookup;
+    for (int y = 0; y < h; ++y) {
+        uchar* line = out.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const QRgb key = image.pixel(x, y) & 0xffffff;
+            auto it = lookup.find(key);
+            line[x] = uchar(it != lookup.end() ? it->second : (lookup[key] = Nearest(palette, key)));
+        }
+    }
+    return out;
+}
+
 void SaveGif(const QImage& source, const QString& path, bool transparent) {
     MakeParent(path);
     QImage image = source.convertToFormat(QImage::Format_ARGB32);

@@ -44,6 +44,9 @@ void SaveJpg(const QImage& image, const QString& path);
 // GIF through giflib: at most 256 colours, pixels with alpha below 128
 // become the transparent index when `transparent` is set.
 void SaveGif(const QImage& image, const QString& path, bool transparent = false);
+// The picture as an 8-bit palette picture of at most 256 colours, chosen
+// by the GIF writer's median cut.
+QImage Reduce256(const QImage& image);
 // Makes the folders of a path.
 void MakeParent(const QString& path);
 
