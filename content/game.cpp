@@ -1,5 +1,10 @@
 #include "content/game.h"
 
+#include <cstdlib>
+#include <new>
+
+#include "content/huge_pages.h"
+
 namespace bv {
 
 void throwIndexError(const char* what, long index, long size) {
@@ -55,6 +60,14 @@ float Random::next() {
     // 24 random bits: every value is exact in single precision and below 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
 }
+
+void* Game::operator new(std::size_t size) {
+    void* block = AllocateInHugePages(size);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void Game::operator delete(void* p) noexcept { std::free(p); }
 
 std::unique_ptr<Game> makeGame() { return std::make_unique<Game>(); }
 

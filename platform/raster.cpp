@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content/huge_pages.h"
+
 namespace bv {
 
+namespace {
+
+// A surface of several megabytes (the battlefield) takes huge pages.
+QImage HugeSurface(int w, int h) {
+    void* pixels = AllocateInHugePages(size_t(w) * size_t(h) * 4);
+    if (!pixels) return QImage(w, h, QImage::Format_RGB32);
+    return QImage(static_cast<uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32,
+                  [](void* p) { std::free(p); }, pixels);
+}
+
+}  // namespace
+
 QImage MakeSurface(int w, int h, int32_t rgb) {
-    QImage img(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    QImage img = size_t(w) * size_t(h) * 4 >= HugePage ? HugeSurface(w, h) : QImage(w, h, QImage::Format_RGB32);
     img.fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
     return img;
 }

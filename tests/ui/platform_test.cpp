@@ -12,6 +12,24 @@
 namespace bv {
 namespace {
 
+TEST(Raster, SurfacesLargeAndSmallAreFilledWritableAndCopiedOnWrite) {
+    for (const QSize size : {QSize(20, 20), QSize(1520, 920)}) {  // the battlefield takes large pages
+        SCOPED_TRACE(size.width());
+        QImage surface = MakeSurface(size.width(), size.height(), Rgb(10, 20, 30));
+        ASSERT_EQ(surface.size(), size);
+        ASSERT_EQ(surface.format(), QImage::Format_RGB32);
+        const int x = size.width() - 1, y = size.height() - 1;
+        EXPECT_EQ(PixelAt(surface, 0, 0), Rgb(10, 20, 30));
+        EXPECT_EQ(PixelAt(surface, x, y), Rgb(10, 20, 30));
+        QImage copy = surface;
+        SetPixelAt(copy, x, y, Rgb(200, 0, 0));
+        EXPECT_EQ(PixelAt(copy, x, y), Rgb(200, 0, 0));
+        EXPECT_EQ(PixelAt(surface, x, y), Rgb(10, 20, 30));
+        SetPixelAt(surface, x, 0, Rgb(0, 200, 0));
+        EXPECT_EQ(PixelAt(surface, x, 0), Rgb(0, 200, 0));
+    }
+}
+
 TEST(Raster, BitBltCombinesPixelsByItsOperation) {
     struct Case { Rop rop; int32_t dst, src, expected; };
     const Case cases[] = {
