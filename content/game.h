@@ -171,12 +171,12 @@ struct Game {
     }
 
     UnitRec& unit() { return Units[CurUnit]; }
+    std::string path(const std::string& relative) const { return baseDir + relative; }
 
     // A game is a few megabytes that live the whole run: it takes huge
     // pages where the system offers them (content/huge_pages.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* p) noexcept;
-    std::string path(const std::string& relative) const { return baseDir + relative; }
 
 private:
     FieldView nullView;

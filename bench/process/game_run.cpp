@@ -5,10 +5,12 @@
 // A walk prints "cells N cpu_ms C wall_ms W" for the walk alone.
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <string>
 
 #include "content/game.h"
