@@ -471,23 +471,32 @@ TEST(ArtFiles, AwardRepeatsAreWornAsStars) {
     }
 }
 
+// A BMP takes a palette whenever 256 colours hold the picture; pic/ stays
+// under 4 MB.
 TEST(ArtFiles, PicturesAreSmallPaletteFiles) {
     namespace fs = std::filesystem;
     const fs::path pic = fs::path(BV_RUNTIME) / "pic";
     ASSERT_TRUE(fs::exists(pic));
-    uintmax_t total = 0, bmps = 0;
+    uintmax_t total = 0, palette = 0;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(pic)) {
         if (!e.is_regular_file()) continue;
         total += e.file_size();
         if (e.path().extension() != ".bmp") continue;
-        ++bmps;
         QFile f(QString::fromStdString(e.path().string()));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << e.path();
-        const QByteArray head = f.read(30);
-        ASSERT_EQ(head.size(), 30) << e.path();
-        EXPECT_EQ(uint8_t(head[28]), 8) << e.path() << " is not a palette picture";
+        const QByteArray bytes = f.readAll();
+        ASSERT_GT(bytes.size(), 30) << e.path();
+        if (uint8_t(bytes[28]) == 8) {
+            ++palette;
+            continue;
+        }
+        const QImage img = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+        std::set<QRgb> colours;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y));
+        EXPECT_GT(colours.size(), 256u) << e.path() << " could have been a palette picture";
     }
-    EXPECT_GT(bmps, 500u);
+    EXPECT_GT(palette, 500u);
     EXPECT_LT(total, 4u * 1024 * 1024);
 }
 
