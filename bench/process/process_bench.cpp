@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
          "(target: half the baseline's)");
     Line("start and walk, peak MiB", bare.peakMiB, base, base ? base->walk.peakMiB : 0, now.walk.peakMiB, "");
     Line("walk at designed pace, s per cell", 0, base, base ? base->PacedSecondsPerCell() : 0,
-         now.PacedSecondsPerCell(), "(designed: 0.333 in walk stance)");
+         now.PacedSecondsPerCell(), "(designed: 0.32 in walk stance)");
     std::printf("\nA walk's ratio to the bare window is its CPU per cell to the bare window's whole run.\n");
     return 0;
 }
