@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
@@ -28,12 +27,10 @@
 #include "content/record_files.h"
 #include "info/info_window.h"
 #include "info_input.h"
-#include "window_fixture.h"
+#include "shipped_battle.h"
 
 namespace bv::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 using Tally = std::map<std::string, int>;
 
@@ -47,20 +44,12 @@ int SoakEvents() {
     return text ? std::atoi(text) : 1000;
 }
 
-class InfoSoakTest : public WindowTest {
+class InfoSoakTest : public ShippedBattle {
 protected:
     InfoSoakTest() {
-        std::string pattern = (fs::temp_directory_path() / "bv-info-soak-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        const fs::path runtime = BV_RUNTIME;
-        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
-        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
-        fs::create_directory_symlink(runtime / "pic", root / "pic");
-        g->baseDir = root.string() + "/";
         // As the start routine ends the program once its event loop runs.
         window.onQuit = [] { QCoreApplication::quit(); };
     }
-    ~InfoSoakTest() override { fs::remove_all(root); }
 
     bool Counted(const std::string& code) {
         if (code.empty()) return false;
@@ -294,7 +283,6 @@ protected:
         return codes;
     }
 
-    fs::path root;
     // Each battle of a run (--gtest_repeat) plays with a seed of its own.
     const uint32_t seed = NextSeed();
     std::mt19937 pick{seed};

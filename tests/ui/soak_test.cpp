@@ -3,30 +3,16 @@
 // living fighter must stay on the cell that records it.
 #include <QApplication>
 
-#include <filesystem>
 #include <random>
 
 #include "play_fixture.h"
+#include "shipped_battle.h"
 
 namespace bv::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SoakTest : public WindowTest {
+class SoakTest : public ShippedBattle {
 protected:
-    SoakTest() {
-        std::string pattern = (fs::temp_directory_path() / "bv-soak-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        const fs::path runtime = BV_RUNTIME;
-        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
-        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
-        fs::create_directory_symlink(runtime / "pic", root / "pic");
-        g->baseDir = root.string() + "/";
-        window.onQuit = [] {};
-    }
-    ~SoakTest() override { fs::remove_all(root); }
-
     // Every living fighter of both teams stands where its cell says.
     void ExpectFightersOnTheirCells() {
         for (int team = 0; team <= 1; ++team) {
@@ -38,8 +24,6 @@ protected:
             }
         }
     }
-
-    fs::path root;
 };
 
 TEST_F(SoakTest, CarelessPlayNeverStopsTheGameNorLosesAFighter) {

@@ -14,6 +14,7 @@
 #include "info/info_window.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
+#include "shipped_battle.h"
 #include "rules/geometry.h"
 #include "screen/mini_map_window.h"
 
@@ -69,22 +70,8 @@ TEST_F(WindowTest, TheSmallMapWindowShowsTheFieldAtATenth) {
     EXPECT_FALSE(mini->isVisible());
 }
 
-// The shipped battle in a scratch program folder, so the stash the end
-// of a battle writes stays out of the build.
-class ShippedBattleTest : public WindowTest {
+class ShippedBattleTest : public ShippedBattle {
 protected:
-    ShippedBattleTest() {
-        std::string pattern = (fs::temp_directory_path() / "bv-ops-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        const fs::path runtime = BV_RUNTIME;
-        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
-        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
-        fs::create_directory_symlink(runtime / "pic", root / "pic");
-        g->baseDir = root.string() + "/";
-        window.onQuit = [] {};
-    }
-    ~ShippedBattleTest() override { fs::remove_all(root); }
-
     // The current fighter lays an item of its own on the ground through
     // the personal info window.
     void LayAnItemDown() {
@@ -128,7 +115,6 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path root;
 };
 
 // Everything a battle is made of, as it stands once a new game returns.
