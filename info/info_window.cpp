@@ -225,16 +225,22 @@ void InfoWindow::ConnectHandlers() {
 
 // --- opening and closing -------------------------------------------------------
 
-void InfoWindow::Form_Load() {
-    timerArrow->setInterval(400);
-    ShowButtonFace(std::stoi(Tag(picB1)));
-    flgDrag = -1;
+// The more-info text and every page of the window's fighter, the ground or
+// vehicle page read in.
+void InfoWindow::ShowPages() {
     ShowMoreInfo();
     ShowBodySlots();
     ShowHandFlag();
     ShowPack();
     ShowSpareSlots();
     SyncGround(true);
+}
+
+void InfoWindow::Form_Load() {
+    timerArrow->setInterval(400);
+    ShowButtonFace(std::stoi(Tag(picB1)));
+    flgDrag = -1;
+    ShowPages();
     ShowAwards();
     ShowPersonal();
     handRead_ = g.unit().Inventory[SlotHand];
@@ -311,12 +317,7 @@ void InfoWindow::TakePagesAgain() {
     // A page still held here was read during the action (the window opened
     // inside it) and has taken no input since: reading it again loses
     // nothing.
-    ShowMoreInfo();
-    ShowBodySlots();
-    ShowHandFlag();
-    ShowPack();
-    ShowSpareSlots();
-    SyncGround(true);
+    ShowPages();
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
     for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);

@@ -128,6 +128,7 @@ public:
     void ShowPack();
     void ShowGroundPage();
     void SyncGround(bool load);
+    void ShowPages();
 
     // --- drag and drop ------------------------------------------------------------
     int16_t SlotAt(int x, int y) const;
