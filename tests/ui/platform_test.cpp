@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <cstdio>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/raster.h"
@@ -101,6 +103,73 @@ TEST(Raster, StretchAveragesTheSourceAndBrightens) {
     EXPECT_EQ(PixelAt(one, 0, 0), Rgb(100, 50, 0));
     StretchBlt(one, 0, 0, 1, 1, src, 0, 0, 20, 20, 20);
     EXPECT_EQ(PixelAt(one, 0, 0), Rgb(151, 101, 51));
+}
+
+// A 9 x 7 picture whose every pixel differs: red counts the columns,
+// green the rows.
+QImage Ramp() {
+    QImage img = MakeSurface(9, 7, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) SetPixelAt(img, x, y, Rgb(30 * x, 40 * y, 7 * x + 11 * y));
+    return img;
+}
+
+// Every pixel of a picture, row by row, rows parted by "|".
+std::string Pixels(const QImage& img) {
+    std::string text;
+    for (int y = 0; y < img.height(); ++y) {
+        if (y > 0) text += " |";
+        for (int x = 0; x < img.width(); ++x) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, " %06x", static_cast<unsigned>(PixelAt(img, x, y)));
+            text += hex;
+        }
+    }
+    return text;
+}
+
+TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
+    struct Case {
+        const char* what;
+        int dstW, dstH, dx, dy, dw, dh, sx, sy, sw, sh, brightness;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"whole 3 x 3 blocks", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 0,
+         " 1e2812 782827 d2283c | 1ea033 78a048 d2a05d"},
+        {"uneven blocks, halves rounded up", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, 0,
+         " 0f1409 4b1417 871425 d21437 | 0f641f 4b642d 87643b d2644d | 0fc83b 4bc849 87c857 d2c868"},
+        {"enlarged", 5, 3, 0, 0, 5, 3, 2, 3, 3, 2, 0,
+         " 3c782f 3c782f 5a7836 5a7836 78783d | 3c782f 3c782f 5a7836 5a7836 78783d | 3ca03a 3ca03a 5aa041 5aa041 78a048"},
+        {"source and destination partly off", 3, 3, -1, 1, 4, 3, -3, -2, 9, 7, 0,
+         " 010203 010203 010203 | 000000 2d000b 78001c | 001406 2d1410 781422"},
+        {"source wholly off to the right", 2, 2, 0, 0, 2, 2, 20, 0, 4, 4, 0,
+         " 010203 010203 | 010203 010203"},
+        {"source wholly off to the left", 2, 2, 0, 0, 2, 2, -30, 0, 4, 4, 0,
+         " 001406 001406 | 00641c 00641c"},
+        {"brightened, clamped at white", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 37,
+         " 7c8670 d68685 ff869a | 7cfe91 d6fea6 fffebb"},
+        {"darkened, clamped at black", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, -60,
+         " 000000 000000 000000 390000 | 000000 000000 000000 390000 | 002f00 002f00 002f00 392f00"},
+    };
+    const QImage src = Ramp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage dst = MakeSurface(c.dstW, c.dstH, Rgb(1, 2, 3));
+        StretchBlt(dst, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, c.brightness);
+        EXPECT_EQ(Pixels(dst), c.expected);
+    }
+    // Within one picture every average is of the pixels as they were before.
+    QImage same = Ramp();
+    StretchBlt(same, 3, 2, 3, 2, same, 0, 0, 6, 4);
+    EXPECT_EQ(Pixels(same),
+              " 000000 1e0007 3c000e 5a0015 78001c 960023 b4002a d20031 f00038 |"
+              " 00280b 1e2812 3c2819 5a2820 782827 96282e b42835 d2283c f02843 |"
+              " 005016 1e501d 3c5024 0f1409 4b1417 871425 b45040 d25047 f0504e |"
+              " 007821 1e7828 3c782f 0f641f 4b642d 87643b b4784b d27852 f07859 |"
+              " 00a02c 1ea033 3ca03a 5aa041 78a048 96a04f b4a056 d2a05d f0a064 |"
+              " 00c837 1ec83e 3cc845 5ac84c 78c853 96c85a b4c861 d2c868 f0c86f |"
+              " 00f042 1ef049 3cf050 5af057 78f05e 96f065 b4f06c d2f073 f0f07a");
 }
 
 TEST(Controls, AnImageControlShowsItsPictureUnscaledAndCut) {
