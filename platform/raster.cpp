@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "content/huge_pages.h"
 
@@ -44,9 +45,10 @@ bool ClipCopy(int& dx, int& dy, int& w, int& h, int& sx, int& sy, const QImage& 
 
 void CopyRows(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
               Rop rop) {
-    for (int row = 0; row < h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(sy + row)) + sx;
-        auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(dy + row)) + dx;
+    const qsizetype inStride = src.bytesPerLine() / 4, outStride = dst.bytesPerLine() / 4;
+    const auto* in = reinterpret_cast<const uint32_t*>(src.constBits()) + sy * inStride + sx;
+    auto* out = reinterpret_cast<uint32_t*>(dst.bits()) + dy * outStride + dx;
+    for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
         switch (rop) {
         case Rop::SrcCopy:
             std::copy(in, in + w, out);
@@ -58,6 +60,42 @@ void CopyRows(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int 
             for (int i = 0; i < w; ++i) out[i] = (out[i] ^ in[i]) | 0xff000000u;
             break;
         }
+    }
+}
+
+// The source pixels [from, to) that destination pixel k of n averages when
+// len source pixels from start are stretched over n: its share of them,
+// at least one pixel, none before 0 nor from limit on.
+struct Span {
+    int from = 0;
+    int to = 0;
+    int size() const { return to - from; }
+};
+
+Span SourceSpan(int start, int len, int k, int n, int limit) {
+    const int from = std::max(start + k * len / n, 0);
+    const int to = std::min(std::max(start + (k + 1) * len / n, from + 1), limit);
+    return {from, to};
+}
+
+// The red, green and blue totals of some pixels.
+struct Sums {
+    long r = 0, g = 0, b = 0;
+};
+
+// Adds the pixels [p, end) of one row to sums. Red and blue are added side
+// by side in one word, 256 pixels at a time: blue cannot carry into red.
+void AddRun(const uint32_t* p, const uint32_t* end, Sums& sums) {
+    while (p != end) {
+        const uint32_t* stop = end - p > 256 ? p + 256 : end;
+        uint32_t redBlue = 0, green = 0;
+        for (; p != stop; ++p) {
+            redBlue += *p & 0xff00ffu;
+            green += *p & 0xff00u;
+        }
+        sums.r += redBlue >> 16;
+        sums.g += green >> 8;
+        sums.b += redBlue & 0xffffu;
     }
 }
 
@@ -82,34 +120,41 @@ void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
 void StretchBlt(QImage& dst, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy,
                 int sw, int sh, int brightness) {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-    const QImage from = (&dst == &src) ? src.copy() : QImage();
-    const QImage& in = (&dst == &src) ? from : src;
+    // Every destination column's source columns; both grow from left to right.
+    std::vector<Span> columns(static_cast<size_t>(dw));
+    for (int i = 0; i < dw; ++i) columns[static_cast<size_t>(i)] = SourceSpan(sx, sw, i, dw, src.width());
+    const Span read{columns.front().from, columns.back().to};
+    const Span readRows{SourceSpan(sy, sh, 0, dh, src.height()).from,
+                        SourceSpan(sy, sh, dh - 1, dh, src.height()).to};
+    if (read.size() <= 0 || readRows.size() <= 0) return;
+
+    // Within one picture every average is of the pixels as they were: the
+    // block read is copied first. `in` starts at (left, top) of the source.
+    const bool samePicture = &dst == &src;
+    const QImage block = samePicture ? src.copy(read.from, readRows.from, read.size(), readRows.size()) : QImage();
+    const QImage& in = samePicture ? block : src;
+    const int left = samePicture ? read.from : 0, top = samePicture ? readRows.from : 0;
+
+    std::vector<const uint32_t*> rows;
     for (int j = 0; j < dh; ++j) {
         const int y = dy + j;
         if (y < 0 || y >= dst.height()) continue;
-        const int y0 = std::max(sy + j * sh / dh, 0);
-        const int y1 = std::min(std::max(sy + (j + 1) * sh / dh, y0 + 1), in.height());
+        const Span ys = SourceSpan(sy, sh, j, dh, src.height());
+        if (ys.size() <= 0) continue;
+        rows.clear();
+        for (int yy = ys.from; yy < ys.to; ++yy)
+            rows.push_back(reinterpret_cast<const uint32_t*>(in.constScanLine(yy - top)));
         auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
         for (int i = 0; i < dw; ++i) {
             const int x = dx + i;
-            if (x < 0 || x >= dst.width()) continue;
-            const int x0 = std::max(sx + i * sw / dw, 0);
-            const int x1 = std::min(std::max(sx + (i + 1) * sw / dw, x0 + 1), in.width());
-            long r = 0, g = 0, b = 0, n = 0;
-            for (int yy = y0; yy < y1; ++yy) {
-                const auto* row = reinterpret_cast<const uint32_t*>(in.constScanLine(yy));
-                for (int xx = x0; xx < x1; ++xx) {
-                    const uint32_t p = row[xx];
-                    r += (p >> 16) & 0xff;
-                    g += (p >> 8) & 0xff;
-                    b += p & 0xff;
-                    ++n;
-                }
-            }
-            if (n == 0) continue;
-            const int rr = Brighten(static_cast<int>((r + n / 2) / n), brightness);
-            const int gg = Brighten(static_cast<int>((g + n / 2) / n), brightness);
-            const int bb = Brighten(static_cast<int>((b + n / 2) / n), brightness);
+            const Span xs = columns[static_cast<size_t>(i)];
+            if (x < 0 || x >= dst.width() || xs.size() <= 0) continue;
+            Sums sums;
+            for (const uint32_t* row : rows) AddRun(row + (xs.from - left), row + (xs.to - left), sums);
+            const long n = static_cast<long>(xs.size()) * ys.size();
+            const int rr = Brighten(static_cast<int>((sums.r + n / 2) / n), brightness);
+            const int gg = Brighten(static_cast<int>((sums.g + n / 2) / n), brightness);
+            const int bb = Brighten(static_cast<int>((sums.b + n / 2) / n), brightness);
             out[x] = 0xff000000u | static_cast<uint32_t>(Rgb(rr, gg, bb));
         }
     }

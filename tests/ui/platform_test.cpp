@@ -159,6 +159,12 @@ TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
         StretchBlt(dst, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, c.brightness);
         EXPECT_EQ(Pixels(dst), c.expected);
     }
+    // Rows far wider than a block of the small map add up without loss.
+    QImage wide = MakeSurface(700, 2, Rgb(255, 254, 253));
+    FillBox(wide, 350, 0, 699, 1, 0);
+    QImage one = MakeSurface(1, 1, 0);
+    StretchBlt(one, 0, 0, 1, 1, wide, 0, 0, 700, 2);
+    EXPECT_EQ(PixelAt(one, 0, 0), Rgb(128, 127, 127));  // halves rounded up
     // Within one picture every average is of the pixels as they were before.
     QImage same = Ramp();
     StretchBlt(same, 3, 2, 3, 2, same, 0, 0, 6, 4);
