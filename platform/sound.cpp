@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -31,35 +32,98 @@ float GainFromMillibels(int mB) { return std::pow(10.0f, static_cast<float>(mB) 
 
 float StereoX(int pan) { return std::clamp(static_cast<float>(pan) / 2000.0f, -1.0f, 1.0f); }
 
+// OpenAL Soft and libsndfile, opened with the sound device at the first
+// sound of a run: a start that plays nothing loads neither, nor the codec
+// libraries libsndfile brings along.
+struct SoundLibraries {
+    LPALCOPENDEVICE alcOpenDevice = nullptr;
+    LPALCCLOSEDEVICE alcCloseDevice = nullptr;
+    LPALCCREATECONTEXT alcCreateContext = nullptr;
+    LPALCDESTROYCONTEXT alcDestroyContext = nullptr;
+    LPALCMAKECONTEXTCURRENT alcMakeContextCurrent = nullptr;
+    LPALDISTANCEMODEL alDistanceModel = nullptr;
+    LPALGENSOURCES alGenSources = nullptr;
+    LPALDELETESOURCES alDeleteSources = nullptr;
+    LPALGENBUFFERS alGenBuffers = nullptr;
+    LPALDELETEBUFFERS alDeleteBuffers = nullptr;
+    LPALBUFFERDATA alBufferData = nullptr;
+    LPALSOURCEI alSourcei = nullptr;
+    LPALSOURCEF alSourcef = nullptr;
+    LPALSOURCE3F alSource3f = nullptr;
+    LPALSOURCEPLAY alSourcePlay = nullptr;
+    LPALSOURCESTOP alSourceStop = nullptr;
+    decltype(&::sf_open) sf_open = nullptr;
+    decltype(&::sf_readf_short) sf_readf_short = nullptr;
+    decltype(&::sf_close) sf_close = nullptr;
+};
+
+namespace {
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Both libraries, loaded once and kept for the run; null when either is
+// missing, which means no sound.
+const SoundLibraries* LoadSoundLibraries() {
+    static const SoundLibraries* loaded = []() -> const SoundLibraries* {
+        void* al = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
+        void* sf = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!al || !sf) return nullptr;
+        static SoundLibraries l;
+        const bool found =
+            Find(al, "alcOpenDevice", l.alcOpenDevice) && Find(al, "alcCloseDevice", l.alcCloseDevice) &&
+            Find(al, "alcCreateContext", l.alcCreateContext) &&
+            Find(al, "alcDestroyContext", l.alcDestroyContext) &&
+            Find(al, "alcMakeContextCurrent", l.alcMakeContextCurrent) &&
+            Find(al, "alDistanceModel", l.alDistanceModel) && Find(al, "alGenSources", l.alGenSources) &&
+            Find(al, "alDeleteSources", l.alDeleteSources) && Find(al, "alGenBuffers", l.alGenBuffers) &&
+            Find(al, "alDeleteBuffers", l.alDeleteBuffers) && Find(al, "alBufferData", l.alBufferData) &&
+            Find(al, "alSourcei", l.alSourcei) && Find(al, "alSourcef", l.alSourcef) &&
+            Find(al, "alSource3f", l.alSource3f) && Find(al, "alSourcePlay", l.alSourcePlay) &&
+            Find(al, "alSourceStop", l.alSourceStop) && Find(sf, "sf_open", l.sf_open) &&
+            Find(sf, "sf_readf_short", l.sf_readf_short) && Find(sf, "sf_close", l.sf_close);
+        return found ? &l : nullptr;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
 SoundOutput::~SoundOutput() {
     if (!context_) return;
     for (int slot = 1; slot <= 4; ++slot) {
-        alSourceStop(sources_[slot]);
-        alSourcei(sources_[slot], AL_BUFFER, 0);
+        lib_->alSourceStop(sources_[slot]);
+        lib_->alSourcei(sources_[slot], AL_BUFFER, 0);
     }
-    alDeleteSources(4, &sources_[1]);
-    for (auto& [file, sound] : decoded_) alDeleteBuffers(1, &sound.buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(static_cast<ALCcontext*>(context_));
-    alcCloseDevice(static_cast<ALCdevice*>(device_));
+    lib_->alDeleteSources(4, &sources_[1]);
+    for (auto& [file, sound] : decoded_) lib_->alDeleteBuffers(1, &sound.buffer);
+    lib_->alcMakeContextCurrent(nullptr);
+    lib_->alcDestroyContext(static_cast<ALCcontext*>(context_));
+    lib_->alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 bool SoundOutput::Open() {
     if (triedDevice_) return context_ != nullptr;
     triedDevice_ = true;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    const SoundLibraries* lib = LoadSoundLibraries();
+    if (!lib) return false;
+    ALCdevice* device = lib->alcOpenDevice(nullptr);
     if (!device) return false;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+    ALCcontext* context = lib->alcCreateContext(device, nullptr);
+    if (!context || !lib->alcMakeContextCurrent(context)) {
+        if (context) lib->alcDestroyContext(context);
+        lib->alcCloseDevice(device);
         return false;
     }
+    lib_ = lib;
     device_ = device;
     context_ = context;
-    alDistanceModel(AL_NONE);
-    alGenSources(4, &sources_[1]);
-    for (int slot = 1; slot <= 4; ++slot) alSourcei(sources_[slot], AL_SOURCE_RELATIVE, AL_TRUE);
+    lib->alDistanceModel(AL_NONE);
+    lib->alGenSources(4, &sources_[1]);
+    for (int slot = 1; slot <= 4; ++slot) lib->alSourcei(sources_[slot], AL_SOURCE_RELATIVE, AL_TRUE);
     return true;
 }
 
@@ -67,13 +131,14 @@ namespace {
 
 // The whole file mixed down to one 16-bit channel, so that OpenAL can
 // place it. Returns false when libsndfile cannot read it.
-bool ReadMono(const std::string& file, std::vector<int16_t>& samples, int& rate) {
+bool ReadMono(const SoundLibraries& lib, const std::string& file, std::vector<int16_t>& samples,
+              int& rate) {
     SF_INFO info{};
-    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+    SNDFILE* sf = lib.sf_open(file.c_str(), SFM_READ, &info);
     if (!sf) return false;
     std::vector<int16_t> frames(static_cast<size_t>(info.frames) * info.channels);
-    const sf_count_t got = sf_readf_short(sf, frames.data(), info.frames);
-    sf_close(sf);
+    const sf_count_t got = lib.sf_readf_short(sf, frames.data(), info.frames);
+    lib.sf_close(sf);
     if (got < 0 || info.channels <= 0 || info.samplerate <= 0) return false;
     samples.resize(static_cast<size_t>(got));
     for (sf_count_t f = 0; f < got; ++f) {
@@ -92,11 +157,11 @@ const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file, const
     if (held != decoded_.end()) return held->second;
     std::vector<int16_t> samples;
     int rate = 0;
-    if (!ReadMono(file, samples, rate)) throw GameError(shownName + ": not a readable sound file");
+    if (!ReadMono(*lib_, file, samples, rate)) throw GameError(shownName + ": not a readable sound file");
     Decoded sound;
     sound.rate = rate;
-    alGenBuffers(1, &sound.buffer);
-    alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
+    lib_->alGenBuffers(1, &sound.buffer);
+    lib_->alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
     return decoded_.emplace(file, sound).first->second;
 }
@@ -109,14 +174,14 @@ bool SoundOutput::Play(const std::string& file, const std::string& shownName, in
 
     // The slot's source lets go of what it played, which stops if it still plays.
     const ALuint source = sources_[slot];
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer));
+    lib_->alSourceStop(source);
+    lib_->alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer));
 
     const float x = StereoX(pan);
-    alSource3f(source, AL_POSITION, x, 0.0f, -std::sqrt(1.0f - x * x));
-    alSourcef(source, AL_GAIN, GainFromMillibels(volume));
-    alSourcef(source, AL_PITCH, static_cast<float>(frequency) / static_cast<float>(sound.rate));
-    alSourcePlay(source);
+    lib_->alSource3f(source, AL_POSITION, x, 0.0f, -std::sqrt(1.0f - x * x));
+    lib_->alSourcef(source, AL_GAIN, GainFromMillibels(volume));
+    lib_->alSourcef(source, AL_PITCH, static_cast<float>(frequency) / static_cast<float>(sound.rate));
+    lib_->alSourcePlay(source);
     return true;
 }
 

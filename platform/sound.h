@@ -3,9 +3,10 @@
 // Four sources play in rotation (slots 1..4); a sound given to a slot
 // stops whatever the slot still played. Each file is decoded once, the
 // first time it plays, and its buffer is kept for the rest of the run, so
-// a sound played again costs no reading. Playing never waits. With no
-// sound device everything is silent, nothing is read and nothing is
-// reported.
+// a sound played again costs no reading. Playing never waits. The two
+// libraries are loaded with the device, at the first sound played. With no
+// sound device (or no sound library) everything is silent, nothing is read
+// and nothing is reported.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace bv {
+
+struct SoundLibraries;
 
 // Pan and attenuation of a sound placed at a screen column (0..37, 20 the
 // centre), both in hundredths of a decibel: pan negative to the left,
@@ -65,6 +68,7 @@ private:
     // The buffer of a file, decoded on its first play.
     const Decoded& BufferOf(const std::string& file, const std::string& shownName);
 
+    const SoundLibraries* lib_ = nullptr;  // set with the device
     void* device_ = nullptr;   // ALCdevice*
     void* context_ = nullptr;  // ALCcontext*
     bool triedDevice_ = false;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <filesystem>
@@ -239,6 +240,18 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
     EXPECT_EQ(g->SoundSlot, 3);
+}
+
+// The sound library is loaded with the first sound played, not before:
+// a start that plays nothing does without it.
+TEST_F(SoundTest, TheSoundLibraryLoadsWithTheFirstSoundPlayed) {
+    const auto loaded = [] { return dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    if (loaded()) GTEST_SKIP() << "an earlier test of this run played a sound";
+    window.PlaySound("voice/prone", 20);  // silenced voices play nothing
+    window.PlaySound("weapons/missing", 20);
+    EXPECT_FALSE(loaded());
+    window.PlaySound("bump/step1", 20);
+    EXPECT_TRUE(loaded());
 }
 
 TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
