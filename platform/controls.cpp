@@ -27,22 +27,29 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 
 // --- PictureBox -----------------------------------------------------------
 
+// The surface is made when first asked for, at the box's size by then.
 PictureBox::PictureBox(QWidget* parent, const char* name, int32_t backColour)
     : QWidget(parent), backColour_(backColour) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_ = MakeSurface(width(), height(), backColour_);
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    BitBlt(surface(), 0, 0, picture.width(), picture.height(),
-           picture.convertToFormat(QImage::Format_RGB32), 0, 0, Rop::SrcCopy);
+    if (picture.size() == size() && picture.format() == QImage::Format_RGB32) {
+        // A picture that fills the box is shared, not copied: the first
+        // drawing on the box copies it (a window's frame art never is).
+        surface_ = picture;
+    } else {
+        BitBlt(surface(), 0, 0, picture.width(), picture.height(),
+               picture.convertToFormat(QImage::Format_RGB32), 0, 0, Rop::SrcCopy);
+    }
     drawnOn(rect());
     update();
 }
 
 void PictureBox::clear() {
-    surface().fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
+    if (surface_.size() != size()) surface_ = MakeSurface(width(), height(), backColour_);
+    else surface_.fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
     drawnOn(rect());
     update();
 }

@@ -204,6 +204,30 @@ TEST(Controls, APictureBoxSurfaceFollowsItsSizeAlsoWhileHidden) {
     EXPECT_EQ(PixelAt(box.surface(), 7, 1), Rgb(0, 84, 0));
 }
 
+TEST(Controls, DrawingOnAPictureBoxLeavesThePictureItShowsUntouched) {
+    // A picture over read-only pixels, as the program's own sheets are;
+    // one the size of the box and one smaller.
+    static const uint32_t pixels[4] = {0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0};
+    const QImage sheet(reinterpret_cast<const uchar*>(pixels), 2, 2, 8, QImage::Format_RGB32);
+    for (const QSize boxSize : {QSize(2, 2), QSize(3, 3)}) {
+        SCOPED_TRACE(boxSize.width());
+        QWidget parent;
+        PictureBox box(&parent, "box", Rgb(0, 84, 0));
+        box.resize(boxSize);
+        box.setPicture(sheet);
+        EXPECT_EQ(PixelAt(box.surface(), 1, 1), 0xa0b0c0);
+        SetPixelAt(box.surface(), 1, 1, 0xff0000);
+        BitBlt(box.surface(), 0, 0, 1, 1, MakeSurface(1, 1, 0x00ff00), 0, 0, Rop::SrcCopy);
+        EXPECT_EQ(PixelAt(box.surface(), 1, 1), 0xff0000);
+        EXPECT_EQ(PixelAt(box.surface(), 0, 0), 0x00ff00);
+        EXPECT_EQ(PixelAt(sheet, 1, 1), 0xa0b0c0);
+        EXPECT_EQ(PixelAt(sheet, 0, 0), 0x102030);
+        box.clear();
+        EXPECT_EQ(PixelAt(box.surface(), 1, 0), Rgb(0, 84, 0));
+        EXPECT_EQ(PixelAt(sheet, 1, 0), 0x405060);
+    }
+}
+
 TEST(Controls, PictureClipCutsCellsRowByRow) {
     QImage strip = MakeSurface(50, 24, 0);
     FillBox(strip, 5, 6, 9, 11, 0xffffff);  // row 1, column 1
