@@ -1,10 +1,5 @@
 #include "content/game.h"
 
-#include <cstdlib>
-#include <new>
-
-#include "content/huge_pages.h"
-
 namespace bv {
 
 void throwIndexError(const char* what, long index, long size) {
@@ -19,6 +14,44 @@ bool WeaponRec::operator==(const WeaponRec& o) const {
            Supply2 == o.Supply2 && IsLong == o.IsLong && Model == o.Model && Title == o.Title &&
            Country == o.Country;
 }
+
+namespace {
+
+const InventorySlots::Slots& EmptySlots() {
+    static const InventorySlots::Slots empty{};
+    return empty;
+}
+
+}  // namespace
+
+InventorySlots::InventorySlots(const InventorySlots& other)
+    : slots_(other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr) {}
+
+InventorySlots& InventorySlots::operator=(const InventorySlots& other) {
+    if (this == &other) return *this;
+    if (slots_) *slots_ = other.Read();
+    else if (other.slots_) slots_ = std::make_unique<Slots>(*other.slots_);
+    return *this;
+}
+
+ItemRec& InventorySlots::operator[](long slot) {
+    if (slot < 0 || slot >= size()) throwIndexError("array", slot, size());
+    return Made()[static_cast<size_t>(slot)];
+}
+
+const ItemRec& InventorySlots::operator[](long slot) const {
+    if (slot < 0 || slot >= size()) throwIndexError("array", slot, size());
+    return Read()[static_cast<size_t>(slot)];
+}
+
+bool InventorySlots::operator==(const InventorySlots& other) const { return Read() == other.Read(); }
+
+InventorySlots::Slots& InventorySlots::Made() {
+    if (!slots_) slots_ = std::make_unique<Slots>();
+    return *slots_;
+}
+
+const InventorySlots::Slots& InventorySlots::Read() const { return slots_ ? *slots_ : EmptySlots(); }
 
 CellRec& CellGrid::at(long x, long y) {
     if (x < 0 || x >= Columns) throwIndexError("cell columns", x, Columns);
@@ -60,14 +93,6 @@ float Random::next() {
     // 24 random bits: every value is exact in single precision and below 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
 }
-
-void* Game::operator new(std::size_t size) {
-    void* block = AllocateInHugePages(size);
-    if (!block) throw std::bad_alloc();
-    return block;
-}
-
-void Game::operator delete(void* p) noexcept { std::free(p); }
 
 std::unique_ptr<Game> makeGame() { return std::make_unique<Game>(); }
 

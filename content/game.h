@@ -173,16 +173,11 @@ struct Game {
     UnitRec& unit() { return Units[CurUnit]; }
     std::string path(const std::string& relative) const { return baseDir + relative; }
 
-    // A game is a few megabytes that live the whole run: it takes huge
-    // pages where the system offers them (content/huge_pages.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p) noexcept;
-
 private:
     FieldView nullView;
 };
 
-// Games are large (every fighter's inventory): keep them on the heap.
+// Games are large (the fighter table): keep them on the heap.
 std::unique_ptr<Game> makeGame();
 
 }  // namespace bv

@@ -1,8 +1,8 @@
-// Large blocks that live the whole run (the game's records, the battlefield
-// picture) are placed in 2 MB pages where the system offers them: touching
-// a few megabytes for the first time then costs a handful of page faults
-// instead of well over a thousand. Where huge pages are not offered the
-// advice is ignored and the block is ordinary memory.
+// Large blocks that live the whole run (the battlefield picture) are placed
+// in 2 MB pages where the system offers them: touching a few megabytes
+// for the first time then costs a handful of page faults instead of well
+// over a thousand. Where huge pages are not offered the advice is ignored
+// and the block is ordinary memory.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,9 @@
 // supplies, awards, positions and the projectile.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "content/checked.h"
@@ -67,6 +69,42 @@ enum InvSlot {
     InventorySize = 101,
 };
 
+// A fighter's inventory, slot by slot (InvSlot), bounds-checked like every
+// fixed array. Most records of the fighter table (charges, ground markers,
+// the blocks no battle fills) never hold an item, so the slots are made the
+// first time one is reached for writing; until then every slot reads as
+// empty, and reading never makes them. Once made, a fighter's slots stay
+// where they are for its life: a reference to one outlives any assignment.
+class InventorySlots {
+public:
+    using Slots = std::array<ItemRec, InventorySize>;
+
+    InventorySlots() = default;
+    InventorySlots(const InventorySlots& other);
+    InventorySlots& operator=(const InventorySlots& other);
+
+    // A slot to write: the slots are made when there are none yet.
+    ItemRec& operator[](long slot);
+    // A slot to read: an empty item while the slots are not made.
+    const ItemRec& operator[](long slot) const;
+    static constexpr long size() { return InventorySize; }
+    // Whether the slots are made.
+    bool Held() const { return slots_ != nullptr; }
+    // Slot by slot: slots never made are equal to slots all empty.
+    bool operator==(const InventorySlots& other) const;
+
+    Slots::iterator begin() { return Made().begin(); }
+    Slots::iterator end() { return Made().end(); }
+    Slots::const_iterator begin() const { return Read().begin(); }
+    Slots::const_iterator end() const { return Read().end(); }
+
+private:
+    Slots& Made();
+    const Slots& Read() const;
+
+    std::unique_ptr<Slots> slots_;
+};
+
 // A fighter, a stored-squad fighter, an explosive charge ("charge") or a
 // ground-weapon marker ("weapon").
 struct UnitRec {
@@ -110,7 +148,7 @@ struct UnitRec {
     WeaponRec Hand;
     int16_t AmmoCapacity = 0;
     int16_t AmmoRounds = 0;
-    CheckedArray<ItemRec, InventorySize> Inventory{};
+    InventorySlots Inventory;
     CheckedArray<int16_t, 26> AwardCount{};
     int16_t AiDoubleReserve = 0;
     int16_t AiReserveTime = 0;

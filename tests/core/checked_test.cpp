@@ -65,4 +65,45 @@ TEST(GroundGrid, ASlotOffTheGroundIsAGameErrorToReadAndToWrite) {
     EXPECT_EQ(g->GroundItems.HeldCells(), 0);
 }
 
+TEST(InventorySlots, AreMadeOnlyWhenWrittenAndReadAsEmptyUntilThen) {
+    auto g = makeGame();
+    const UnitRec& charge = g->Units[120];
+    for (long s = 0; s < InventorySize; ++s) ASSERT_EQ(charge.Inventory[s], ItemRec{});
+    for (const ItemRec& item : charge.Inventory) ASSERT_EQ(item, ItemRec{});
+    EXPECT_FALSE(charge.Inventory.Held());
+    EXPECT_TRUE(charge == UnitRec{});
+
+    g->Units[120].Inventory[SlotDrag].Code = "ak";
+    EXPECT_TRUE(charge.Inventory.Held());
+    EXPECT_EQ(charge.Inventory[SlotDrag].Code, "ak");
+    EXPECT_EQ(charge.Inventory[SlotHand], ItemRec{});
+    EXPECT_FALSE(charge == UnitRec{});
+    g->Units[120].Inventory[SlotDrag] = ItemRec{};
+    EXPECT_TRUE(charge == UnitRec{});  // made but empty is still empty
+
+    for (long slot : {-1L, long(InventorySize)}) {
+        EXPECT_THROW(g->Units[5].Inventory[slot], GameError);
+        EXPECT_THROW(std::as_const(g->Units[5]).Inventory[slot], GameError);
+    }
+    EXPECT_FALSE(g->Units[5].Inventory.Held());
+}
+
+TEST(InventorySlots, CopiesAreWholeAndASlotStaysPutThroughAssignments) {
+    auto g = makeGame();
+    UnitRec& fighter = g->Units[0];
+    fighter.Inventory[SlotHead].Code = "helmet";
+    ItemRec& head = fighter.Inventory[SlotHead];
+
+    g->Units[60] = fighter;  // the squad stored
+    g->Units[60].Inventory[SlotHead].Code = "cap";
+    EXPECT_EQ(head.Code, "helmet");  // a copy, not a share
+
+    fighter = g->Units[60];
+    EXPECT_EQ(head.Code, "cap");  // the same slot, written over
+    fighter = UnitRec{};
+    EXPECT_EQ(head, ItemRec{});
+    EXPECT_EQ(&fighter.Inventory[SlotHead], &head);
+    EXPECT_EQ(g->Units[60].Inventory[SlotHead].Code, "cap");
+}
+
 }  // namespace bv
