@@ -62,10 +62,10 @@ void PictureBox::refresh() {
     if (!drawn.isEmpty()) repaint(drawn);
 }
 
+// The surface is always the box's size and opaque: it covers all it shows.
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.fillRect(r, QColor::fromRgb(static_cast<QRgb>(backColour_)));
     painter.drawImage(r.topLeft(), surface(), r);
 }
 
