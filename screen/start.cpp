@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -89,6 +90,11 @@ bool DispatchGuarded(const std::function<bool()>& dispatch) {
 int runBrakvane(int argc, char** argv, const StartHooks& hooks) {
     GameApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // Qt's painter hands a tall fill (a scroll bar's shading) to helper
+    // threads. The game's windows are small: one helper does it as well,
+    // and starting one per processor cost the start more than all its
+    // painting.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return RunGuarded([&] {
         auto game = makeGame();
         game->baseDir = programDir();
