@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QThreadPool>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 
 #include "content/checked.h"
 #include "content/game.h"
@@ -65,7 +65,10 @@ int Main(QApplication& app, Game& g, const StartHooks& hooks) {
 }  // namespace
 
 void ReportFatal(const std::string& text) {
-    std::cerr << "Brakvane: " << text << std::endl;
+    // Plain C output: the C++ streams would set up their locale machinery
+    // at every start only for this line.
+    const std::string line = "Brakvane: " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     QMessageBox::critical(nullptr, "Brakvane", QString::fromStdString(text));
 }
 
