@@ -1,8 +1,9 @@
 // Large blocks that live the whole run (the battlefield picture) are placed
-// in 2 MB pages where the system offers them: touching a few megabytes
-// for the first time then costs a handful of page faults instead of well
-// over a thousand. Where huge pages are not offered the advice is ignored
-// and the block is ordinary memory.
+// in 2 MB pages where the system offers them, and are made present in one
+// go: touching a few megabytes for the first time then costs a handful of
+// page faults instead of well over a thousand. Where huge pages or the
+// making present are not offered the advice is ignored and the block is
+// ordinary memory.
 #pragma once
 
 #include <cstddef>
@@ -14,15 +15,15 @@ namespace bv {
 inline constexpr std::size_t HugePage = std::size_t(2) << 20;
 
 // A block of at least `bytes`, released with std::free; null when the
-// memory cannot be had. A last huge page that would be less than half used
-// is not asked for: those last bytes stay in ordinary pages, so that a
-// block never takes much more memory than it holds.
+// memory cannot be had. Only whole huge pages are asked for: the last
+// bytes of a block stay in ordinary pages (a huge page there would mostly
+// hold nothing), which are made present together with the rest.
 inline void* AllocateInHugePages(std::size_t bytes) {
-    std::size_t advised = bytes / HugePage * HugePage;
-    if (bytes - advised >= HugePage / 2) advised += HugePage;
+    const std::size_t advised = bytes / HugePage * HugePage;
     void* block = nullptr;
-    if (posix_memalign(&block, HugePage, advised > bytes ? advised : bytes) != 0) return nullptr;
+    if (posix_memalign(&block, HugePage, bytes) != 0) return nullptr;
     if (advised > 0) madvise(block, advised, MADV_HUGEPAGE);
+    madvise(block, bytes, MADV_POPULATE_WRITE);
     return block;
 }
 
