@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "content/huge_pages.h"
+#include "platform/huge_pages.h"
 
 namespace bv {
 
