@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/game.h"
 #include "platform/controls.h"
@@ -171,7 +172,13 @@ private:
     // The item on the mouse back into its slot of origin, or the first
     // free slot of that page that takes it, or else of the other page;
     // it stays on the mouse only when no slot is free.
+    // When no free slot takes it, a magazine goes back into an emptied gun
+    // of its kind, and a long gun into a long place whose short item moves
+    // to a free slot.
     void PutDownDraggedItem();
+    std::vector<int16_t> PutDownOrder() const;
+    // Puts item into slot and shows it there.
+    void LayDown(int16_t slot, const ItemRec& item);
 
     Game& g;
     int16_t owner_;

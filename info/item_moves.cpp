@@ -310,8 +310,50 @@ void InfoWindow::PutDownDraggedItem() {
     const ItemRec item = u.Inventory[SlotDrag];
     if (item.Code.empty()) return;
 
-    // Where it came from first, then its own page, then the other one. A
-    // pack slot the worn pack does not offer is no free slot.
+    // Where it came from first, then its own page, then the other one.
+    const std::vector<int16_t> order = PutDownOrder();
+    for (int16_t slot : order) {
+        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
+        LayDown(slot, item);
+        EndDrag();
+        return;
+    }
+
+    // No free slot takes it. A magazine goes back into an emptied gun of
+    // its kind, the one it came out of first.
+    if (item.Code == item.Supply && item.Capacity > 0) {
+        for (int16_t slot : order) {
+            ItemRec& gun = u.Inventory[slot];
+            if (gun.Capacity != 0 || gun.Supply != item.Supply || WeaponLookup(g, gun.Code).Class != "m")
+                continue;
+            gun.Capacity = item.Capacity;
+            gun.Rounds = item.Rounds;
+            EndDrag();
+            ShowSlot(slot);
+            return;
+        }
+    }
+    // A long gun takes a long place whose short item moves to a free slot
+    // (this undoes an exchange made on a full page).
+    if (item.IsLong == 1) {
+        for (int16_t place : order) {
+            const ItemRec held = u.Inventory[place];
+            if (held.Code.empty() || held.IsLong == 1 || !SlotTakes(place, item)) continue;
+            for (int16_t slot : order) {
+                if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, held)) continue;
+                LayDown(slot, held);
+                LayDown(place, item);
+                EndDrag();
+                return;
+            }
+        }
+    }
+}
+
+// The slots an item on the mouse may go back to: the one it came from,
+// then the rest of its own page, then the other page. A pack slot the worn
+// pack does not offer is no place.
+std::vector<int16_t> InfoWindow::PutDownOrder() const {
     std::vector<int16_t> order;
     if (flgDrag >= 0 && flgDrag <= SlotGroundLast) order.push_back(flgDrag);
     const bool fromGround = flgDrag >= SlotGroundFirst;
@@ -320,18 +362,17 @@ void InfoWindow::PutDownDraggedItem() {
         const int16_t first = ground ? SlotGroundFirst : SlotHand;
         const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
         for (int16_t slot = first; slot <= last; ++slot)
-            if (ground || !imgInv[slot]->isHidden()) order.push_back(slot);
+            if (slot != flgDrag && (ground || !imgInv[slot]->isHidden())) order.push_back(slot);
     }
-    for (int16_t slot : order) {
-        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
-        u.Inventory[slot] = item;
-        EndDrag();
-        if (FitsShape(slot)) FitSlot(slot);
-        ShowSlot(slot);
-        if (slot == SlotBack) ShowPack();
-        if (slot == SlotHand) ShowHandFlag();
-        return;
-    }
+    return order;
+}
+
+void InfoWindow::LayDown(int16_t slot, const ItemRec& item) {
+    g.unit().Inventory[slot] = item;
+    if (FitsShape(slot)) FitSlot(slot);
+    ShowSlot(slot);
+    if (slot == SlotBack) ShowPack();
+    if (slot == SlotHand) ShowHandFlag();
 }
 
 void InfoWindow::EndDrag() {

@@ -114,6 +114,68 @@ TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
     }
 }
 
+// A full vehicle and a fighter with no free place for what rides on the
+// mouse: the stash still ends whole.
+TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole) {
+    ItemRec rifle = Item("ak");
+    rifle.Capacity = static_cast<uint8_t>(SupplyLookup(*g, rifle.Supply).Sizes[0]);
+    rifle.Rounds = static_cast<uint8_t>(rifle.Capacity - 1);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, Qt::MouseButton>> clicks;  // info window slots
+        bool fullFighter;  // every slot of the fighter taken too
+        const char* pocket;  // what slot 7 holds at the end
+    };
+    const Case cases[] = {
+        // Every long place is full: the pistol goes back to its pocket.
+        {"a rifle exchanged for a pistol", {{7, Qt::LeftButton}, {33, Qt::LeftButton}}, false, "m9"},
+        // Every slot is full: the magazine goes back into its gun.
+        {"a magazine taken out of a gun", {{33, Qt::RightButton}}, true, "med"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->GameOver = false;
+        for (ItemRec& item : g->ApcStash) item = Item("med");
+        g->ApcStash[3] = rifle;
+        UnitRec& avery = Able(0, 10, 10, "Avery");
+        for (int slot = 0; slot < InventorySize; ++slot)
+            avery.Inventory[slot] = c.fullFighter && slot < SlotGroundFirst ? Item("med") : ItemRec{};
+        for (int slot = 0; slot <= 3; ++slot) avery.Inventory[slot] = Item("m4", 30, 30);
+        if (c.fullFighter) {
+            avery.Inventory[SlotHead] = Item("pasgt");
+            avery.Inventory[SlotBody] = Item("otv");
+            avery.Inventory[SlotBack] = Item("palice");
+        }
+        avery.Inventory[7] = Item(c.fullFighter ? "med" : "m9");
+        g->Cells(11, 10).Kind = 10;  // the vehicle, east of the fighter
+        g->Cells(11, 10).Tile = 20;
+        field.show();
+
+        MessageAnswerer answerer;
+        const bool ended = ProgramEnds([&] {
+            InfoWindow& w = OpenByKey();
+            for (const auto& [slot, button] : c.clicks) ClickOn(w.imgInv[slot], button);
+            ASSERT_NE(w.flgDrag, -1);
+            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
+            field.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+            KeyTo(&field, Qt::Key_X, Qt::AltModifier);
+        });
+        EXPECT_TRUE(ended);
+
+        auto written = makeGame();
+        written->baseDir = g->baseDir;
+        written->Weapons = g->Weapons;
+        LoadApc(*written);
+        for (int i = 0; i < GroundSlots; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(written->ApcStash[i], i == 3 ? rifle : Item("med"));
+        }
+        EXPECT_EQ(g->Units[0].Inventory[7].Code, c.pocket);
+        EXPECT_EQ(g->Units[0].Inventory[SlotDrag].Code, "");
+    }
+}
+
 TEST_F(InfoBattleTest, AStepLeavesTheOldCellItsItemsAndShowsTheNewOne) {
     Able(0, 10, 10, "Avery");
     g->GroundItems(0, 10, 10) = Item("med");
