@@ -147,6 +147,8 @@ void InfoWindow::DragAt(int button, int16_t slot) {
         ShowSlot(slot);
         imgDrag->move(imgInv[slot]->pos());
         flgDrag = slot;
+        dragStart_ = {slot, true};
+        dragSwaps_.clear();
         ShowDragPicture(drag.Code + std::to_string(drag.Capacity));
         imgDrag->raise();
         return;
@@ -161,6 +163,8 @@ void InfoWindow::DragAt(int button, int16_t slot) {
         imgInv[slot]->clearPicture();
         imgDrag->raise();
         flgDrag = slot;
+        dragStart_ = {slot, false};
+        dragSwaps_.clear();
         return;
     }
 
@@ -177,6 +181,7 @@ void InfoWindow::DragAt(int button, int16_t slot) {
         imgDrag->setPicture(imgDragSwap->picture());
         imgDragSwap->clearPicture();
         flgDrag = slot;
+        dragSwaps_.push_back(slot);
     }
 }
 
@@ -310,50 +315,8 @@ void InfoWindow::PutDownDraggedItem() {
     const ItemRec item = u.Inventory[SlotDrag];
     if (item.Code.empty()) return;
 
-    // Where it came from first, then its own page, then the other one.
-    const std::vector<int16_t> order = PutDownOrder();
-    for (int16_t slot : order) {
-        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
-        LayDown(slot, item);
-        EndDrag();
-        return;
-    }
-
-    // No free slot takes it. A magazine goes back into an emptied gun of
-    // its kind, the one it came out of first.
-    if (item.Code == item.Supply && item.Capacity > 0) {
-        for (int16_t slot : order) {
-            ItemRec& gun = u.Inventory[slot];
-            if (gun.Capacity != 0 || gun.Supply != item.Supply || WeaponLookup(g, gun.Code).Class != "m")
-                continue;
-            gun.Capacity = item.Capacity;
-            gun.Rounds = item.Rounds;
-            EndDrag();
-            ShowSlot(slot);
-            return;
-        }
-    }
-    // A long gun takes a long place whose short item moves to a free slot
-    // (this undoes an exchange made on a full page).
-    if (item.IsLong == 1) {
-        for (int16_t place : order) {
-            const ItemRec held = u.Inventory[place];
-            if (held.Code.empty() || held.IsLong == 1 || !SlotTakes(place, item)) continue;
-            for (int16_t slot : order) {
-                if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, held)) continue;
-                LayDown(slot, held);
-                LayDown(place, item);
-                EndDrag();
-                return;
-            }
-        }
-    }
-}
-
-// The slots an item on the mouse may go back to: the one it came from,
-// then the rest of its own page, then the other page. A pack slot the worn
-// pack does not offer is no place.
-std::vector<int16_t> InfoWindow::PutDownOrder() const {
+    // Where it came from first, then its own page, then the other one. A
+    // pack slot the worn pack does not offer is no free slot.
     std::vector<int16_t> order;
     if (flgDrag >= 0 && flgDrag <= SlotGroundLast) order.push_back(flgDrag);
     const bool fromGround = flgDrag >= SlotGroundFirst;
@@ -362,9 +325,44 @@ std::vector<int16_t> InfoWindow::PutDownOrder() const {
         const int16_t first = ground ? SlotGroundFirst : SlotHand;
         const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
         for (int16_t slot = first; slot <= last; ++slot)
-            if (slot != flgDrag && (ground || !imgInv[slot]->isHidden())) order.push_back(slot);
+            if (ground || !imgInv[slot]->isHidden()) order.push_back(slot);
     }
-    return order;
+    for (int16_t slot : order) {
+        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
+        LayDown(slot, item);
+        EndDrag();
+        return;
+    }
+    // A long gun with every long place full, or a magazine with every slot
+    // full.
+    UndoDrag();
+}
+
+// Each exchange put the item then on the mouse into a slot that had taken
+// the one taken back now, and the start slot has stayed empty (a drop
+// into an empty slot ends the drag), so every item finds its place.
+void InfoWindow::UndoDrag() {
+    UnitRec& u = g.unit();
+    for (auto slot = dragSwaps_.rbegin(); slot != dragSwaps_.rend(); ++slot) {
+        const ItemRec put = u.Inventory[SlotDrag];
+        u.Inventory[SlotDrag] = u.Inventory[*slot];
+        LayDown(*slot, put);
+    }
+    dragSwaps_.clear();
+    const int16_t start = dragStart_.slot;
+    if (start < 0 || start > SlotGroundLast) return;
+    ItemRec& item = u.Inventory[SlotDrag];
+    ItemRec& there = u.Inventory[start];
+    if (dragStart_.magazine) {
+        if (there.Capacity != 0 || there.Supply != item.Supply) return;
+        there.Capacity = item.Capacity;
+        there.Rounds = item.Rounds;
+        ShowSlot(start);
+    } else {
+        if (!there.Code.empty()) return;
+        LayDown(start, item);
+    }
+    EndDrag();
 }
 
 void InfoWindow::LayDown(int16_t slot, const ItemRec& item) {
@@ -381,6 +379,8 @@ void InfoWindow::EndDrag() {
     imgDrag->setGeometry(DragRestX, DragRestY, 42, imgDrag->height());
     g.unit().Inventory[SlotDrag].IsLong = 0;
     flgDrag = -1;
+    dragStart_ = {};
+    dragSwaps_.clear();
 }
 
 void InfoWindow::ClearSlot(int16_t slot) {

@@ -129,6 +129,12 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
     const Case cases[] = {
         // Every long place is full: the pistol goes back to its pocket.
         {"a rifle exchanged for a pistol", {{7, Qt::LeftButton}, {33, Qt::LeftButton}}, false, "m9"},
+        // Only the head is free: the helmet goes back there, the pistol
+        // into its pocket.
+        {"a helmet exchanged for a pistol, the pistol for a rifle",
+         {{SlotHead, Qt::LeftButton}, {7, Qt::LeftButton}, {33, Qt::LeftButton}},
+         false,
+         "m9"},
         // Every slot is full: the magazine goes back into its gun.
         {"a magazine taken out of a gun", {{33, Qt::RightButton}}, true, "med"},
     };
@@ -141,8 +147,8 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
         for (int slot = 0; slot < InventorySize; ++slot)
             avery.Inventory[slot] = c.fullFighter && slot < SlotGroundFirst ? Item("med") : ItemRec{};
         for (int slot = 0; slot <= 3; ++slot) avery.Inventory[slot] = Item("m4", 30, 30);
+        avery.Inventory[SlotHead] = Item("pasgt");
         if (c.fullFighter) {
-            avery.Inventory[SlotHead] = Item("pasgt");
             avery.Inventory[SlotBody] = Item("otv");
             avery.Inventory[SlotBack] = Item("palice");
         }
@@ -172,6 +178,7 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
             EXPECT_EQ(written->ApcStash[i], i == 3 ? rifle : Item("med"));
         }
         EXPECT_EQ(g->Units[0].Inventory[7].Code, c.pocket);
+        EXPECT_EQ(g->Units[0].Inventory[SlotHead].Code, "pasgt");
         EXPECT_EQ(g->Units[0].Inventory[SlotDrag].Code, "");
     }
 }
