@@ -124,15 +124,17 @@ protected:
         return FieldPoint(lastX, lastY);
     }
 
-    std::string BattleEvent() {
+    // One event on the battle window; acts is set when it surely reaches
+    // the battle (a key, End Turn, a click that lands on the field).
+    std::string BattleEvent(bool& acts) {
         const int what = static_cast<int>(pick() % 100);
-        if (what < 30) {
-            ClickAt(window.area, FieldTarget());
-            return "field click";
-        }
+        acts = true;
         if (what < 50) {
-            ClickAt(window.area, FieldTarget(), Qt::RightButton);
-            return "field right click";
+            const QPoint at = FieldTarget();
+            acts = window.childAt(window.area->mapTo(&window, at)) == window.area;
+            const bool right = what >= 30;
+            ClickAt(window.area, at, right ? Qt::RightButton : Qt::LeftButton);
+            return right ? "field right click" : "field click";
         }
         if (what < 95) {
             static const Qt::Key keys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
@@ -230,11 +232,19 @@ protected:
             const bool vehicle = info && info->Page().vehicle;
             bool chooser = false;
             std::string what;
+            bool acts = false;
             if (!info) {
-                what = pick() % 3 == 0 ? BattleEvent() : OpenInfo();
+                what = pick() % 3 == 0 ? BattleEvent(acts) : OpenInfo();
             } else if (pick() % 100 < 30) {
-                what = BattleEvent();
+                what = BattleEvent(acts);
                 ++actionsBeside;
+                // Before the battle acts, the window puts down what rides
+                // on its mouse.
+                if (acts && !g->Units[owner].Inventory[SlotDrag].Code.empty()) {
+                    ADD_FAILURE() << "after event " << step << " (" << what << "), seed " << seed
+                                  << ": still on the mouse\n" << Describe(owner);
+                    return;
+                }
             } else {
                 what = InfoEvent(*info, chooser);
                 if (PageCodes(owner) != pageBefore) ++(vehicle ? vehicleMoves : groundMoves);
@@ -283,6 +293,51 @@ protected:
         return codes;
     }
 
+    // Plays the battle with the info window, then Exit; fill runs once the
+    // battle is loaded.
+    void PlayAndExit(const std::function<void()>& fill = [] {}) {
+        MessageAnswerer answerer;
+        window.Load();
+        fill();
+        // The start follows the clock, as in play; from then on the game's draws
+        // follow the seed too.
+        g->rng.seed(seed);
+        const int events = SoakEvents();
+
+        const bool ended = ProgramEnds([&] {
+            try {
+                Play(events);
+                if (!g->GameOver) ClickAt(window.menuBar(), window.menuBar()->actionGeometry(window.mnuExit).center());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the game stopped: " << e.what();
+            }
+        }, 10);
+
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(g->GameOver);
+        EXPECT_EQ(OpenedInfoWindow(), nullptr);
+        EXPECT_FALSE(window.isVisible());
+        // The play did what it is meant to: actions beside the open window,
+        // and items moved on the ground pages and in the vehicle.
+        EXPECT_GT(actionsBeside, 0);
+        EXPECT_GT(groundMoves, 0);
+        EXPECT_GT(vehicleMoves, 0);
+
+        // Every item is somewhere, the vehicle's in its file.
+        auto written = makeGame();
+        written->baseDir = g->baseDir;
+        written->Weapons = g->Weapons;  // the stash is read against the catalogue
+        LoadApc(*written);
+        for (int i = 0; i < GroundSlots; ++i)
+            EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i]) << "stash slot " << i << ": " << g->ApcStash[i].Code;
+        const Tally atTheEnd = Count(written->ApcStash);
+        EXPECT_EQ(atTheEnd, expected) << Difference(atTheEnd, expected);
+        // Nothing was left on the mouse: it would be in no slot the
+        // battle keeps.
+        for (int u = 0; u < BlockRoster * 20; ++u)
+            EXPECT_EQ(g->Units[u].Inventory[SlotDrag].Code, "") << "fighter " << u;
+    }
+
     // Each battle of a run (--gtest_repeat) plays with a seed of its own.
     const uint32_t seed = NextSeed();
     std::mt19937 pick{seed};
@@ -294,42 +349,20 @@ protected:
     int groundMoves = 0;
 };
 
-TEST_F(InfoSoakTest, EveryItemStaysInOnePlaceAndExitEndsTheProgram) {
-    MessageAnswerer answerer;
-    window.Load();
-    // The start follows the clock, as in play; from then on the game's draws
-    // follow the seed too.
-    g->rng.seed(seed);
-    const int events = SoakEvents();
+TEST_F(InfoSoakTest, EveryItemStaysInOnePlaceAndExitEndsTheProgram) { PlayAndExit(); }
 
-    const bool ended = ProgramEnds([&] {
-        try {
-            Play(events);
-            if (!g->GameOver) ClickAt(window.menuBar(), window.menuBar()->actionGeometry(window.mnuExit).center());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "the game stopped: " << e.what();
-        }
-    }, 10);
-
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(g->GameOver);
-    EXPECT_EQ(OpenedInfoWindow(), nullptr);
-    EXPECT_FALSE(window.isVisible());
-    // The play did what it is meant to: actions beside the open window,
-    // and items moved on the ground pages and in the vehicle.
-    EXPECT_GT(actionsBeside, 0);
-    EXPECT_GT(groundMoves, 0);
-    EXPECT_GT(vehicleMoves, 0);
-
-    // Every item is somewhere, the vehicle's in its file.
-    auto written = makeGame();
-    written->baseDir = g->baseDir;
-    written->Weapons = g->Weapons;  // the stash is read against the catalogue
-    LoadApc(*written);
-    for (int i = 0; i < GroundSlots; ++i)
-        EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i]) << "stash slot " << i << ": " << g->ApcStash[i].Code;
-    const Tally atTheEnd = Count(written->ApcStash);
-    EXPECT_EQ(atTheEnd, expected) << Difference(atTheEnd, expected);
+// A vehicle with no free slot and a squad with a long gun in every hand
+// and side: every drop in the vehicle exchanges, and a long gun taken out
+// of it may find no free place when the battle acts or ends.
+TEST_F(InfoSoakTest, AFullVehicleLosesNothing) {
+    PlayAndExit([&] {
+        auto fill = [&](ItemRec& item) {
+            if (item.Code.empty()) ItemFromWeapon(*g, item, WeaponIndex(*g, "m4"));
+        };
+        for (ItemRec& item : g->ApcStash) fill(item);
+        for (int u = 0; u <= g->BlockLast[0]; ++u)
+            for (int slot = SlotHand; slot < SlotHead; ++slot) fill(g->Units[u].Inventory[slot]);
+    });
 }
 
 }  // namespace
