@@ -60,6 +60,38 @@ protected:
         return codes;
     }
 
+    // The vehicle on the cell east of (10, 10).
+    void VehicleEastOfTheFighter() {
+        g->Cells(11, 10).Kind = 10;
+        g->Cells(11, 10).Tile = 20;
+    }
+
+    // Opens the info window, clicks its slots in turn (something must then
+    // ride on the mouse) and chooses Exit on the battle window. True when
+    // the program ended.
+    bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
+        field.show();
+        MessageAnswerer answerer;
+        return ProgramEnds([&] {
+            InfoWindow& w = OpenByKey();
+            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
+            ASSERT_NE(w.flgDrag, -1);
+            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
+            field.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+            KeyTo(&field, Qt::Key_X, Qt::AltModifier);
+        });
+    }
+
+    // The stash as the end of the battle wrote it.
+    std::unique_ptr<Game> WrittenStash() const {
+        auto written = makeGame();
+        written->baseDir = g->baseDir;
+        written->Weapons = g->Weapons;  // the stash is read against the catalogue
+        LoadApc(*written);
+        return written;
+    }
+
     FieldWindow field{*g};
 };
 
@@ -68,13 +100,15 @@ using Codes = std::vector<std::string>;
 TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
     struct Case {
         const char* what;
-        std::vector<int> clicks;  // slots clicked in the info window
+        std::vector<std::pair<int, Qt::MouseButton>> clicks;  // info window slots
         std::map<int, std::string> stash;
     };
     const Case cases[] = {
-        {"taken from the vehicle", {33}, {{3, "osprey"}, {5, "pasgt"}}},
-        {"exchanged on the vehicle's page", {33, 35}, {{0, "pasgt"}, {5, "osprey"}}},
-        {"taken from a pocket", {7}, {{3, "osprey"}, {5, "pasgt"}}},
+        {"taken from the vehicle", {{33, Qt::LeftButton}}, {{3, "osprey"}, {5, "pasgt"}}},
+        {"exchanged on the vehicle's page",
+         {{33, Qt::LeftButton}, {35, Qt::LeftButton}},
+         {{0, "pasgt"}, {5, "osprey"}}},
+        {"taken from a pocket", {{7, Qt::LeftButton}}, {{3, "osprey"}, {5, "pasgt"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,28 +117,14 @@ TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
         g->ApcStash[3] = Item("osprey");
         g->ApcStash[5] = Item("pasgt");
         Able(0, 10, 10, "Avery").Inventory[7] = Item("med");
-        g->Cells(11, 10).Kind = 10;  // the vehicle, east of the fighter
-        g->Cells(11, 10).Tile = 20;
-        field.show();
+        VehicleEastOfTheFighter();
 
-        MessageAnswerer answerer;
-        const bool ended = ProgramEnds([&] {
-            InfoWindow& w = OpenByKey();
-            for (int slot : c.clicks) ClickSlot(w, slot);
-            ASSERT_NE(w.flgDrag, -1);
-            field.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
-            KeyTo(&field, Qt::Key_X, Qt::AltModifier);
-        });
-        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ExitAfterClicks(c.clicks));
         EXPECT_TRUE(g->GameOver);
         EXPECT_EQ(OpenedInfoWindow(), nullptr);
         EXPECT_FALSE(field.isVisible());
 
-        auto written = makeGame();
-        written->baseDir = g->baseDir;
-        written->Weapons = g->Weapons;  // the stash is read against the catalogue
-        LoadApc(*written);
+        const auto written = WrittenStash();
         std::map<int, std::string> stash;
         for (int i = 0; i < GroundSlots; ++i)
             if (!written->ApcStash[i].Code.empty()) stash[i] = written->ApcStash[i].Code;
@@ -153,26 +173,10 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
             avery.Inventory[SlotBack] = Item("palice");
         }
         avery.Inventory[7] = Item(c.fullFighter ? "med" : "m9");
-        g->Cells(11, 10).Kind = 10;  // the vehicle, east of the fighter
-        g->Cells(11, 10).Tile = 20;
-        field.show();
+        VehicleEastOfTheFighter();
 
-        MessageAnswerer answerer;
-        const bool ended = ProgramEnds([&] {
-            InfoWindow& w = OpenByKey();
-            for (const auto& [slot, button] : c.clicks) ClickOn(w.imgInv[slot], button);
-            ASSERT_NE(w.flgDrag, -1);
-            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
-            field.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
-            KeyTo(&field, Qt::Key_X, Qt::AltModifier);
-        });
-        EXPECT_TRUE(ended);
-
-        auto written = makeGame();
-        written->baseDir = g->baseDir;
-        written->Weapons = g->Weapons;
-        LoadApc(*written);
+        EXPECT_TRUE(ExitAfterClicks(c.clicks));
+        const auto written = WrittenStash();
         for (int i = 0; i < GroundSlots; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(written->ApcStash[i], i == 3 ? rifle : Item("med"));
