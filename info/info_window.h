@@ -91,15 +91,6 @@ public:
 
     // The slot the item on the mouse came from, -1 when nothing is dragged.
     int16_t flgDrag = -1;
-    // How the drag went so far: the slot its first item was taken from
-    // (out of the gun there, for a magazine taken with a right click), and
-    // the slots where the item on the mouse was exchanged since, in order.
-    struct DragStart {
-        int16_t slot = -1;
-        bool magazine = false;
-    };
-    DragStart dragStart_;
-    std::vector<int16_t> dragSwaps_;
     // The chooser step held down: 0 none, 1/2 previous/next catalogue
     // entry, 3/4 previous/next quantity.
     int16_t ArrowHeld = 0;
@@ -180,8 +171,7 @@ private:
     static bool SlotTakes(int16_t slot, const ItemRec& item);
     // The item on the mouse back into its slot of origin, or the first
     // free slot of that page that takes it, or else of the other page;
-    // it stays on the mouse only when no slot is free.
-    // When no free slot takes it, the drag is undone.
+    // when no free slot takes it, the drag is undone.
     void PutDownDraggedItem();
     // Every exchange of the drag undone, latest first, and what was taken
     // at its start back in its slot (a magazine back into its gun).
@@ -191,6 +181,15 @@ private:
 
     Game& g;
     int16_t owner_;
+    // How the drag went so far: the slot its first item was taken from
+    // (out of the gun there, for a magazine taken with a right click), and
+    // the slots where the item on the mouse was exchanged since, in order.
+    struct DragStart {
+        int16_t slot = -1;
+        bool magazine = false;
+    };
+    DragStart dragStart_;
+    std::vector<int16_t> dragSwaps_;
     QImage surface_;
     PageSource page_;
     // The right hand as the window last read it.
