@@ -79,6 +79,8 @@ public:
     virtual void PanelRefresh(const std::string& /*mode*/) {}
     // Shows inventory slot `slot` of the current fighter on the weapon bar.
     virtual void ShowInvSlot(int /*slot*/) {}
+    // The stop-for-fire button: fire in motion (true) or stop for fire.
+    virtual void ShowStopState(bool /*fireInMotion*/) {}
 
     // --- map loading --------------------------------------------------------
     // The loading progress window: "Start", "Add", "Stop".

@@ -134,6 +134,9 @@ struct Game {
     // Battle-window state the rules share.
     int16_t EnemiesInSight = 0;
     int16_t LastSeenIdx = 0;
+    // Stop for fire (false, the start) or fire in motion (true): one choice
+    // for the whole squad, which picks the panel's accuracy table.
+    bool FireInMotion = false;
 
     // True while a long action runs (a walk, a turn change, the setting
     // up of the battle): the battle window drops the player's input then.

@@ -117,4 +117,12 @@ void SetStance(Game& g, int n) {
     g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], 88);
 }
 
+void StopToggle(Game& g) {
+    if (!Spend(g, 4, "time")) return;
+    g.FireInMotion = !g.FireInMotion;
+    g.view->ShowStopState(g.FireInMotion);
+    ShowStatus(g, "stance");
+    g.view->PlaySound(std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"), 30);
+}
+
 }  // namespace bv

@@ -1,4 +1,5 @@
-// Turning, stepping and stance changes of the current fighter.
+// Turning, stepping and stance changes of the current fighter, and the
+// squad's choice between stop for fire and fire in motion.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ void UnitTurnTo(Game& g, float X, float Y);
 // with move not 0, steps one cell. True when a turn or the step was paid.
 bool UnitStep(Game& g, int16_t move, int dir);
 void SetStance(Game& g, int n);
+// Stop for fire or fire in motion: the other one, paid with 4 time by the
+// current fighter. Nothing changes when the time is short.
+void StopToggle(Game& g);
 
 // The facing one 45-degree step from `from` on the way to `to`.
 int NextFacing(int from, int to);

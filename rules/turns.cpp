@@ -213,7 +213,7 @@ void ShowStatus(Game& g, const std::string& mode) {
         static constexpr int Steady[4] = {140, 130, 100, 80};
         static constexpr int Moving[4] = {40, 60, 80, 60};
         int stance = std::min<int>(u.Stance, 3);
-        int base = g.view->Tag("imgStop", -1) == "off" ? Steady[stance] : Moving[stance];
+        int base = g.FireInMotion ? Moving[stance] : Steady[stance];
         u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
     }
     g.view->PanelRefresh(mode);

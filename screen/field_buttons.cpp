@@ -66,18 +66,7 @@ void FieldWindow::imgStance_Click(int index) {
 // with 4 time points by the fighter who makes it.
 void FieldWindow::imgStop_Click() {
     if (InputDropped(g)) return;
-    RunAction(g, [&] { StopToggle(); });
-}
-
-void FieldWindow::StopToggle() {
-    if (!Spend(g, 4, "time")) return;
-    const bool on = bv::Tag(imgStop) != "on";
-    const std::string tag = on ? "on" : "off";
-    bv::SetTag(imgStop, tag);
-    imgStop->setToolTip(on ? "fire in motion" : "stop for fire");
-    SetPicture("imgStop", -1, "pic/stance4" + tag + ".gif");
-    ShowStatus(g, "stance");
-    PlaySound(std::string("voice/interface/") + (on ? "fireinmotion" : "stopforfire"), 30);
+    RunAction(g, [&] { StopToggle(g); });
 }
 
 void FieldWindow::mnuExit_Click() {

@@ -24,7 +24,7 @@ void FieldWindow::Form_Load() {
     InitTables(g);
     LoadCountries(g);
     // The stop-for-fire button shows its start mode from the first paint.
-    SetPicture("imgStop", -1, "pic/stance4" + bv::Tag(imgStop) + ".gif");
+    ShowStopState(g.FireInMotion);
     show();
     repaint();
     NewGame(g);

@@ -154,7 +154,6 @@ void FieldWindow::BuildControls() {
     }
 
     imgStop = Place(new ImageControl(picSlateD, "imgStop"), 616, 48, 32, 25);
-    bv::SetTag(imgStop, "off");
     imgStop->setToolTip("stop for fire");
 
     imgBars = new ImageControl(picSlateD, "imgBars");

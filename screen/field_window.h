@@ -122,6 +122,7 @@ public:
     void SetMapDot(int x, int y, int32_t rgb) override;
     void PanelRefresh(const std::string& mode) override;
     void ShowInvSlot(int slot) override;
+    void ShowStopState(bool fireInMotion) override;
     void Progress(const std::string& command) override;
     void AreaMapRefresh() override;
     void ModeListClear() override;
@@ -199,7 +200,6 @@ private:
     // What a click on the battlefield and a key do, run as an action.
     void FieldClick(int button, float x, float y);
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
-    void StopToggle();
     void WidenLogList(int row);
     void Form_Load();
     PictureBox& Buffer(int unit);

@@ -45,7 +45,6 @@ public:
     int modeListClears = 0;
     std::vector<std::string> printed;  // "control: text"
     std::vector<int> invSlotsShown;
-    std::string stopTag = "off";
 
     bool logged(const std::string& line) const;
 
@@ -76,7 +75,6 @@ public:
     void SetPicture(const std::string& c, int i, const std::string& path) override { pictures[key(c, i)] = path; }
     void SetVisible(const std::string& c, int i, bool v) override { visible[key(c, i)] = v; }
     void SetTooltip(const std::string& c, int i, const std::string& t) override { tooltips[key(c, i)] = t; }
-    std::string Tag(const std::string& c, int) override { return c == "imgStop" ? stopTag : std::string(); }
     void PrintOn(const std::string& c, const std::string& text, int, int, int) override {
         printed.push_back(c + ": " + text);
     }

@@ -267,20 +267,20 @@ TEST(ShowStatus, RefreshesThePlayersPanelAndHandsOverBelowFourTime) {
 
 TEST(ShowStatus, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
     struct Case {
-        const char* stop;
+        bool fireInMotion;
         int stance, marksmanship, accuracy;
     };
-    const Case cases[] = {{"off", StanceCrouch, 25, 32}, {"off", StanceCrouch, 75, 98},
-                          {"off", StanceWalk, 50, 50},   {"on", StanceWalk, 50, 40}};
+    const Case cases[] = {{false, StanceCrouch, 25, 32}, {false, StanceCrouch, 75, 98},
+                          {false, StanceWalk, 50, 50},   {true, StanceWalk, 50, 40}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(0, "A", 0, 0);
         b.select(0);
-        b.view.stopTag = c.stop;
+        b.g.FireInMotion = c.fireInMotion;
         f.Stance = static_cast<uint8_t>(c.stance);
         f.Marksmanship = static_cast<uint8_t>(c.marksmanship);
         ShowStatus(b.g, "stance");
-        EXPECT_EQ(f.Accuracy, c.accuracy) << c.stop << " " << c.marksmanship;
+        EXPECT_EQ(f.Accuracy, c.accuracy) << c.fireInMotion << " " << c.marksmanship;
     }
 }
 

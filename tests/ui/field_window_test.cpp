@@ -102,7 +102,7 @@ TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
 
     const char* tips[] = {"prone", "crouch", "stand", "run"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(window.imgStance[i]->toolTip(), tips[i]);
-    EXPECT_EQ(window.Tag("imgStop", -1), "off");
+    EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
     EXPECT_EQ(window.Tag("imgEnemyCount", -1), "0");
     EXPECT_EQ(window.Tag("imgInv", 0), "base-large");
@@ -143,8 +143,8 @@ TEST_F(WindowTest, ControlsByNameTakePicturesTagsAndTooltips) {
     EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 50");
     window.SetVisible("imgEnemyCount", -1, true);
     EXPECT_FALSE(window.imgEnemyCount->isHidden());
-    window.SetTag("imgStop", -1, "on");
-    EXPECT_EQ(window.Tag("imgStop", -1), "on");
+    window.SetTag("imgEnemyCount", -1, "3");
+    EXPECT_EQ(window.Tag("imgEnemyCount", -1), "3");
     EXPECT_THROW(window.SetTag("noSuchControl", -1, "x"), GameError);
 
     g->baseDir = "/nonexistent/";

@@ -39,20 +39,20 @@ TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
 
 TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
     // The figure's digit cells are taken from the accuracy row, 30 to 39.
-    struct Case { int stance, marksmanship; const char* toggle; int figure; int hundreds, tens, units; };
+    struct Case { int stance, marksmanship; bool fireInMotion; int figure; int hundreds, tens, units; };
     const Case cases[] = {
-        {StanceCrouch, 25, "off", 32, 30, 33, 32},  // 32.5: halves to even
-        {StanceCrouch, 75, "off", 98, 30, 39, 38},  // 97.5
-        {StanceWalk, 50, "off", 50, 30, 35, 30},
-        {StanceWalk, 50, "on", 40, 30, 34, 30},
-        {StanceProne, 100, "off", 140, 31, 34, 30},
-        {StanceRun, 100, "on", 60, 30, 36, 30},
+        {StanceCrouch, 25, false, 32, 30, 33, 32},  // 32.5: halves to even
+        {StanceCrouch, 75, false, 98, 30, 39, 38},  // 97.5
+        {StanceWalk, 50, false, 50, 30, 35, 30},
+        {StanceWalk, 50, true, 40, 30, 34, 30},
+        {StanceProne, 100, false, 140, 31, 34, 30},
+        {StanceRun, 100, true, 60, 30, 36, 30},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.stance) + " " + c.toggle);
+        SCOPED_TRACE(std::to_string(c.stance) + (c.fireInMotion ? " in motion" : " stop"));
         g->unit().Stance = static_cast<uint8_t>(c.stance);
         g->unit().Marksmanship = static_cast<uint8_t>(c.marksmanship);
-        SetTag(window.imgStop, c.toggle);
+        g->FireInMotion = c.fireInMotion;
         ShowStatus(*g, "stance");
         EXPECT_EQ(g->unit().Accuracy, c.figure);
         EXPECT_EQ(window.imgBar[3]->width(), c.figure);

@@ -274,7 +274,7 @@ TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
         EXPECT_EQ(g->unit().CellX, 5);
         EXPECT_EQ(g->unit().Facing, 0);
         EXPECT_EQ(g->unit().Time, 100);
-        EXPECT_EQ(Tag(window.imgStop), "off");
+        EXPECT_FALSE(g->FireInMotion);
         EXPECT_TRUE(LogLines().empty());
     }
 }
@@ -349,13 +349,13 @@ TEST_F(PlayTest, EnemyCounterCentresTheSightedEnemiesInTurn) {
 
 TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
     window.imgStop_Click();
-    EXPECT_EQ(Tag(window.imgStop), "on");
+    EXPECT_TRUE(g->FireInMotion);
     EXPECT_EQ(window.imgStop->toolTip(), "fire in motion");
     EXPECT_EQ(window.imgStop->picture().pixel(0, 0), 0xff00ff00u);  // stance4on
     EXPECT_EQ(g->unit().Accuracy, 40);
     EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 40");
     window.imgStop_Click();
-    EXPECT_EQ(Tag(window.imgStop), "off");
+    EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
     EXPECT_EQ(g->unit().Accuracy, 50);
     EXPECT_EQ(g->unit().Time, 92);
@@ -364,7 +364,7 @@ TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
     g->CurUnit = 0;
     g->Units[1].Time = 0;
     window.imgStop_Click();
-    EXPECT_EQ(Tag(window.imgStop), "off");
+    EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(g->Units[0].Time, 3);
 }
 

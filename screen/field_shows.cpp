@@ -1,0 +1,13 @@
+// What the battle window's bottom panel shows of the game: the facts live
+// in Game and the rules say when to show them; these only draw.
+#include "platform/pictures.h"
+#include "screen/field_window.h"
+
+namespace bv {
+
+void FieldWindow::ShowStopState(bool fireInMotion) {
+    imgStop->setToolTip(fireInMotion ? "fire in motion" : "stop for fire");
+    imgStop->setPicture(LoadPicture(g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));
+}
+
+}  // namespace bv
