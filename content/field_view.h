@@ -79,6 +79,9 @@ public:
     virtual void PanelRefresh(const std::string& /*mode*/) {}
     // Shows inventory slot `slot` of the current fighter on the weapon bar.
     virtual void ShowInvSlot(int /*slot*/) {}
+    // The stance buttons: the one of stance n (0 prone .. 3 run) pressed,
+    // the others up.
+    virtual void ShowStance(int /*n*/) {}
     // The stop-for-fire button: fire in motion (true) or stop for fire.
     virtual void ShowStopState(bool /*fireInMotion*/) {}
 

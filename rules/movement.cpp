@@ -108,9 +108,7 @@ bool UnitStep(Game& g, int16_t move, int dir) {
 
 void SetStance(Game& g, int n) {
     if (!Spend(g, static_cast<float>(std::abs(g.unit().Stance - n) * 4), "time")) return;
-    for (int i = 0; i < 4; ++i)
-        g.view->SetPicture("imgStance", i, "pic/stance" + std::to_string(i) + "off.gif");
-    g.view->SetPicture("imgStance", n, "pic/stance" + std::to_string(n) + "on.gif");
+    g.view->ShowStance(n);
     g.unit().Stance = static_cast<uint8_t>(n);
     PaintUnit(g, 0, 0);
     ShowStatus(g, "stance");

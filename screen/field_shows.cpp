@@ -5,6 +5,13 @@
 
 namespace bv {
 
+void FieldWindow::ShowStance(int n) {
+    for (int i = 0; i < 4; ++i) {
+        const std::string state = i == n ? "on" : "off";
+        imgStance[i]->setPicture(LoadPicture(g.baseDir, "pic/stance" + std::to_string(i) + state + ".gif"));
+    }
+}
+
 void FieldWindow::ShowStopState(bool fireInMotion) {
     imgStop->setToolTip(fireInMotion ? "fire in motion" : "stop for fire");
     imgStop->setPicture(LoadPicture(g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));

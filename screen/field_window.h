@@ -122,6 +122,7 @@ public:
     void SetMapDot(int x, int y, int32_t rgb) override;
     void PanelRefresh(const std::string& mode) override;
     void ShowInvSlot(int slot) override;
+    void ShowStance(int n) override;
     void ShowStopState(bool fireInMotion) override;
     void Progress(const std::string& command) override;
     void AreaMapRefresh() override;

@@ -209,14 +209,7 @@ TEST(SetStance, PaysFourTimePerLevel) {
         const int cost = 4 * std::abs(c.to - c.from);
         EXPECT_EQ(f.Stance, c.changed ? c.to : c.from);
         EXPECT_EQ(f.Time, c.changed ? c.time - cost : c.time);
-        if (c.changed) {
-            const std::string on = "pic/stance" + std::to_string(c.to) + "on.gif";
-            EXPECT_EQ(b.view.pictures[RecordingView::key("imgStance", c.to)], on);
-            EXPECT_EQ(b.view.pictures[RecordingView::key("imgStance", (c.to + 1) % 4)],
-                      "pic/stance" + std::to_string((c.to + 1) % 4) + "off.gif");
-        } else {
-            EXPECT_TRUE(b.view.pictures.empty());
-        }
+        EXPECT_EQ(b.view.stancesShown, c.changed ? std::vector<int>{c.to} : std::vector<int>{});
     }
 }
 

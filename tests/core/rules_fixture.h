@@ -45,6 +45,7 @@ public:
     int modeListClears = 0;
     std::vector<std::string> printed;  // "control: text"
     std::vector<int> invSlotsShown;
+    std::vector<int> stancesShown;
 
     bool logged(const std::string& line) const;
 
@@ -79,6 +80,7 @@ public:
         printed.push_back(c + ": " + text);
     }
     void ShowInvSlot(int slot) override { invSlotsShown.push_back(slot); }
+    void ShowStance(int n) override { stancesShown.push_back(n); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void Quit() override { ++quits; }
 

@@ -374,6 +374,9 @@ TEST_F(PlayTest, StanceButtonsPassTheirIndex) {
     window.imgStance_Click(0);
     EXPECT_EQ(g->unit().Stance, StanceProne);
     EXPECT_EQ(g->unit().Time, 92);
+    // The prone button shows pressed (stance0on), the others up.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window.imgStance[i]->picture().pixel(0, 0), i == 0 ? 0xff00ff00u : 0xff004000u) << i;
 }
 
 TEST_F(PlayTest, NextTurnButtonPassesTheTurn) {
