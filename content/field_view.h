@@ -84,6 +84,8 @@ public:
     virtual void ShowStance(int /*n*/) {}
     // The stop-for-fire button: fire in motion (true) or stop for fire.
     virtual void ShowStopState(bool /*fireInMotion*/) {}
+    // The enemy counter: the number of enemies sighted, hidden for 0.
+    virtual void ShowEnemyCounter(int /*count*/) {}
 
     // --- map loading --------------------------------------------------------
     // The loading progress window: "Start", "Add", "Stop".

@@ -96,19 +96,13 @@ void ForgetSightings(Game& g) {
 void EnemyCounter(Game& g, const std::string& action) {
     if (action == "clear") {
         g.EnemiesInSight = 0;
-        g.view->SetVisible("imgEnemyCount", -1, false);
+        g.view->ShowEnemyCounter(0);
         UnitRec& u = g.unit();
         for (int k = 0; k <= g.BlockLast[u.EnemySide]; ++k) u.Sighted[k] = 0;
     } else if (action == "add") {
         g.EnemiesInSight = static_cast<int16_t>(g.EnemiesInSight + 1);
     } else if (action == "show") {
-        const int n = g.EnemiesInSight;
-        if (n < 1) return;
-        std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
-        g.view->SetPicture("imgEnemyCount", -1, "pic/counter/" + digits + ".bmp");
-        g.view->SetVisible("imgEnemyCount", -1, true);
-        g.view->SetTooltip("imgEnemyCount", -1,
-                           std::to_string(n) + (n == 1 ? " enemy" : " enemies") + " sighted");
+        if (g.EnemiesInSight >= 1) g.view->ShowEnemyCounter(g.EnemiesInSight);
     }
 }
 

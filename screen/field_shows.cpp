@@ -17,4 +17,17 @@ void FieldWindow::ShowStopState(bool fireInMotion) {
     imgStop->setPicture(LoadPicture(g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));
 }
 
+// The count's own picture (03.bmp for three) and a tooltip that names it.
+void FieldWindow::ShowEnemyCounter(int count) {
+    if (count < 1) {
+        imgEnemyCount->hide();
+        return;
+    }
+    const std::string digits = (count < 10 ? "0" : "") + std::to_string(count);
+    imgEnemyCount->setPicture(LoadPicture(g.baseDir, "pic/counter/" + digits + ".bmp"));
+    imgEnemyCount->show();
+    imgEnemyCount->setToolTip(
+        QString::fromStdString(std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));
+}
+
 }  // namespace bv

@@ -124,6 +124,7 @@ public:
     void ShowInvSlot(int slot) override;
     void ShowStance(int n) override;
     void ShowStopState(bool fireInMotion) override;
+    void ShowEnemyCounter(int count) override;
     void Progress(const std::string& command) override;
     void AreaMapRefresh() override;
     void ModeListClear() override;

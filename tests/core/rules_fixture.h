@@ -46,6 +46,7 @@ public:
     std::vector<std::string> printed;  // "control: text"
     std::vector<int> invSlotsShown;
     std::vector<int> stancesShown;
+    std::vector<int> enemyCounts;  // every count the enemy counter showed, 0 hidden
 
     bool logged(const std::string& line) const;
 
@@ -81,6 +82,7 @@ public:
     }
     void ShowInvSlot(int slot) override { invSlotsShown.push_back(slot); }
     void ShowStance(int n) override { stancesShown.push_back(n); }
+    void ShowEnemyCounter(int count) override { enemyCounts.push_back(count); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void Quit() override { ++quits; }
 

@@ -30,8 +30,7 @@ TEST(UnitLookEnemies, ASightBlockingColumnStopsTheRaysButForTheCarriedCell) {
     const int seen[] = {1, 1, 1, 0, 0};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(looker.Sighted[k], seen[k]) << b.g.Units[20 + k].Name;
     EXPECT_EQ(b.g.EnemiesInSight, 3);
-    EXPECT_EQ(b.view.pictures[RecordingView::key("imgEnemyCount", -1)], "pic/counter/03.bmp");
-    EXPECT_EQ(b.view.tooltips[RecordingView::key("imgEnemyCount", -1)], "3 enemies sighted");
+    EXPECT_EQ(b.view.enemyCounts, (std::vector<int>{1, 2, 3}));
 }
 
 // An enemy four cells off in each of the eight directions: whatever the
@@ -77,13 +76,13 @@ TEST(UnitLookEnemies, CountsAnEnemyOnceAndNeverADeadOne) {
 
     EXPECT_EQ(b.g.EnemiesInSight, 1);
     EXPECT_EQ(looker.Sighted[1], 0);
-    EXPECT_EQ(b.view.tooltips[RecordingView::key("imgEnemyCount", -1)], "1 enemy sighted");
+    EXPECT_EQ(b.view.enemyCounts, std::vector<int>{1});
     EXPECT_EQ(b.view.paintedCellUnits, (std::vector<std::pair<int, int>>{{12, 10}}));
 
     EnemyCounter(b.g, "clear");
     EXPECT_EQ(b.g.EnemiesInSight, 0);
     EXPECT_EQ(looker.Sighted[0], 0);
-    EXPECT_FALSE(b.view.visible[RecordingView::key("imgEnemyCount", -1)]);
+    EXPECT_EQ(b.view.enemyCounts.back(), 0);
 }
 
 TEST(aiSeeCheck, FalseWhenNoPlayerFighterIsInView) {
@@ -92,7 +91,7 @@ TEST(aiSeeCheck, FalseWhenNoPlayerFighterIsInView) {
     b.fighter(0, "Ann", 5, 10);
     b.select(20);
     EXPECT_FALSE(aiSeeCheck(b.g));
-    EXPECT_FALSE(b.view.visible.count(RecordingView::key("imgEnemyCount", -1)));
+    EXPECT_TRUE(b.view.enemyCounts.empty());
 }
 
 TEST(ThisVisible, PlayersAlwaysEnemiesOnceSightedLowerIndexFirst) {

@@ -1,6 +1,7 @@
 // The fighter panel: bars and figures, the accuracy figure, the durability
-// column; and the inventory slot pictures of the weapon bar.
+// column; the inventory slot pictures of the weapon bar; the enemy counter.
 #include "play_fixture.h"
+#include "rules/sight.h"
 #include "rules/turns.h"
 #include "screen/inv_slots.h"
 #include "screen/panel.h"
@@ -239,6 +240,28 @@ TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
     } catch (const GameError& e) {
         EXPECT_NE(std::string(e.what()).find("pic/inv/ak5.gif"), std::string::npos) << e.what();
     }
+}
+
+// The counter shows the count's own picture and names the count; "show"
+// with nothing counted leaves it as it was, and "clear" hides it.
+TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
+    Picture("pic/counter/01.bmp", 25, 19, 0xff000001);
+    Picture("pic/counter/12.bmp", 25, 19, 0xff000012);
+    EnemyCounter(*g, "show");
+    EXPECT_TRUE(window.imgEnemyCount->isHidden());
+    struct Case { int count; QRgb colour; const char* tip; };
+    const Case cases[] = {{1, 0xff000001, "1 enemy sighted"}, {12, 0xff000012, "12 enemies sighted"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        while (g->EnemiesInSight < c.count) EnemyCounter(*g, "add");
+        EnemyCounter(*g, "show");
+        EXPECT_FALSE(window.imgEnemyCount->isHidden());
+        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), c.colour);
+        EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), c.tip);
+    }
+    EnemyCounter(*g, "clear");
+    EXPECT_TRUE(window.imgEnemyCount->isHidden());
+    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "12 enemies sighted");
 }
 
 }  // namespace
