@@ -79,6 +79,12 @@ public:
     virtual void PanelRefresh(const std::string& /*mode*/) {}
     // Shows inventory slot `slot` of the current fighter on the weapon bar.
     virtual void ShowInvSlot(int /*slot*/) {}
+    // The weapon bar's background with the rounds left printed on it; none
+    // printed for 0.
+    virtual void ShowWeaponBarRounds(int /*rounds*/) {}
+    // The maker's flag on the weapon bar: the flag of `country`, with the
+    // country's name as its tooltip.
+    virtual void ShowHandFlag(const std::string& /*country*/, const std::string& /*name*/) {}
     // The stance buttons: the one of stance n (0 prone .. 3 run) pressed,
     // the others up.
     virtual void ShowStance(int /*n*/) {}
@@ -104,19 +110,6 @@ public:
     virtual void ModeListSelect(int /*index*/) {}
     // Text of the selected entry, empty when nothing is selected.
     virtual std::string ModeListSelectedText() { return {}; }
-
-    // --- controls by name -------------------------------------------------
-    // The few window controls the rules change directly, named as the
-    // window names them ("imgEnemyCount", "imgStance", "imgStop",
-    // "picBarWeapon", "imgFlag", ...). index is -1 for a single control.
-    // A picture path is relative to the program's folder ("pic/...").
-    virtual void SetPicture(const std::string& /*control*/, int /*index*/, const std::string& /*path*/) {}
-    virtual void SetVisible(const std::string& /*control*/, int /*index*/, bool /*visible*/) {}
-    virtual void SetTooltip(const std::string& /*control*/, int /*index*/, const std::string& /*text*/) {}
-    virtual void SetTag(const std::string& /*control*/, int /*index*/, const std::string& /*tag*/) {}
-    virtual std::string Tag(const std::string& /*control*/, int /*index*/) { return {}; }
-    // Draws text in the bitmap font onto a picture box control.
-    virtual void PrintOn(const std::string& /*control*/, const std::string& /*text*/, int /*shadow*/, int /*x*/, int /*y*/) {}
 
     // --- personal info window -------------------------------------------
     // Opens the personal info window on the current fighter (true), or

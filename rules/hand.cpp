@@ -74,8 +74,7 @@ void HandItemSelect(Game& g) {
     g.view->ShowInvSlot(SlotHand);
     ShowStatus(g, "durab");
     const UnitRec& now = g.unit();
-    g.view->SetPicture("imgFlag", -1, "pic/flags/" + now.Hand.Country + ".gif");
-    g.view->SetTooltip("imgFlag", -1, CountryName(g, now.Hand.Country));
+    g.view->ShowHandFlag(now.Hand.Country, CountryName(g, now.Hand.Country));
 }
 
 void HandItemSelectKeepMode(Game& g) {
@@ -125,8 +124,7 @@ void HandAmmoSync(Game& g, const std::string& direction) {
         capacity = static_cast<uint8_t>(u.AmmoCapacity);
         rounds = static_cast<uint8_t>(u.AmmoRounds);
     }
-    g.view->SetPicture("picBarWeapon", -1, "pic/weapon.gif");
-    if (u.AmmoRounds > 0) g.view->PrintOn("picBarWeapon", std::to_string(u.AmmoRounds), 1, 90, 24);
+    g.view->ShowWeaponBarRounds(u.AmmoRounds);
     const int selected = g.view->ModeListIndex();
     u.ModeIndex = static_cast<uint8_t>(selected < 0 ? 0 : selected);
 }

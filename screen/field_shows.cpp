@@ -2,8 +2,21 @@
 // in Game and the rules say when to show them; these only draw.
 #include "platform/pictures.h"
 #include "screen/field_window.h"
+#include "screen/font.h"
 
 namespace bv {
+
+void FieldWindow::ShowWeaponBarRounds(int rounds) {
+    picBarWeapon->clear();
+    picBarWeapon->setPicture(LoadPicture(g.baseDir, "pic/weapon.gif"));
+    if (rounds > 0) PrintText(g, std::to_string(rounds), 1, picBarWeapon->surface(), 90, 24);
+    picBarWeapon->update();
+}
+
+void FieldWindow::ShowHandFlag(const std::string& country, const std::string& name) {
+    imgFlag->setPicture(LoadPicture(g.baseDir, "pic/flags/" + country + ".gif"));
+    imgFlag->setToolTip(QString::fromStdString(name));
+}
 
 void FieldWindow::ShowStance(int n) {
     for (int i = 0; i < 4; ++i) {

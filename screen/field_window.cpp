@@ -241,12 +241,6 @@ void FieldWindow::ConnectHandlers() {
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
 }
 
-QWidget* FieldWindow::Control(const std::string& name, int index) const {
-    const QString n = index < 0 ? QString::fromStdString(name)
-                                : Name(name.c_str(), index);
-    return centralWidget()->findChild<QWidget*>(n);
-}
-
 // Key preview: the window sees every key meant for any of its controls
 // first; the key then goes on to the control. A key reaches the window's
 // system window once, before its focused control and before any parent
@@ -337,55 +331,6 @@ void FieldWindow::ModeListSelect(int index) {
 
 std::string FieldWindow::ModeListSelectedText() {
     return comboMode->currentIndex() < 0 ? std::string() : comboMode->currentText().toStdString();
-}
-
-// --- controls by name ------------------------------------------------------------
-
-namespace {
-
-QWidget* Require(QWidget* control, const std::string& name, int index) {
-    if (!control)
-        throw GameError("battle window has no control " + name +
-                        (index < 0 ? std::string() : "(" + std::to_string(index) + ")"));
-    return control;
-}
-
-}  // namespace
-
-void FieldWindow::SetPicture(const std::string& control, int index, const std::string& path) {
-    QWidget* c = Require(Control(control, index), control, index);
-    const QImage picture = path.empty() ? QImage() : LoadPicture(g.baseDir, path);
-    if (auto* image = qobject_cast<ImageControl*>(c)) {
-        if (picture.isNull()) image->clearPicture();
-        else image->setPicture(picture);
-    } else if (auto* box = qobject_cast<PictureBox*>(c)) {
-        box->clear();
-        if (!picture.isNull()) box->setPicture(picture);
-    }
-}
-
-void FieldWindow::SetVisible(const std::string& control, int index, bool visible) {
-    Require(Control(control, index), control, index)->setVisible(visible);
-}
-
-void FieldWindow::SetTooltip(const std::string& control, int index, const std::string& text) {
-    Require(Control(control, index), control, index)->setToolTip(QString::fromStdString(text));
-}
-
-void FieldWindow::SetTag(const std::string& control, int index, const std::string& tag) {
-    bv::SetTag(Require(Control(control, index), control, index), tag);
-}
-
-std::string FieldWindow::Tag(const std::string& control, int index) {
-    return bv::Tag(Require(Control(control, index), control, index));
-}
-
-void FieldWindow::PrintOn(const std::string& control, const std::string& text, int shadow, int x,
-                          int y) {
-    auto* box = qobject_cast<PictureBox*>(Require(Control(control, -1), control, -1));
-    if (!box) throw GameError("battle window control " + control + " is no picture box");
-    PrintText(g, text, shadow, box->surface(), x, y);
-    box->update();
 }
 
 }  // namespace bv

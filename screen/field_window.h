@@ -90,9 +90,6 @@ public:
     QAction* mnuInfo = nullptr;
     QAction* mnuExit = nullptr;
 
-    // A control by its name and index (-1 for a single control), or null.
-    QWidget* Control(const std::string& name, int index) const;
-
     // --- FieldView ------------------------------------------------------------
     void Yield() override;
     void AddToLog(const std::string& text, int flag) override;
@@ -122,6 +119,8 @@ public:
     void SetMapDot(int x, int y, int32_t rgb) override;
     void PanelRefresh(const std::string& mode) override;
     void ShowInvSlot(int slot) override;
+    void ShowWeaponBarRounds(int rounds) override;
+    void ShowHandFlag(const std::string& country, const std::string& name) override;
     void ShowStance(int n) override;
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
@@ -134,13 +133,6 @@ public:
     int ModeListIndex() override;
     void ModeListSelect(int index) override;
     std::string ModeListSelectedText() override;
-    void SetPicture(const std::string& control, int index, const std::string& path) override;
-    void SetVisible(const std::string& control, int index, bool visible) override;
-    void SetTooltip(const std::string& control, int index, const std::string& text) override;
-    void SetTag(const std::string& control, int index, const std::string& tag) override;
-    std::string Tag(const std::string& control, int index) override;
-    void PrintOn(const std::string& control, const std::string& text, int shadow, int x,
-                 int y) override;
     void MessageBox(const std::string& text) override;
     void Quit() override;
     void InfoWindowShow(bool open) override;

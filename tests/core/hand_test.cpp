@@ -14,26 +14,28 @@ TEST(HandItemSelect, WhatTheHandHoldsAndTheModesItOffers) {
         const char* item;
         const char* hand;
         Modes modes;
+        const char* flag;  // country and tooltip
     };
     const Case cases[] = {
-        {"", "hand", {"Hit"}},
-        {"7ak", "hand", {"Hit"}},  // a magazine in the hand is the bare hand
-        {"med", "med", {"Cure"}},
-        {"ak", "ak", {"Aimed shot", "Burst [9]"}},
-        {"m4m203", "m4m203", {"Aimed shot", "Secondary"}},
-        {"nosuch", "", {}},
+        {"", "hand", {"Hit"}, "void: nowhere"},
+        {"7ak", "hand", {"Hit"}, "void: nowhere"},  // a magazine in the hand is the bare hand
+        {"med", "med", {"Cure"}, ": "},
+        {"ak", "ak", {"Aimed shot", "Burst [9]"}, "ru: Russia"},
+        {"m4m203", "m4m203", {"Aimed shot", "Secondary"}, ": "},
+        {"nosuch", "", {}, ": "},
     };
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(0, "Ann", 1, 1);
         b.select(0);
         f.Inventory[SlotHand].Code = c.item;
+        b.g.Countries = {"ru", "Russia", "void", "nowhere"};
         HandItemSelect(b.g);
         EXPECT_EQ(f.Hand.Code, c.hand) << c.item;
         EXPECT_EQ(b.view.modes, c.modes) << c.item;
         EXPECT_EQ(b.view.selectedMode, c.modes.empty() ? -1 : 0) << c.item;
         EXPECT_EQ(f.ModeIndex, 0);
-        EXPECT_EQ(b.view.pictures[RecordingView::key("imgFlag", -1)], "pic/flags/" + f.Hand.Country + ".gif");
+        EXPECT_EQ(b.view.flags, std::vector<std::string>{c.flag}) << c.item;
         EXPECT_EQ(b.view.invSlotsShown, (std::vector<int>{SlotHand}));
         EXPECT_EQ(b.view.panel.back(), "durab");
     }
@@ -57,7 +59,7 @@ TEST(HandItemSelect, TheSameCodeKeepsTheListAndItsSelection) {
     EXPECT_EQ(b.view.selectedMode, 1);
     EXPECT_EQ(bob.AmmoRounds, 25);
     EXPECT_EQ(bob.ModeIndex, 1);
-    EXPECT_EQ(b.view.printed.back(), "picBarWeapon: 25");
+    EXPECT_EQ(b.view.weaponBarRounds.back(), 25);
 }
 
 TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
@@ -76,10 +78,10 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
     EXPECT_EQ(f.Inventory[SlotHand].Rounds, 30);
 
     // No rounds left: the bar shows only its picture.
-    const size_t printedBefore = b.view.printed.size();
+    const size_t redrawsBefore = b.view.weaponBarRounds.size();
     HandAmmoSync(b.g, "neither");
-    EXPECT_EQ(b.view.printed.size(), printedBefore);
-    EXPECT_EQ(b.view.pictures[RecordingView::key("picBarWeapon", -1)], "pic/weapon.gif");
+    EXPECT_EQ(b.view.weaponBarRounds.size(), redrawsBefore + 1);
+    EXPECT_EQ(b.view.weaponBarRounds.back(), 0);
 }
 
 TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {

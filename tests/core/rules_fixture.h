@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +23,6 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> panel;             // PanelRefresh modes, in order
     std::vector<std::string> messages;          // message boxes
-    std::map<std::string, std::string> pictures;  // "control[index]" -> path
-    std::map<std::string, std::string> tooltips;
-    std::map<std::string, bool> visible;
     std::vector<std::string> modes;
     int selectedMode = -1;
     int yields = 0;
@@ -43,9 +39,10 @@ public:
     } dot;
     int scrollH = 0, scrollV = 0;
     int modeListClears = 0;
-    std::vector<std::string> printed;  // "control: text"
     std::vector<int> invSlotsShown;
     std::vector<int> stancesShown;
+    std::vector<int> weaponBarRounds;  // the rounds of every redraw of the weapon bar
+    std::vector<std::string> flags;    // "country: name" of every flag shown
     std::vector<int> enemyCounts;  // every count the enemy counter showed, 0 hidden
 
     bool logged(const std::string& line) const;
@@ -74,19 +71,15 @@ public:
     std::string ModeListSelectedText() override {
         return selectedMode < 0 ? std::string() : modes.at(static_cast<size_t>(selectedMode));
     }
-    void SetPicture(const std::string& c, int i, const std::string& path) override { pictures[key(c, i)] = path; }
-    void SetVisible(const std::string& c, int i, bool v) override { visible[key(c, i)] = v; }
-    void SetTooltip(const std::string& c, int i, const std::string& t) override { tooltips[key(c, i)] = t; }
-    void PrintOn(const std::string& c, const std::string& text, int, int, int) override {
-        printed.push_back(c + ": " + text);
-    }
     void ShowInvSlot(int slot) override { invSlotsShown.push_back(slot); }
     void ShowStance(int n) override { stancesShown.push_back(n); }
+    void ShowWeaponBarRounds(int rounds) override { weaponBarRounds.push_back(rounds); }
+    void ShowHandFlag(const std::string& country, const std::string& name) override {
+        flags.push_back(country + ": " + name);
+    }
     void ShowEnemyCounter(int count) override { enemyCounts.push_back(count); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void Quit() override { ++quits; }
-
-    static std::string key(const std::string& c, int i) { return c + "[" + std::to_string(i) + "]"; }
 
 private:
     Game& g_;

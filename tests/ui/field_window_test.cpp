@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include "platform/pictures.h"
 #include "platform/raster.h"
 #include "window_fixture.h"
 
@@ -104,9 +107,9 @@ TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(window.imgStance[i]->toolTip(), tips[i]);
     EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
-    EXPECT_EQ(window.Tag("imgEnemyCount", -1), "0");
-    EXPECT_EQ(window.Tag("imgInv", 0), "base-large");
-    EXPECT_EQ(window.Tag("cmbLog", -1), "");
+    EXPECT_EQ(bv::Tag(window.imgEnemyCount), "0");
+    EXPECT_EQ(bv::Tag(window.imgInv0), "base-large");
+    EXPECT_EQ(bv::Tag(window.cmbLog), "");
     EXPECT_EQ(window.cmbLog->count(), 0);
     EXPECT_EQ(window.comboMode->count(), 0);
 
@@ -138,22 +141,22 @@ TEST_F(WindowTest, TheOpeningShowsCellZeroAtTwentyTenAtScrollZero) {
     EXPECT_NE(shot.pixel(780, 470) & 0xffffff, 0xffff00u);
 }
 
-TEST_F(WindowTest, ControlsByNameTakePicturesTagsAndTooltips) {
-    window.SetTooltip("imgBar", 3, "accuracy: 50");
-    EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 50");
-    window.SetVisible("imgEnemyCount", -1, true);
-    EXPECT_FALSE(window.imgEnemyCount->isHidden());
-    window.SetTag("imgEnemyCount", -1, "3");
-    EXPECT_EQ(window.Tag("imgEnemyCount", -1), "3");
-    EXPECT_THROW(window.SetTag("noSuchControl", -1, "x"), GameError);
-
-    g->baseDir = "/nonexistent/";
+// The error a failed picture load stops the game with.
+std::string LoadError(const std::function<void()>& load) {
     try {
-        window.SetPicture("imgFlag", -1, "pic\\flags\\xx.gif");
-        FAIL() << "a missing picture must stop the game";
+        load();
     } catch (const GameError& e) {
-        EXPECT_STREQ(e.what(), "pic/flags/xx.gif: picture file not found");
+        return e.what();
     }
+    return "no error";
+}
+
+TEST_F(WindowTest, AMissingPictureStopsTheGameNamingTheFile) {
+    g->baseDir = "/nonexistent/";
+    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("xx", ""); }), "pic/flags/xx.gif: picture file not found");
+    // A path written with backslashes names the same file.
+    EXPECT_EQ(LoadError([&] { LoadPicture(g->baseDir, "pic\\flags\\xx.gif"); }),
+              "pic/flags/xx.gif: picture file not found");
 }
 
 TEST_F(WindowTest, ModeListReadsAndSelectsEntries) {

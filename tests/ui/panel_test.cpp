@@ -1,6 +1,8 @@
 // The fighter panel: bars and figures, the accuracy figure, the durability
-// column; the inventory slot pictures of the weapon bar; the enemy counter.
+// column; the weapon bar with its slot picture, rounds and flag; the enemy
+// counter.
 #include "play_fixture.h"
+#include "rules/hand.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
 #include "screen/inv_slots.h"
@@ -262,6 +264,36 @@ TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
     EnemyCounter(*g, "clear");
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
     EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "12 enemies sighted");
+}
+
+// The weapon bar shows the rounds left over its background, and the flag
+// of the hand item's maker with the country's name.
+TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
+    Weapon("ak", "w", 800).Modes[ModeAimed] = 1;
+    Picture("pic/inv/ak.gif", 117, 42, 0xff808080);
+    g->Countries = {"xx", "Exland"};
+    ItemRec& hand = g->unit().Inventory[SlotHand];
+    hand.Code = "ak";
+    hand.Capacity = 30;
+    hand.Rounds = 25;
+    HandItemSelect(*g);
+
+    EXPECT_EQ(window.imgFlag->picture().pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(window.imgFlag->toolTip().toStdString(), "Exland");
+    const QImage& bar = window.picBarWeapon->surface();
+    const auto printed = [&] {
+        int n = 0;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int x = 0; x < bar.width(); ++x) n += (bar.pixel(x, y) != 0xff303030u);
+        return n;
+    };
+    EXPECT_GT(printed(), 0);
+    for (int y = 0; y < 24; ++y) EXPECT_EQ(bar.pixel(89, y), 0xff303030u) << "above or left of (90, 24)";
+
+    g->unit().AmmoRounds = 0;
+    HandAmmoSync(*g, "fake2real");
+    EXPECT_EQ(printed(), 0);
+    EXPECT_EQ(hand.Rounds, 0);
 }
 
 }  // namespace

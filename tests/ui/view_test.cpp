@@ -150,12 +150,12 @@ TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
     window.AddToLog("a", 0);
     window.AddToLog("b", 2);  // anything but 1 only appends
     EXPECT_EQ(window.cmbLog->count(), 0);
-    EXPECT_EQ(window.Tag("cmbLog", -1), "ab");
+    EXPECT_EQ(bv::Tag(window.cmbLog), "ab");
     window.AddToLog("c", 1);
     ASSERT_EQ(window.cmbLog->count(), 1);
     EXPECT_EQ(window.cmbLog->itemText(0), "abc");
     EXPECT_EQ(window.cmbLog->currentText(), "abc");
-    EXPECT_EQ(window.Tag("cmbLog", -1), "");
+    EXPECT_EQ(bv::Tag(window.cmbLog), "");
     window.AddToLog("", 1);
     ASSERT_EQ(window.cmbLog->count(), 2);
     EXPECT_EQ(window.cmbLog->itemText(1), "");

@@ -156,7 +156,7 @@ Battle Capture(Game& g, FieldWindow& window) {
         if (window.cmbLog->itemText(i) == "New Game") first = i;
     for (int i = first; i < window.cmbLog->count(); ++i)
         b.log.push_back(window.cmbLog->itemText(i).toStdString());
-    b.pendingLog = window.Tag("cmbLog", -1);
+    b.pendingLog = bv::Tag(window.cmbLog);
     for (int i = 0; i < window.ModeListCount(); ++i) b.modes.push_back(window.ModeListText(i));
     b.mode = window.ModeListIndex();
     b.field = window.area->surface().copy();
