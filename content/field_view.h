@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bv {
 
@@ -99,17 +100,11 @@ public:
     // Rebuilds the small map from the whole battlefield picture.
     virtual void AreaMapRefresh() {}
 
-    // --- fire-mode list (comboMode) ---------------------------------------
-    virtual void ModeListClear() {}
-    virtual void ModeListAdd(const std::string& /*text*/) {}
-    virtual int ModeListCount() { return 0; }
-    virtual std::string ModeListText(int /*index*/) { return {}; }
-    // Selected position, -1 when nothing is selected.
-    virtual int ModeListIndex() { return -1; }
-    // Selects a position; the list's click handler runs every time.
-    virtual void ModeListSelect(int /*index*/) {}
-    // Text of the selected entry, empty when nothing is selected.
-    virtual std::string ModeListSelectedText() { return {}; }
+    // --- fire-mode list -------------------------------------------------
+    // The list's entries, with entry `selected` chosen (-1 none).
+    virtual void ShowModeList(const std::vector<std::string>& /*entries*/, int /*selected*/) {}
+    // Entry `index` of the list shown chosen.
+    virtual void ShowModeSelected(int /*index*/) {}
 
     // --- personal info window -------------------------------------------
     // Opens the personal info window on the current fighter (true), or

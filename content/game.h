@@ -119,6 +119,11 @@ struct Game {
     int16_t TextLineX = 0, TextX = 0, TextY = 0;
     std::string HandCode;
     std::optional<std::string> HandCodeLast;  // empty until first set
+    // The fire-mode list of the hand item it was last built for: its
+    // entries and the selected one (-1 none). One list for every fighter;
+    // each fighter keeps the position it chose in its ModeIndex.
+    std::vector<std::string> ModeList;
+    int16_t ModeSelected = -1;
     int16_t MapBuilding = 0;
     int16_t KeepWalking = 0;
     int16_t LastClickX = 0, LastClickY = 0;

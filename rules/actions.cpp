@@ -208,7 +208,7 @@ void UnitAct(Game& g, int16_t px, int16_t py) {
     const int16_t cx = CellOf(px);
     const int16_t cy = CellOf(py);
     const std::string action = HandAction(g);
-    const std::string mode = g.view->ModeListSelectedText();
+    const std::string mode = SelectedModeText(g);
     if (action == "cure")
         UnitCure(g, cx, cy);
     else if (action == "hit")

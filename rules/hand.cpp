@@ -33,7 +33,7 @@ bool UsesSecondLoad(const std::string& action) { return OneOf(action, {"bloop", 
 std::string HandAction(Game& g) {
     const WeaponRec& hand = g.unit().Hand;
     const std::string& code = hand.Code;
-    const std::string mode = g.view->ModeListSelectedText();
+    const std::string mode = SelectedModeText(g);
     std::string action;
     if (hand.Class == "m" || hand.Class == "w") action = "fire";
     if (code == "med") action = "cure";
@@ -82,17 +82,16 @@ void HandItemSelectKeepMode(Game& g) {
     const SelectionWatch watch(g);
     HandItemSelect(g);
     if (g.GameOver || watch.Moved()) return;
-    const int count = g.view->ModeListCount();
-    if (count > 0) g.view->ModeListSelect(mode < count ? mode : 0);
+    const int count = static_cast<int>(g.ModeList.size());
+    if (count > 0) HandModeSelect(g, mode < count ? mode : 0);
 }
 
 void HandModesList(Game& g) {
-    FieldView& v = *g.view;
-    v.ModeListClear();
+    std::vector<std::string> modes;
     const std::string& code = g.unit().Hand.Code;
     std::vector<std::string> fixed = FixedModes(code);
     if (!fixed.empty()) {
-        for (const std::string& m : fixed) v.ModeListAdd(m);
+        modes = fixed;
     } else {
         static const std::array<const char*, 7> Names = {"Aimed shot", "Snap shot", "Burst [", "Full auto",
                                                          "Secondary",  "Hit",       "Throw"};
@@ -100,15 +99,29 @@ void HandModesList(Game& g) {
         for (int m = 0; m < 7; ++m) {
             if (entry.Modes[m] <= 0) continue;
             if (m == ModeBurst)
-                v.ModeListAdd(std::string(Names[m]) + std::to_string(entry.Modes[m]) + "]");
+                modes.push_back(std::string(Names[m]) + std::to_string(entry.Modes[m]) + "]");
             else
-                v.ModeListAdd(Names[m]);
+                modes.push_back(Names[m]);
         }
     }
-    if (v.ModeListCount() > 0)
-        v.ModeListSelect(0);  // the list's click handler brings the counters along
-    else
-        HandAmmoSync(g, "real2fake");  // nothing to select: keep the counters true
+    // The first entry is chosen, and the counters follow it; with nothing
+    // to choose they still follow the hand item.
+    g.ModeList = modes;
+    g.ModeSelected = static_cast<int16_t>(modes.empty() ? -1 : 0);
+    g.view->ShowModeList(g.ModeList, g.ModeSelected);
+    HandAmmoSync(g, "real2fake");
+}
+
+void HandModeSelect(Game& g, int index) {
+    if (index < 0 || index >= static_cast<int>(g.ModeList.size()))
+        throw GameError("fire mode " + std::to_string(index) + " is not in the list");
+    g.ModeSelected = static_cast<int16_t>(index);
+    g.view->ShowModeSelected(index);
+    HandAmmoSync(g, "real2fake");
+}
+
+std::string SelectedModeText(const Game& g) {
+    return g.ModeSelected < 0 ? std::string() : g.ModeList.at(static_cast<size_t>(g.ModeSelected));
 }
 
 void HandAmmoSync(Game& g, const std::string& direction) {
@@ -125,8 +138,7 @@ void HandAmmoSync(Game& g, const std::string& direction) {
         rounds = static_cast<uint8_t>(u.AmmoRounds);
     }
     g.view->ShowWeaponBarRounds(u.AmmoRounds);
-    const int selected = g.view->ModeListIndex();
-    u.ModeIndex = static_cast<uint8_t>(selected < 0 ? 0 : selected);
+    u.ModeIndex = static_cast<uint8_t>(g.ModeSelected < 0 ? 0 : g.ModeSelected);
 }
 
 }  // namespace bv

@@ -20,6 +20,12 @@ void HandItemSelect(Game& g);
 // that follows shows the newly current fighter's instead.
 void HandItemSelectKeepMode(Game& g);
 void HandModesList(Game& g);
+// Chooses entry `index` of the fire-mode list, as the player's choice in
+// the list does: the list shows it and the working counters follow the
+// mode (HandAmmoSync "real2fake").
+void HandModeSelect(Game& g, int index);
+// The text of the chosen fire mode, empty when none is chosen.
+std::string SelectedModeText(const Game& g);
 // "real2fake" loads the working counters from the hand item, "fake2real"
 // stores them back; both redraw the weapon bar and keep the mode.
 void HandAmmoSync(Game& g, const std::string& direction);

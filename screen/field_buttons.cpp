@@ -1,4 +1,6 @@
 // The battle window's buttons, panel pictures, fire-mode list and menus.
+#include <QComboBox>
+
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
@@ -13,10 +15,11 @@ void FieldWindow::cmdNextTurn_Click() {
     RunAction(g, [&] { NewTurn(g); });
 }
 
-// Raised by the player's choice and by every selection made from code (the
-// fire-mode keys, the hand item's new list), so it is never dropped: the
-// rounds of the hand item follow the chosen mode.
-void FieldWindow::comboMode_Click() { HandAmmoSync(g, "real2fake"); }
+// The player's choice in the list: the rounds of the hand item follow the
+// chosen mode.
+void FieldWindow::comboMode_Click() {
+    if (comboMode->currentIndex() >= 0) HandModeSelect(g, comboMode->currentIndex());
+}
 
 // Centres the view on the next enemy the current fighter has sighted after
 // the one centred last, wrapping to the first.

@@ -7,6 +7,7 @@
 #include "info/info_window.h"
 #include "rules/actions.h"
 #include "rules/geometry.h"
+#include "rules/hand.h"
 #include "rules/movement.h"
 #include "rules/path.h"
 #include "rules/turns.h"
@@ -156,10 +157,10 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     case KeyAction::NextUnit: SelectNextUnit(g); break;
     case KeyAction::Overview: AreaWholeToggle(); break;
     case KeyAction::PrevMode:
-        if (ModeListIndex() > 0) ModeListSelect(ModeListIndex() - 1);
+        if (g.ModeSelected > 0) HandModeSelect(g, g.ModeSelected - 1);
         break;
     case KeyAction::NextMode:
-        if (ModeListIndex() < ModeListCount() - 1) ModeListSelect(ModeListIndex() + 1);
+        if (g.ModeSelected < static_cast<int>(g.ModeList.size()) - 1) HandModeSelect(g, g.ModeSelected + 1);
         break;
     case KeyAction::None: break;
     }

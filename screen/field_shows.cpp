@@ -1,5 +1,7 @@
 // What the battle window's bottom panel shows of the game: the facts live
 // in Game and the rules say when to show them; these only draw.
+#include <QComboBox>
+
 #include "platform/pictures.h"
 #include "screen/field_window.h"
 #include "screen/font.h"
@@ -17,6 +19,16 @@ void FieldWindow::ShowHandFlag(const std::string& country, const std::string& na
     imgFlag->setPicture(LoadPicture(g.baseDir, "pic/flags/" + country + ".gif"));
     imgFlag->setToolTip(QString::fromStdString(name));
 }
+
+// Setting the list from code raises no choice of the player (that is the
+// list's activated signal only).
+void FieldWindow::ShowModeList(const std::vector<std::string>& entries, int selected) {
+    comboMode->clear();
+    for (const std::string& entry : entries) comboMode->addItem(QString::fromStdString(entry));
+    comboMode->setCurrentIndex(selected);
+}
+
+void FieldWindow::ShowModeSelected(int index) { comboMode->setCurrentIndex(index); }
 
 void FieldWindow::ShowStance(int n) {
     for (int i = 0; i < 4; ++i) {

@@ -309,28 +309,4 @@ void FieldWindow::SetScrollValue(bool horizontal, int value) {
     (horizontal ? HScrollArea : VScrollArea)->setValue(value);
 }
 
-// --- the fire-mode list -------------------------------------------------------
-
-void FieldWindow::ModeListClear() { comboMode->clear(); }
-
-void FieldWindow::ModeListAdd(const std::string& text) {
-    comboMode->addItem(QString::fromStdString(text));
-}
-
-int FieldWindow::ModeListCount() { return comboMode->count(); }
-
-std::string FieldWindow::ModeListText(int index) {
-    return comboMode->itemText(index).toStdString();
-}
-
-int FieldWindow::ModeListIndex() { return comboMode->currentIndex(); }
-
-void FieldWindow::ModeListSelect(int index) {
-    SelectEntry(comboMode, index, [this] { comboMode_Click(); });
-}
-
-std::string FieldWindow::ModeListSelectedText() {
-    return comboMode->currentIndex() < 0 ? std::string() : comboMode->currentText().toStdString();
-}
-
 }  // namespace bv

@@ -126,13 +126,8 @@ public:
     void ShowEnemyCounter(int count) override;
     void Progress(const std::string& command) override;
     void AreaMapRefresh() override;
-    void ModeListClear() override;
-    void ModeListAdd(const std::string& text) override;
-    int ModeListCount() override;
-    std::string ModeListText(int index) override;
-    int ModeListIndex() override;
-    void ModeListSelect(int index) override;
-    std::string ModeListSelectedText() override;
+    void ShowModeList(const std::vector<std::string>& entries, int selected) override;
+    void ShowModeSelected(int index) override;
     void MessageBox(const std::string& text) override;
     void Quit() override;
     void InfoWindowShow(bool open) override;

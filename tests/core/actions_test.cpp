@@ -36,7 +36,7 @@ TEST(UnitAct, ABurstStopsAtTheEmptyMagazineWithTheRoundsPaid) {
     uzi.Modes[ModeBurst] = 5;
     uzi.Modes[ModeAuto] = 3;
     b.arm("uzi", 3);
-    ASSERT_EQ(b.cv.ModeListSelectedText(), "Burst [5]");
+    ASSERT_EQ(b.cv.shownMode(), "Burst [5]");
 
     UnitAct(b.g, 400, 210);
 
@@ -53,8 +53,8 @@ TEST(UnitAct, ABurstStopsAtTheEmptyMagazineWithTheRoundsPaid) {
     b.cv.sounds.clear();
     b.ann.Time = 200;
     b.ann.Inventory[SlotHand].Rounds = 30;
-    b.cv.ModeListSelect(1);
-    ASSERT_EQ(b.cv.ModeListSelectedText(), "Full auto");
+    HandModeSelect(b.g, 1);
+    ASSERT_EQ(b.cv.shownMode(), "Full auto");
     UnitAct(b.g, 400, 210);
     EXPECT_EQ(Count(b.cv.sounds, "weapons/uzi"), 20);
     EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, 10);
@@ -211,7 +211,7 @@ TEST(UnitAct, ScatterWandersFromShotToShotWithTheDistance) {
         ActionBattle b;
         b.weapon("uzi", 30, 5).Modes[ModeBurst] = static_cast<int16_t>(c.rounds);
         b.arm("uzi", 10);
-        ASSERT_EQ(b.cv.ModeListSelectedText(), "Burst [" + std::to_string(c.rounds) + "]");
+        ASSERT_EQ(b.cv.shownMode(), "Burst [" + std::to_string(c.rounds) + "]");
         b.ann.Marksmanship = c.marksmanship;
         b.ann.Hand.Accuracy = c.accuracy;
         b.g.rng.seed(4);
@@ -243,7 +243,7 @@ TEST(UnitAct, TheLastKnifeThrownLiesWhereItLandsAndTheHandIsBare) {
         knife.Modes[ModeHit] = 1;
         knife.Modes[ModeThrow] = 1;
         b.arm("bowie", 1, 1);
-        ASSERT_EQ(b.cv.ModeListSelectedText(), "Throw");
+        ASSERT_EQ(b.cv.shownMode(), "Throw");
         if (fullCell)
             for (int s = 0; s < GroundSlots; ++s) b.g.GroundItems.at(s, 15, 10).Code = "7ak";
 
@@ -298,7 +298,7 @@ TEST(UnitAct, TheLauncherOfARifleFiresOnlyWithARoundInIt) {
         ActionBattle b;
         b.arm("m4m203", 30, 1, launcherRounds);
         b.ann.Hand.Durability = 100;
-        ASSERT_EQ(b.cv.ModeListSelectedText(), "Secondary");
+        ASSERT_EQ(b.cv.shownMode(), "Secondary");
         UnitAct(b.g, 300, 210);
         EXPECT_TRUE(b.cv.logged("bloop'em"));
         if (launcherRounds == 0) {
@@ -320,7 +320,7 @@ TEST(UnitAct, TheEntrenchingToolFoldsFreeAndDigsForItsTime) {
     etool.Sound = "dig";
     b.weapon("etoolfold", 0, 0);
     b.arm("etool", 0, 3);
-    ASSERT_EQ(b.cv.ModeListSelectedText(), "Fold");
+    ASSERT_EQ(b.cv.shownMode(), "Fold");
 
     UnitAct(b.g, 205, 205);
     EXPECT_EQ(b.cv.log.back(), "dig it: fold");
@@ -334,7 +334,7 @@ TEST(UnitAct, TheEntrenchingToolFoldsFreeAndDigsForItsTime) {
     EXPECT_EQ(b.ann.Inventory[SlotHand].IsLong, 1);
     EXPECT_EQ(b.cv.modes, (std::vector<std::string>{"Hit", "Dig", "Fill", "Fold"}));
 
-    b.cv.ModeListSelect(1);
+    HandModeSelect(b.g, 1);
     UnitAct(b.g, 205, 205);
     EXPECT_EQ(b.cv.log.back(), "dig it: dig");
     EXPECT_EQ(b.cv.sounds.back(), "weapons/dig");

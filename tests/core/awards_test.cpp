@@ -13,7 +13,6 @@ namespace {
 // Also records the personal info window's part in a citation, in order.
 class AwardView : public RecordingView {
 public:
-    using RecordingView::RecordingView;
     std::vector<std::string> calls;
     void InfoWindowShow(bool open) override { calls.push_back(open ? "open" : "close"); }
     void InfoAwardFrame(int award) override { calls.push_back("frame " + std::to_string(award)); }
@@ -24,7 +23,7 @@ public:
 // the game's own awards table.
 struct Decorated {
     Battle b;
-    AwardView view{b.g};
+    AwardView view;
     Decorated() {
         b.g.baseDir = BV_FIXTURES "loaders/";
         InitTables(b.g);

@@ -118,10 +118,9 @@ TEST(BulletCell, TheGlassSoundPlaysAtTheCellsColumnBeforeTheDraws) {
     b.g.Bullet.Power = 1;
     b.g.Bullet.Accuracy = 50;
     struct Column : CombatView {
-        using CombatView::CombatView;
         int column = -1;
         void PlaySound(const std::string& name, int c) override { sounds.push_back(name); column = c; }
-    } view(b.g);
+    } view;
     b.g.view = &view;
     BulletCell(b.g, 7, 4);
     EXPECT_EQ(view.sounds, std::vector<std::string>{"bump/glass2"});

@@ -13,7 +13,7 @@ void CombatBattle::arm(const std::string& code, int rounds, int mode, int rounds
     item.Capacity2 = 5;
     item.Rounds2 = static_cast<uint8_t>(rounds2);
     HandItemSelect(g);
-    cv.ModeListSelect(mode);
+    HandModeSelect(g, mode);
 }
 
 }  // namespace bv::test

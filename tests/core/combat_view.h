@@ -14,7 +14,6 @@ namespace bv::test {
 class CombatView : public RecordingView {
 public:
     static constexpr int32_t Ground = 0x336633;
-    explicit CombatView(Game& g) : RecordingView(g) {}
 
     std::map<std::pair<int, int>, int32_t> pixels;  // only those drawn on
     int pixelSets = 0;
@@ -38,7 +37,7 @@ public:
 
 // A Battle whose window is a CombatView.
 struct CombatBattle : Battle {
-    CombatView cv{g};
+    CombatView cv;
     CombatBattle() { g.view = &cv; }
     // A catalogue entry of class "w" with the given values.
     WeaponRec& weapon(const std::string& code, int16_t power, int16_t timeCost) {

@@ -23,25 +23,6 @@
 namespace bv {
 namespace {
 
-// The fire-mode list of the battle window, kept as a plain list so the
-// rules can fill it and read the selected mode.
-class ModeListView : public FieldView {
-public:
-    std::vector<std::string> modes;
-    int selected = -1;
-
-    void ModeListClear() override {
-        modes.clear();
-        selected = -1;
-    }
-    void ModeListAdd(const std::string& text) override { modes.push_back(text); }
-    int ModeListCount() override { return static_cast<int>(modes.size()); }
-    std::string ModeListText(int i) override { return modes.at(i); }
-    int ModeListIndex() override { return selected; }
-    void ModeListSelect(int i) override { selected = i; }
-    std::string ModeListSelectedText() override { return selected < 0 ? "" : modes.at(selected); }
-};
-
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +46,7 @@ protected:
     bool known(const std::string& code) const { return !ItemCategory(*g, code).empty(); }
 
     std::unique_ptr<Game> g;
-    ModeListView view;
+    FieldView view;
 };
 
 // Every code the rules look up by name.
@@ -309,8 +290,8 @@ TEST_F(ContentTest, SquadCarriesEveryActionClass) {
             if (it.Code.empty()) continue;
             g->Units[u].Inventory[SlotHand] = it;
             HandItemSelect(*g);
-            for (int m = 0; m < view.ModeListCount(); ++m) {
-                view.ModeListSelect(m);
+            for (int m = 0; m < static_cast<int>(g->ModeList.size()); ++m) {
+                HandModeSelect(*g, m);
                 classes.insert(HandAction(*g));
             }
         }

@@ -49,13 +49,13 @@ TEST(HandItemSelect, TheSameCodeKeepsTheListAndItsSelection) {
     bob.Inventory[SlotHand] = {"ak", 1, 0, "7ak", 30, 25, "", 0, 0};
     b.select(0);
     HandItemSelect(b.g);
-    b.view.ModeListSelect(1);
+    HandModeSelect(b.g, 1);
     ASSERT_EQ(ann.ModeIndex, 1);
 
     b.select(1);
     HandItemSelect(b.g);
 
-    EXPECT_EQ(b.view.modeListClears, 1);
+    EXPECT_EQ(b.view.modeListsShown, 1);
     EXPECT_EQ(b.view.selectedMode, 1);
     EXPECT_EQ(bob.AmmoRounds, 25);
     EXPECT_EQ(bob.ModeIndex, 1);
@@ -70,7 +70,7 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
     HandItemSelect(b.g);
     EXPECT_EQ(f.AmmoRounds, 30);
 
-    b.view.ModeListSelect(1);  // "Secondary"
+    HandModeSelect(b.g, 1);  // "Secondary"
     EXPECT_EQ(HandAction(b.g), "bloop");
     EXPECT_EQ(f.AmmoRounds, 1);
     ASSERT_TRUE(Spend(b.g, 1, "ammo"));
@@ -108,8 +108,8 @@ TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
         f.Hand.Code = c.code;
         f.Hand.Class = c.cls;
         f.Hand.Supply = c.supply;
-        b.view.modes = {c.mode};
-        b.view.selectedMode = 0;
+        b.g.ModeList = {c.mode};
+        b.g.ModeSelected = 0;
         EXPECT_EQ(HandAction(b.g), c.action) << c.code << " " << c.mode;
     }
 }

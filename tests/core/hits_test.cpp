@@ -190,8 +190,8 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         zed.Inventory[SlotHand].Code = "ak";
         zed.Inventory[SlotBack].Code = "pack";
         zed.Inventory[12].Code = "7ak";  // inside the pack: stays with the body
-        b.cv.modes = {mode};
-        b.cv.selectedMode = 0;
+        b.g.ModeList = {mode};
+        b.g.ModeSelected = 0;
         b.select(0);
         b.g.Bullet.Power = 10;
         // A trail point under which the body is drawn.

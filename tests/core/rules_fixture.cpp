@@ -48,11 +48,6 @@ void RecordingView::AddToLog(const std::string& text, int flag) {
     }
 }
 
-void RecordingView::ModeListSelect(int index) {
-    selectedMode = index;
-    HandAmmoSync(g_, "real2fake");
-}
-
 Battle::Battle() {
     char pattern[] = "/tmp/brakvane-rules-XXXXXX";
     folder = std::string(mkdtemp(pattern)) + "/";

@@ -11,12 +11,11 @@
 
 namespace bv::test {
 
-// Records what the rules ask of the battle window. It keeps the state a
-// real window would hold (log lines, the fire-mode list, scroll values)
-// and answers from it; it decides nothing about the game.
+// Records what the rules ask of the battle window: the log lines, what the
+// panel and the fire-mode list were told to show, scroll values. It
+// decides nothing about the game.
 class RecordingView : public FieldView {
 public:
-    explicit RecordingView(Game& g) : g_(g) {}
 
     std::vector<std::string> log;
     std::string pending;
@@ -38,7 +37,7 @@ public:
         int32_t rgb = -1;
     } dot;
     int scrollH = 0, scrollV = 0;
-    int modeListClears = 0;
+    int modeListsShown = 0;
     std::vector<int> invSlotsShown;
     std::vector<int> stancesShown;
     std::vector<int> weaponBarRounds;  // the rounds of every redraw of the weapon bar
@@ -60,15 +59,14 @@ public:
     void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
     void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
     void PanelRefresh(const std::string& mode) override { panel.push_back(mode); }
-    void ModeListClear() override { modes.clear(); selectedMode = -1; ++modeListClears; }
-    void ModeListAdd(const std::string& text) override { modes.push_back(text); }
-    int ModeListCount() override { return static_cast<int>(modes.size()); }
-    std::string ModeListText(int i) override { return modes.at(static_cast<size_t>(i)); }
-    int ModeListIndex() override { return selectedMode; }
-    // Selecting an entry raises the list's click, whose handler in the
-    // battle window is the rules' HandAmmoSync("real2fake").
-    void ModeListSelect(int index) override;
-    std::string ModeListSelectedText() override {
+    void ShowModeList(const std::vector<std::string>& entries, int selected) override {
+        modes = entries;
+        selectedMode = selected;
+        ++modeListsShown;
+    }
+    void ShowModeSelected(int index) override { selectedMode = index; }
+    // The text of the entry the list shows chosen, empty for none.
+    std::string shownMode() const {
         return selectedMode < 0 ? std::string() : modes.at(static_cast<size_t>(selectedMode));
     }
     void ShowInvSlot(int slot) override { invSlotsShown.push_back(slot); }
@@ -80,9 +78,6 @@ public:
     void ShowEnemyCounter(int count) override { enemyCounts.push_back(count); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void Quit() override { ++quits; }
-
-private:
-    Game& g_;
 };
 
 // Foretells the game's random draws from a copy of its generator: a
@@ -110,7 +105,7 @@ bool DrewAsForetold(Game& g, Draws& expected);
 struct Battle {
     std::unique_ptr<Game> game = makeGame();
     Game& g = *game;
-    RecordingView view{g};
+    RecordingView view;
     // The program's folder of this battle, with an empty dat/ (the stash
     // is written there when the battle ends).
     std::string folder;

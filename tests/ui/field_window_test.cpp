@@ -1,11 +1,9 @@
 // The battle window's controls, where they sit and how they start.
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -159,24 +157,17 @@ TEST_F(WindowTest, AMissingPictureStopsTheGameNamingTheFile) {
               "pic/flags/xx.gif: picture file not found");
 }
 
-TEST_F(WindowTest, ModeListReadsAndSelectsEntries) {
-    // Selecting runs the list's click handler, which redraws the weapon bar.
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("pic");
-    QImage bar(117, 42, QImage::Format_RGB32);
-    bar.fill(Qt::black);
-    ASSERT_TRUE(bar.save(dir.filePath("pic/weapon.gif"), "BMP"));
-    g->baseDir = dir.path().toStdString() + "/";
-    window.ModeListAdd("aimed");
-    window.ModeListAdd("snap");
-    window.ModeListSelect(1);
-    EXPECT_EQ(window.ModeListIndex(), 1);
-    EXPECT_EQ(window.ModeListSelectedText(), "snap");
-    EXPECT_EQ(window.ModeListCount(), 2);
-    EXPECT_EQ(window.ModeListText(0), "aimed");
-    window.ModeListClear();
-    EXPECT_EQ(window.ModeListIndex(), -1);
-    EXPECT_EQ(window.ModeListSelectedText(), "");
+TEST_F(WindowTest, ModeListShowsItsEntriesAndTheChosenOne) {
+    window.ShowModeList({"aimed", "snap"}, 1);
+    EXPECT_EQ(window.comboMode->currentIndex(), 1);
+    EXPECT_EQ(window.comboMode->currentText(), "snap");
+    EXPECT_EQ(window.comboMode->count(), 2);
+    EXPECT_EQ(window.comboMode->itemText(0), "aimed");
+    window.ShowModeSelected(0);
+    EXPECT_EQ(window.comboMode->currentText(), "aimed");
+    window.ShowModeList({}, -1);
+    EXPECT_EQ(window.comboMode->currentIndex(), -1);
+    EXPECT_EQ(window.comboMode->currentText(), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the current fighter behind them: a squad fighter dying in the player's
 // own blast, browsing in the info window, citations. Through the real
 // windows.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QLabel>
@@ -32,11 +33,14 @@ void RightClick(FieldWindow& w, int cx, int cy) {
     QApplication::sendEvent(w.area, &e);
 }
 
+// The entries the fire-mode list shows, and the chosen one.
 std::vector<std::string> Modes(FieldWindow& w) {
     std::vector<std::string> modes;
-    for (int i = 0; i < w.ModeListCount(); ++i) modes.push_back(w.ModeListText(i));
+    for (int i = 0; i < w.comboMode->count(); ++i) modes.push_back(w.comboMode->itemText(i).toStdString());
     return modes;
 }
+
+std::string ChosenMode(FieldWindow& w) { return w.comboMode->currentText().toStdString(); }
 
 // Ace's launcher is on "Secondary". Its grenade kills Bo, who lay at 0
 // health where it lands; Bo's emptied hand took over the mode list for a
@@ -66,7 +70,7 @@ TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
     hand.Rounds2 = 3;
     HandItemSelect(*g);
     Key(window, Qt::Key_BracketRight);
-    ASSERT_EQ(window.ModeListSelectedText(), "Secondary");
+    ASSERT_EQ(ChosenMode(window), "Secondary");
     UnitRec& bo = g->Units[1];
     Place(1, 10, 5);
     bo.Health = 0;
@@ -76,7 +80,7 @@ TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
     EXPECT_EQ(bo.Status, StatusDead);
     EXPECT_EQ(g->CurUnit, 0);
     EXPECT_EQ(Modes(window), (std::vector<std::string>{"Aimed shot", "Secondary"}));
-    EXPECT_EQ(window.ModeListSelectedText(), "Secondary");
+    EXPECT_EQ(ChosenMode(window), "Secondary");
     EXPECT_EQ(ace.AmmoRounds, 2);
 
     RightClick(window, 12, 5);
@@ -127,8 +131,8 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         blake.ModeIndex = c.mode;
         g->CurUnit = 0;
         HandItemSelect(*g);
-        field.ModeListSelect(2);
-        ASSERT_EQ(field.ModeListSelectedText(), "Burst [3]");
+        HandModeSelect(*g, 2);
+        ASSERT_EQ(ChosenMode(field), "Burst [3]");
 
         Key(field, Qt::Key_Return);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
@@ -137,7 +141,7 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         ASSERT_EQ(OpenedInfoWindow()->Owner(), 1);
         // While the window shows Blake, the battle window already does.
         EXPECT_EQ(Modes(field), c.modes);
-        EXPECT_EQ(field.ModeListSelectedText(), c.selected);
+        EXPECT_EQ(ChosenMode(field), c.selected);
         EXPECT_EQ(field.imgBar[1]->width(), 70);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(OpenedInfoWindow(), &enter);
@@ -146,7 +150,7 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         EXPECT_EQ(g->CurUnit, 1);
         EXPECT_EQ(g->unit().Hand.Code, c.code);
         EXPECT_EQ(Modes(field), c.modes);
-        EXPECT_EQ(field.ModeListSelectedText(), c.selected);
+        EXPECT_EQ(ChosenMode(field), c.selected);
         EXPECT_EQ(blake.ModeIndex, c.mode);
         EXPECT_EQ(avery.ModeIndex, 2);
         EXPECT_EQ(field.imgBar[0]->width(), 50);

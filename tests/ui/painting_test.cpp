@@ -87,7 +87,7 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     hand.Capacity = 1;
     hand.Rounds = 1;
     HandItemSelect(*g);
-    ASSERT_EQ(window.ModeListSelectedText(), "Throw");
+    ASSERT_EQ(window.comboMode->currentText().toStdString(), "Throw");
     g->Cells(7, 5).Strength = 200;  // level ground
     window.show();
     QApplication::processEvents();

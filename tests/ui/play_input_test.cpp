@@ -158,8 +158,11 @@ TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
 }
 
 TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
-    for (const char* m : {"Aimed shot", "Snap shot", "Full auto"}) window.ModeListAdd(m);
-    window.ModeListSelect(0);
+    WeaponRec& ak = Weapon("ak", "w", 800);
+    for (int m : {ModeAimed, ModeSnap, ModeAuto}) ak.Modes[m] = 1;
+    Picture("pic/inv/ak.gif", 117, 42, 0xff808080);
+    g->unit().Inventory[SlotHand].Code = "ak";
+    HandItemSelect(*g);
     // With Shift held the same keys arrive as braces and still step.
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const struct { int key; Qt::KeyboardModifiers modifiers; int index; } presses[] = {
@@ -170,8 +173,9 @@ TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
     };
     for (const auto& p : presses) {
         Key(window, p.key, p.modifiers);
-        EXPECT_EQ(window.ModeListIndex(), p.index);
-        EXPECT_EQ(g->unit().ModeIndex, p.index);  // the list's click handler ran
+        EXPECT_EQ(g->ModeSelected, p.index);
+        EXPECT_EQ(window.comboMode->currentIndex(), p.index);
+        EXPECT_EQ(g->unit().ModeIndex, p.index);  // the counters followed the mode
     }
 }
 

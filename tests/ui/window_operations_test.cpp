@@ -157,8 +157,8 @@ Battle Capture(Game& g, FieldWindow& window) {
     for (int i = first; i < window.cmbLog->count(); ++i)
         b.log.push_back(window.cmbLog->itemText(i).toStdString());
     b.pendingLog = bv::Tag(window.cmbLog);
-    for (int i = 0; i < window.ModeListCount(); ++i) b.modes.push_back(window.ModeListText(i));
-    b.mode = window.ModeListIndex();
+    for (int i = 0; i < window.comboMode->count(); ++i) b.modes.push_back(window.comboMode->itemText(i).toStdString());
+    b.mode = window.comboMode->currentIndex();
     b.field = window.area->surface().copy();
     b.smallMap = window.picAreaMap->surface().copy();
     b.h = window.HScrollArea->value();
