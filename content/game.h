@@ -122,7 +122,7 @@ struct Game {
     // The fire-mode list of the hand item it was last built for: its
     // entries and the selected one (-1 none). One list for every fighter;
     // each fighter keeps the position it chose in its ModeIndex.
-    std::vector<std::string> ModeList;
+    std::vector<ModeEntry> ModeList;
     int16_t ModeSelected = -1;
     int16_t MapBuilding = 0;
     int16_t KeepWalking = 0;

@@ -32,6 +32,19 @@ struct ItemRec {
 // Fire modes of a catalogue entry, in this order.
 enum FireMode { ModeAimed = 0, ModeSnap, ModeBurst, ModeAuto, ModeSecondary, ModeHit, ModeThrow };
 
+// What an entry of the fire-mode list does: the catalogue's modes, then
+// those of the digging tools and the medical kit.
+enum class ModeKind { Aimed, Snap, Burst, FullAuto, Secondary, Hit, Throw, Dig, Fill, Fold, Unfold, Cure };
+
+// One entry of the fire-mode list. A burst's entry carries the count its
+// text shows.
+struct ModeEntry {
+    ModeKind Kind = ModeKind::Aimed;
+    int16_t Count = 0;
+
+    bool operator==(const ModeEntry&) const = default;
+};
+
 // One catalogue entry of dat/weapons.dat. A fighter's Hand is a copy.
 struct WeaponRec {
     std::string Code;

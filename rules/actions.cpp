@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "content/catalogue.h"
@@ -37,10 +38,11 @@ Shout ShoutOf(const std::string& action) {
     return {nullptr, 1};
 }
 
-int RoundsOf(const Game& g, const std::string& mode) {
-    // Every burst entry of the list, whatever its count.
-    if (mode >= "Burst [0]" && mode <= "Burst [9]") return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
-    if (mode == "Full auto") return 20;
+// A burst fires the catalogue's count for the hand item, whatever count its
+// entry shows.
+int RoundsOf(const Game& g, std::optional<ModeKind> mode) {
+    if (mode == ModeKind::Burst) return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
+    if (mode == ModeKind::FullAuto) return 20;
     return 1;
 }
 
@@ -83,22 +85,23 @@ void SetToolCode(Game& g, const char* code, uint8_t isLong) {
 }
 
 // The entrenching tool and its kin, by the selected mode.
-void ToolAct(Game& g, const std::string& mode, int16_t cx, int16_t cy) {
+void ToolAct(Game& g, std::optional<ModeKind> mode, int16_t cx, int16_t cy) {
     FieldView& v = *g.view;
     v.AddToLog("dig it: ", 0);
-    if (mode == "Fold") {
+    if (mode == ModeKind::Fold) {
         v.AddToLog("fold", 1);
         SetToolCode(g, "etoolfold", 0);
-    } else if (mode == "Unfold") {
+    } else if (mode == ModeKind::Unfold) {
         v.AddToLog("unfold", 1);
         SetToolCode(g, "etool", 1);
-    } else if (mode == "Dig" || mode == "Fill") {
+    } else if (mode == ModeKind::Dig || mode == ModeKind::Fill) {
         if (!Spend(g, g.unit().Hand.TimeCost, "time")) return;
-        v.AddToLog(mode == "Dig" ? "dig" : "fill", 1);
+        const bool dig = mode == ModeKind::Dig;
+        v.AddToLog(dig ? "dig" : "fill", 1);
         const UnitRec& u = g.unit();
         v.PlaySound("weapons/" + u.Hand.Sound, 88);
-        CellDig(g, u.CellX, u.CellY, mode == "Dig" ? -20 : 20);
-    } else if (mode == "Hit") {
+        CellDig(g, u.CellX, u.CellY, dig ? -20 : 20);
+    } else if (mode == ModeKind::Hit) {
         v.AddToLog("hit", 1);
         UnitHit(g, cx, cy);
     }
@@ -135,8 +138,8 @@ private:
 };
 
 // Sends the rounds; false when a payment was refused or the battle ended.
-bool FireRounds(Game& g, const std::string& action, const std::string& mode, int16_t cx, int16_t cy, int16_t px,
-                int16_t py) {
+bool FireRounds(Game& g, const std::string& action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
+                int16_t px, int16_t py) {
     FieldView& v = *g.view;
     const int projectiles = ShoutOf(action).projectiles;
     const int rounds = RoundsOf(g, mode);
@@ -167,8 +170,8 @@ bool FireRounds(Game& g, const std::string& action, const std::string& mode, int
     return true;
 }
 
-void FireRoad(Game& g, const std::string& action, const std::string& mode, int16_t cx, int16_t cy, int16_t px,
-              int16_t py) {
+void FireRoad(Game& g, const std::string& action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
+              int16_t px, int16_t py) {
     FieldView& v = *g.view;
     const UnitRec& u = g.unit();
     const PosRec muzzle = MuzzleOffset(u.Facing);
@@ -176,7 +179,7 @@ void FireRoad(Game& g, const std::string& action, const std::string& mode, int16
     g.Bullet.MuzzleY = static_cast<int16_t>(u.PixelY + muzzle.Y);
 
     if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
-    if (mode == "Secondary" && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
+    if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
         if (action == "bloop") v.PlaySound("weapons/bloop", 88);
         if (action == "shot") v.PlaySound("weapons/shot", 88);
     }
@@ -208,7 +211,7 @@ void UnitAct(Game& g, int16_t px, int16_t py) {
     const int16_t cx = CellOf(px);
     const int16_t cy = CellOf(py);
     const std::string action = HandAction(g);
-    const std::string mode = SelectedModeText(g);
+    const std::optional<ModeKind> mode = SelectedMode(g);
     if (action == "cure")
         UnitCure(g, cx, cy);
     else if (action == "hit")

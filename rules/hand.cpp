@@ -18,12 +18,22 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
 }
 
 // Items whose list is fixed, whatever their catalogue counts say.
-std::vector<std::string> FixedModes(const std::string& code) {
-    if (code == "bsl" || code == "mpl") return {"Hit", "Dig", "Fill"};
-    if (code == "etool") return {"Hit", "Dig", "Fill", "Fold"};
-    if (code == "etoolfold") return {"Unfold"};
-    if (code == "med") return {"Cure"};
+std::vector<ModeEntry> FixedModes(const std::string& code) {
+    if (code == "bsl" || code == "mpl") return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}};
+    if (code == "etool") return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}, {ModeKind::Fold}};
+    if (code == "etoolfold") return {{ModeKind::Unfold}};
+    if (code == "med") return {{ModeKind::Cure}};
     return {};
+}
+
+// The catalogue's modes by their place in WeaponRec::Modes.
+constexpr ModeKind CatalogueModes[7] = {ModeKind::Aimed,     ModeKind::Snap, ModeKind::Burst, ModeKind::FullAuto,
+                                        ModeKind::Secondary, ModeKind::Hit,  ModeKind::Throw};
+
+std::vector<std::string> ModeTexts(const std::vector<ModeEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const ModeEntry& e : entries) texts.push_back(ModeText(e));
+    return texts;
 }
 
 bool UsesSecondLoad(const std::string& action) { return OneOf(action, {"bloop", "shot", "dart"}); }
@@ -33,16 +43,16 @@ bool UsesSecondLoad(const std::string& action) { return OneOf(action, {"bloop", 
 std::string HandAction(Game& g) {
     const WeaponRec& hand = g.unit().Hand;
     const std::string& code = hand.Code;
-    const std::string mode = SelectedModeText(g);
+    const std::optional<ModeKind> mode = SelectedMode(g);
     std::string action;
     if (hand.Class == "m" || hand.Class == "w") action = "fire";
     if (code == "med") action = "cure";
-    if (hand.Supply == "knife" && mode == "Hit") action = "hit";
-    if (hand.Supply == "knife" && mode == "Throw") action = "throw";
+    if (hand.Supply == "knife" && mode == ModeKind::Hit) action = "hit";
+    if (hand.Supply == "knife" && mode == ModeKind::Throw) action = "throw";
     if (OneOf(code, {"m4m203", "steyrm203", "xm8xm320", "famasm203"}))
-        action = mode == "Secondary" ? "bloop" : "fire";
+        action = mode == ModeKind::Secondary ? "bloop" : "fire";
     else if (OneOf(code, {"xm8lss", "mkey"}))
-        action = mode == "Secondary" ? "shot" : "fire";
+        action = mode == ModeKind::Secondary ? "shot" : "fire";
     else if (OneOf(code, {"m203", "mm1"}))
         action = "bloop";
     else if (OneOf(code, {"m67", "m67a2", "m367"}))
@@ -87,28 +97,18 @@ void HandItemSelectKeepMode(Game& g) {
 }
 
 void HandModesList(Game& g) {
-    std::vector<std::string> modes;
     const std::string& code = g.unit().Hand.Code;
-    std::vector<std::string> fixed = FixedModes(code);
-    if (!fixed.empty()) {
-        modes = fixed;
-    } else {
-        static const std::array<const char*, 7> Names = {"Aimed shot", "Snap shot", "Burst [", "Full auto",
-                                                         "Secondary",  "Hit",       "Throw"};
+    std::vector<ModeEntry> modes = FixedModes(code);
+    if (modes.empty()) {
         const WeaponRec entry = WeaponLookup(g, code);
-        for (int m = 0; m < 7; ++m) {
-            if (entry.Modes[m] <= 0) continue;
-            if (m == ModeBurst)
-                modes.push_back(std::string(Names[m]) + std::to_string(entry.Modes[m]) + "]");
-            else
-                modes.push_back(Names[m]);
-        }
+        for (int m = 0; m < 7; ++m)
+            if (entry.Modes[m] > 0) modes.push_back({CatalogueModes[m], m == ModeBurst ? entry.Modes[m] : int16_t{0}});
     }
     // The first entry is chosen, and the counters follow it; with nothing
     // to choose they still follow the hand item.
     g.ModeList = modes;
     g.ModeSelected = static_cast<int16_t>(modes.empty() ? -1 : 0);
-    g.view->ShowModeList(g.ModeList, g.ModeSelected);
+    g.view->ShowModeList(ModeTexts(g.ModeList), g.ModeSelected);
     HandAmmoSync(g, "real2fake");
 }
 
@@ -120,8 +120,27 @@ void HandModeSelect(Game& g, int index) {
     HandAmmoSync(g, "real2fake");
 }
 
-std::string SelectedModeText(const Game& g) {
-    return g.ModeSelected < 0 ? std::string() : g.ModeList.at(static_cast<size_t>(g.ModeSelected));
+std::optional<ModeKind> SelectedMode(const Game& g) {
+    if (g.ModeSelected < 0) return std::nullopt;
+    return g.ModeList.at(static_cast<size_t>(g.ModeSelected)).Kind;
+}
+
+std::string ModeText(const ModeEntry& entry) {
+    switch (entry.Kind) {
+    case ModeKind::Aimed: return "Aimed shot";
+    case ModeKind::Snap: return "Snap shot";
+    case ModeKind::Burst: return "Burst [" + std::to_string(entry.Count) + "]";
+    case ModeKind::FullAuto: return "Full auto";
+    case ModeKind::Secondary: return "Secondary";
+    case ModeKind::Hit: return "Hit";
+    case ModeKind::Throw: return "Throw";
+    case ModeKind::Dig: return "Dig";
+    case ModeKind::Fill: return "Fill";
+    case ModeKind::Fold: return "Fold";
+    case ModeKind::Unfold: return "Unfold";
+    case ModeKind::Cure: return "Cure";
+    }
+    return {};
 }
 
 void HandAmmoSync(Game& g, const std::string& direction) {

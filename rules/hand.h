@@ -2,6 +2,7 @@
 // the fire-mode list, the working round counters and the weapon bar.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/game.h"
@@ -24,8 +25,10 @@ void HandModesList(Game& g);
 // the list does: the list shows it and the working counters follow the
 // mode (HandAmmoSync "real2fake").
 void HandModeSelect(Game& g, int index);
-// The text of the chosen fire mode, empty when none is chosen.
-std::string SelectedModeText(const Game& g);
+// The chosen fire mode; none when the list is empty.
+std::optional<ModeKind> SelectedMode(const Game& g);
+// An entry's text in the list: "Aimed shot", "Burst [9]", "Dig", ...
+std::string ModeText(const ModeEntry& entry);
 // "real2fake" loads the working counters from the hand item, "fake2real"
 // stores them back; both redraw the weapon bar and keep the mode.
 void HandAmmoSync(Game& g, const std::string& direction);

@@ -53,7 +53,7 @@ void Die(Game& g, int16_t target) {
     // Read once for both ends of the repaint: a squad fighter's drop below
     // rebuilds the list for its bare hand ("Hit"), and a trail lifted off
     // must be put back by the same rule.
-    const bool blow = SelectedModeText(g) == "Hit";
+    const bool blow = SelectedMode(g) == ModeKind::Hit;
     if (!blow) BulletTrail(g, "return");
     PaintUnit(g, 0, 0);
     UnitDropItems(g, target);

@@ -89,17 +89,17 @@ TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
         const char* code;
         const char* cls;
         const char* supply;
-        const char* mode;
+        std::optional<ModeKind> mode;  // none: the list is empty
         const char* action;
     };
     const Case cases[] = {
-        {"ak", "w", "", "Aimed shot", "fire"},   {"med", "t", "", "Cure", "cure"},
-        {"knife", "m", "knife", "Hit", "hit"},   {"knife", "m", "knife", "Throw", "throw"},
-        {"xm8lss", "w", "", "Secondary", "shot"}, {"xm8lss", "w", "", "Aimed shot", "fire"},
-        {"m67", "g", "", "Throw", "gren"},       {"c4", "c", "", "Throw", "charge"},
-        {"spas", "w", "", "Aimed shot", "shot"}, {"crossbow", "w", "", "Aimed shot", "dart"},
-        {"american", "w", "", "Aimed shot", "varmint"}, {"etool", "t", "", "Dig", "dig"},
-        {"helmet", "t", "", "", ""},
+        {"ak", "w", "", ModeKind::Aimed, "fire"},   {"med", "t", "", ModeKind::Cure, "cure"},
+        {"knife", "m", "knife", ModeKind::Hit, "hit"},   {"knife", "m", "knife", ModeKind::Throw, "throw"},
+        {"xm8lss", "w", "", ModeKind::Secondary, "shot"}, {"xm8lss", "w", "", ModeKind::Aimed, "fire"},
+        {"m67", "g", "", ModeKind::Throw, "gren"},       {"c4", "c", "", ModeKind::Throw, "charge"},
+        {"spas", "w", "", ModeKind::Aimed, "shot"}, {"crossbow", "w", "", ModeKind::Aimed, "dart"},
+        {"american", "w", "", ModeKind::Aimed, "varmint"}, {"etool", "t", "", ModeKind::Dig, "dig"},
+        {"helmet", "t", "", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         Battle b;
@@ -108,9 +108,9 @@ TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
         f.Hand.Code = c.code;
         f.Hand.Class = c.cls;
         f.Hand.Supply = c.supply;
-        b.g.ModeList = {c.mode};
-        b.g.ModeSelected = 0;
-        EXPECT_EQ(HandAction(b.g), c.action) << c.code << " " << c.mode;
+        if (c.mode) b.g.ModeList = {ModeEntry{*c.mode}};
+        b.g.ModeSelected = static_cast<int16_t>(c.mode ? 0 : -1);
+        EXPECT_EQ(HandAction(b.g), c.action) << c.code << " " << (c.mode ? ModeText({*c.mode}) : "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat_view.h"
+#include "rules/hand.h"
 #include "rules/hits.h"
 #include "rules/trace.h"
 
@@ -181,8 +182,8 @@ TEST(ResolveHit, ADeadTargetIsLeftAloneWithoutADraw) {
 // A fighter at 0 health not yet marked dead dies whether the shot hits or
 // not: here the last fighter of the computer's team, so the battle ends.
 TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
-    for (const char* mode : {"Aimed shot", "Hit"}) {
-        SCOPED_TRACE(mode);
+    for (ModeKind mode : {ModeKind::Aimed, ModeKind::Hit}) {
+        SCOPED_TRACE(ModeText({mode}));
         CombatBattle b;
         b.fighter(0, "Ann", 5, 5);
         UnitRec& zed = b.fighter(20, "Zed", 6, 5);
@@ -190,7 +191,7 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         zed.Inventory[SlotHand].Code = "ak";
         zed.Inventory[SlotBack].Code = "pack";
         zed.Inventory[12].Code = "7ak";  // inside the pack: stays with the body
-        b.g.ModeList = {mode};
+        b.g.ModeList = {ModeEntry{mode}};
         b.g.ModeSelected = 0;
         b.select(0);
         b.g.Bullet.Power = 10;
@@ -214,7 +215,7 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         EXPECT_TRUE(b.g.GameOver);
         EXPECT_EQ(b.cv.messages, std::vector<std::string>{"Victory. The end."});
         // A blow leaves the trail alone; a shot lifts it and draws it again.
-        EXPECT_EQ(b.cv.pixelSets - sets, std::string(mode) == "Hit" ? 0 : 2);
+        EXPECT_EQ(b.cv.pixelSets - sets, mode == ModeKind::Hit ? 0 : 2);
         EXPECT_EQ(b.cv.AreaPixel(125, 105), TrailColour);
     }
 }
