@@ -95,7 +95,7 @@ void ToolAct(Game& g, std::optional<ModeKind> mode, int16_t cx, int16_t cy) {
         v.AddToLog("unfold", 1);
         SetToolCode(g, "etool", 1);
     } else if (mode == ModeKind::Dig || mode == ModeKind::Fill) {
-        if (!Spend(g, g.unit().Hand.TimeCost, "time")) return;
+        if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) return;
         const bool dig = mode == ModeKind::Dig;
         v.AddToLog(dig ? "dig" : "fill", 1);
         const UnitRec& u = g.unit();
@@ -147,15 +147,15 @@ bool FireRounds(Game& g, const std::string& action, std::optional<ModeKind> mode
     int16_t x = px, y = py;
     for (int round = 1; round <= rounds; ++round) {
         if (g.GameOver) return false;
-        if (!Spend(g, 1, "durab")) {
+        if (!Spend(g, 1, SpendKind::Durab)) {
             v.PlaySound("ric/wood", 88);
             return false;
         }
-        if (!Spend(g, g.unit().Hand.TimeCost, "time")) {
-            Spend(g, -1, "durab");
+        if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) {
+            Spend(g, -1, SpendKind::Durab);
             return false;
         }
-        if (!Spend(g, 1, "ammo")) {
+        if (!Spend(g, 1, SpendKind::Ammo)) {
             v.PlaySound("weapons/empty", 88);
             return false;
         }

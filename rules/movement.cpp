@@ -65,14 +65,14 @@ void UnitTurnTo(Game& g, float X, float Y) {
 
 bool UnitStep(Game& g, int16_t move, int dir) {
     if (g.unit().Facing != dir) {
-        if (!Spend(g, 1, "time")) return false;
+        if (!Spend(g, 1, SpendKind::Time)) return false;
         for (;;) {
             // Whoever is current now turns: a payment may have handed over.
             UnitRec& u = g.unit();
             u.Facing = static_cast<uint8_t>(NextFacing(u.Facing, dir));
             PaintUnit(g, 0, 0);
             if (u.Facing == dir) break;
-            if (!Spend(g, 1, "time")) return true;
+            if (!Spend(g, 1, SpendKind::Time)) return true;
         }
         UnitLookEnemies(g);
         return true;
@@ -84,9 +84,9 @@ bool UnitStep(Game& g, int16_t move, int dir) {
     if (!CanStepTo(g, static_cast<int16_t>(u.CellX + s.dx), static_cast<int16_t>(u.CellY + s.dy)))
         return false;
     int energy = StepEnergy(u.Stance) * (u.Load > u.Strength ? 2 : 1);
-    if (!Spend(g, static_cast<float>(energy), "energy")) return false;
+    if (!Spend(g, static_cast<float>(energy), SpendKind::Energy)) return false;
     const int16_t payer = g.CurUnit;
-    if (!Spend(g, static_cast<float>(StepTime(g.unit().Stance)), "time")) return false;
+    if (!Spend(g, static_cast<float>(StepTime(g.unit().Stance)), SpendKind::Time)) return false;
     if (g.GameOver) return true;
 
     // A payment that ended the player's turn ran the computer's whole turn
@@ -107,7 +107,7 @@ bool UnitStep(Game& g, int16_t move, int dir) {
 }
 
 void SetStance(Game& g, int n) {
-    if (!Spend(g, static_cast<float>(std::abs(g.unit().Stance - n) * 4), "time")) return;
+    if (!Spend(g, static_cast<float>(std::abs(g.unit().Stance - n) * 4), SpendKind::Time)) return;
     g.view->ShowStance(n);
     g.unit().Stance = static_cast<uint8_t>(n);
     PaintUnit(g, 0, 0);
@@ -116,7 +116,7 @@ void SetStance(Game& g, int n) {
 }
 
 void StopToggle(Game& g) {
-    if (!Spend(g, 4, "time")) return;
+    if (!Spend(g, 4, SpendKind::Time)) return;
     g.FireInMotion = !g.FireInMotion;
     g.view->ShowStopState(g.FireInMotion);
     ShowStatus(g, "stance");

@@ -38,7 +38,7 @@ int FreeGroundSlot(const Game& g, int16_t x, int16_t y) {
 }  // namespace
 
 void UnitHit(Game& g, int16_t x, int16_t y) {
-    if (!Spend(g, g.unit().Hand.TimeCost, "time")) return;
+    if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) return;
     const int16_t target = NeighbourAt(g, x, y, false);
     if (target == -1) return;
     const WeaponRec& hand = g.unit().Hand;
@@ -50,8 +50,8 @@ void UnitHit(Game& g, int16_t x, int16_t y) {
 }
 
 void UnitCure(Game& g, int16_t x, int16_t y) {
-    if (!Spend(g, 10, "time")) return;
-    if (!Spend(g, 1, "ammo")) {
+    if (!Spend(g, 10, SpendKind::Time)) return;
+    if (!Spend(g, 1, SpendKind::Ammo)) {
         g.view->PlaySound("weapons/empty", 88);
         return;
     }

@@ -147,10 +147,11 @@ void EndUnitTurn(Game& g) {
 
 void CivilianTurn(Game&) {}
 
-bool Spend(Game& g, float amount, const std::string& kind) {
+bool Spend(Game& g, float amount, SpendKind kind) {
     if (g.GameOver) return false;
     UnitRec& u = g.unit();
-    if (kind == "time") {
+    switch (kind) {
+    case SpendKind::Time:
         if (static_cast<float>(u.Time) < amount) {
             g.view->PlaySound("bump/wound2", 88);
             return false;
@@ -158,8 +159,7 @@ bool Spend(Game& g, float amount, const std::string& kind) {
         u.Time = StoreRounded(static_cast<float>(u.Time) - amount);
         ShowStatus(g, "time");
         return true;
-    }
-    if (kind == "energy") {
+    case SpendKind::Energy:
         if (static_cast<float>(u.Energy) < amount) {
             g.view->PlaySound("bump/wound2", 88);
             return false;
@@ -167,25 +167,22 @@ bool Spend(Game& g, float amount, const std::string& kind) {
         u.Energy = StoreRounded(static_cast<float>(u.Energy) - amount);
         ShowStatus(g, "energy");
         return true;
-    }
-    if (kind == "ammo") {
+    case SpendKind::Ammo:
         if (static_cast<float>(u.AmmoRounds) < amount) return false;
         u.AmmoRounds = StoreRounded(static_cast<float>(u.AmmoRounds) - amount);
         HandAmmoSync(g, "fake2real");
         return true;
-    }
-    if (kind == "money") {
+    case SpendKind::Money:
         if (static_cast<double>(amount) > static_cast<double>(g.Money)) return false;
         g.Money = static_cast<int32_t>(std::nearbyint(static_cast<double>(g.Money) - amount));
         return true;
-    }
-    if (kind == "durab") {
+    case SpendKind::Durab:
         if (static_cast<float>(u.Hand.Durability) < amount) return false;
         u.Hand.Durability = StoreRounded(static_cast<float>(u.Hand.Durability) - amount);
         ShowStatus(g, "durab");
         return true;
     }
-    return false;
+    return false;  // no kind of pool: nothing paid
 }
 
 void CheckStatus(Game& g) {

@@ -14,9 +14,13 @@ void SelectNextUnit(Game& g);
 void EndUnitTurn(Game& g);
 void CivilianTurn(Game& g);
 
-// Pays amount of "time", "energy", "ammo", "durab" (current fighter) or
-// "money" (the squad's funds). False, and nothing changed, when refused.
-bool Spend(Game& g, float amount, const std::string& kind);
+// What Spend pays from: the current fighter's time, energy, working rounds
+// (AmmoRounds) or hand-item durability, or the squad's money.
+enum class SpendKind { Time, Energy, Ammo, Money, Durab };
+
+// Pays amount from the pool of kind. False, and nothing changed, when
+// refused.
+bool Spend(Game& g, float amount, SpendKind kind);
 void CheckStatus(Game& g);
 
 // Refreshes the fighter panel for the current fighter, then hands over to

@@ -27,7 +27,7 @@ TEST(EndGame, WithdrawalListsEveryoneAndEndsTheBattle) {
     EXPECT_EQ(b.view.quits, 1);
     EXPECT_TRUE(std::filesystem::exists(b.folder + "dat/apc.dat"));
     // A finished battle pays for nothing and passes no turn.
-    EXPECT_FALSE(Spend(b.g, 1, "time"));
+    EXPECT_FALSE(Spend(b.g, 1, SpendKind::Time));
     EndGame(b.g);
     EXPECT_EQ(b.view.quits, 1);
 }

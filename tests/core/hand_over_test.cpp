@@ -34,7 +34,7 @@ TEST(HandOver, AWoundedFighterShortOfTimeGivesOneChangeOfTurn) {
     zed.Agility = 1;
     b.select(1);
 
-    ASSERT_TRUE(Spend(b.g, 1, "time"));
+    ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
     const Lines expected = {
         "Ann (#0) is wounded and now +1", "0 time for Bob (#1)",  "New turn for team #1",
@@ -67,7 +67,7 @@ TEST(HandOver, AnImmobileFighterShortOfTimeWeakensOnceAHandOver) {
     zed.Agility = 1;
     b.select(0);
 
-    ASSERT_TRUE(Spend(b.g, 1, "time"));
+    ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
     const Lines expected = {
         "Eve (#1) is immobile and now -1", "0 time for Bob (#0)",  "New turn for team #1",
@@ -95,7 +95,7 @@ TEST(HandOver, ASelectionInsideTheSearchEndsItAndTheTurnGoesOn) {
     b.fighter(20, "Zed", 40, 40);
     b.select(1);
 
-    ASSERT_TRUE(Spend(b.g, 1, "time"));
+    ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
     EXPECT_EQ(b.view.log, Lines{"Cid (#2) is wounded and now +1"});
     EXPECT_EQ(cid.Health, 21);

@@ -73,7 +73,7 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
     HandModeSelect(b.g, 1);  // "Secondary"
     EXPECT_EQ(HandAction(b.g), "bloop");
     EXPECT_EQ(f.AmmoRounds, 1);
-    ASSERT_TRUE(Spend(b.g, 1, "ammo"));
+    ASSERT_TRUE(Spend(b.g, 1, SpendKind::Ammo));
     EXPECT_EQ(f.Inventory[SlotHand].Rounds2, 0);
     EXPECT_EQ(f.Inventory[SlotHand].Rounds, 30);
 

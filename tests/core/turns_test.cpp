@@ -167,38 +167,42 @@ TEST(NewTurn, ASquadThatCanNeverActWithdraws) {
 
 TEST(Spend, PaysFromEachPoolOrRefuses) {
     struct Case {
-        const char* kind;
+        SpendKind kind;
         int pool;
         float amount;
         bool paid;
         int after;
         bool bump;  // the refusal sound
     };
+    // A value no kind names pays nothing.
+    const SpendKind noKind = static_cast<SpendKind>(99);
     const Case cases[] = {
-        {"time", 6, 6, true, 0, false},      {"time", 5, 6, false, 5, true},
-        {"energy", 3, 2.5f, true, 0, false},  // 0.5 is stored as 0, halves to even
-        {"energy", 1, 2, false, 1, true},    {"ammo", 0, 1, false, 0, false},
-        {"ammo", 30, 1, true, 29, false},    {"durab", 10, 1, true, 9, false},
-        {"durab", 10, -1, true, 11, false},  {"durab", 0, 1, false, 0, false},
-        {"money", 100, 100, true, 0, false}, {"money", 99, 100, false, 99, false},
-        {"Time", 50, 1, false, 50, false},   {"", 50, 1, false, 50, false},
+        {SpendKind::Time, 6, 6, true, 0, false},      {SpendKind::Time, 5, 6, false, 5, true},
+        {SpendKind::Energy, 3, 2.5f, true, 0, false},  // 0.5 is stored as 0, halves to even
+        {SpendKind::Energy, 1, 2, false, 1, true},    {SpendKind::Ammo, 0, 1, false, 0, false},
+        {SpendKind::Ammo, 30, 1, true, 29, false},    {SpendKind::Durab, 10, 1, true, 9, false},
+        {SpendKind::Durab, 10, -1, true, 11, false},  {SpendKind::Durab, 0, 1, false, 0, false},
+        {SpendKind::Money, 100, 100, true, 0, false}, {SpendKind::Money, 99, 100, false, 99, false},
+        {noKind, 50, 1, false, 50, false},
     };
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 5, 5);  // the computer's: no hand-over
         b.select(20);
-        const std::string kind = c.kind;
         auto pool = [&]() -> int {
-            if (kind == "energy") return f.Energy;
-            if (kind == "ammo") return f.AmmoRounds;
-            if (kind == "durab") return f.Hand.Durability;
-            if (kind == "money") return b.g.Money;
-            return f.Time;
+            switch (c.kind) {
+            case SpendKind::Energy: return f.Energy;
+            case SpendKind::Ammo: return f.AmmoRounds;
+            case SpendKind::Durab: return f.Hand.Durability;
+            case SpendKind::Money: return b.g.Money;
+            default: return f.Time;
+            }
         };
         f.Time = f.Energy = f.AmmoRounds = f.Hand.Durability = static_cast<int16_t>(c.pool);
         b.g.Money = c.pool;
+        const int kind = static_cast<int>(c.kind);
 
-        EXPECT_EQ(Spend(b.g, c.amount, kind), c.paid) << kind << " " << c.pool;
+        EXPECT_EQ(Spend(b.g, c.amount, c.kind), c.paid) << kind << " " << c.pool;
         EXPECT_EQ(pool(), c.after) << kind << " " << c.pool;
         EXPECT_EQ(!b.view.sounds.empty() && b.view.sounds.back() == "bump/wound2", c.bump) << kind;
     }
@@ -212,7 +216,7 @@ TEST(Spend, AmmoGoesBackIntoTheHandItem) {
     f.Inventory[SlotHand].Rounds = 30;
     f.AmmoRounds = 30;
 
-    ASSERT_TRUE(Spend(b.g, 1, "ammo"));
+    ASSERT_TRUE(Spend(b.g, 1, SpendKind::Ammo));
     EXPECT_EQ(f.Inventory[SlotHand].Rounds, 29);
 }
 
@@ -222,7 +226,7 @@ TEST(Spend, TimeRunningOutHandsOverInsideThePayment) {
     b.fighter(1, "Bob", 1, 0);
     b.select(0);
 
-    ASSERT_TRUE(Spend(b.g, 3, "time"));
+    ASSERT_TRUE(Spend(b.g, 3, SpendKind::Time));
     EXPECT_EQ(b.g.Units[0].Time, 3);
     EXPECT_EQ(b.g.CurUnit, 1);
 }
