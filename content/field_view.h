@@ -13,6 +13,13 @@
 
 namespace bv {
 
+// The parts of the fighter panel a refresh (ShowStatus) redraws: Full the
+// four bars (time, energy, health with the selection line, accuracy) but
+// not the durability column; Stance the accuracy bar; Time, Energy and
+// Health their bars (Health with the selection line); Durab the
+// durability column only.
+enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
+
 class FieldView {
 public:
     virtual ~FieldView() = default;
@@ -74,10 +81,10 @@ public:
     virtual void SetMapDot(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
 
     // --- fighter panel and weapon bar -------------------------------------
-    // Redraws the parts of the fighter panel that mode names ("", "stance",
-    // "time", "energy", "health", "durab") for the current fighter. The
-    // hand-over to the next fighter is the rules' business, not the view's.
-    virtual void PanelRefresh(const std::string& /*mode*/) {}
+    // Redraws the parts of the fighter panel that mode names for the
+    // current fighter. The hand-over to the next fighter is the rules'
+    // business, not the view's.
+    virtual void PanelRefresh(StatusMode /*mode*/) {}
     // Shows inventory slot `slot` of the current fighter on the weapon bar.
     virtual void ShowInvSlot(int /*slot*/) {}
     // The weapon bar's background with the rounds left printed on it; none

@@ -108,7 +108,7 @@ int WindowsKey(const QKeyEvent& key) {
 void ShowBrowsedFighter(Game& g) {
     HandOverHold hold(g);
     HandItemSelectKeepMode(g);
-    ShowStatus(g, "");
+    ShowStatus(g, StatusMode::Full);
 }
 
 }  // namespace

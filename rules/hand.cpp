@@ -82,7 +82,7 @@ void HandItemSelect(Game& g) {
     else
         HandAmmoSync(g, "real2fake");
     g.view->ShowInvSlot(SlotHand);
-    ShowStatus(g, "durab");
+    ShowStatus(g, StatusMode::Durab);
     const UnitRec& now = g.unit();
     g.view->ShowHandFlag(now.Hand.Country, CountryName(g, now.Hand.Country));
 }

@@ -42,7 +42,7 @@ bool IsFighter(int16_t unit) { return unit >= 0 && unit < BlockRoster * 20; }
 // Refreshes the panel for whoever is current again. A charge exploding at
 // a new turn is no fighter: it has no panel to show and no turn to hand on.
 void RefreshCurrent(Game& g) {
-    if (IsFighter(g.CurUnit)) ShowStatus(g, "");
+    if (IsFighter(g.CurUnit)) ShowStatus(g, StatusMode::Full);
 }
 
 void Die(Game& g, int16_t target) {

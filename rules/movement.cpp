@@ -111,7 +111,7 @@ void SetStance(Game& g, int n) {
     g.view->ShowStance(n);
     g.unit().Stance = static_cast<uint8_t>(n);
     PaintUnit(g, 0, 0);
-    ShowStatus(g, "stance");
+    ShowStatus(g, StatusMode::Stance);
     g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], 88);
 }
 
@@ -119,7 +119,7 @@ void StopToggle(Game& g) {
     if (!Spend(g, 4, SpendKind::Time)) return;
     g.FireInMotion = !g.FireInMotion;
     g.view->ShowStopState(g.FireInMotion);
-    ShowStatus(g, "stance");
+    ShowStatus(g, StatusMode::Stance);
     g.view->PlaySound(std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"), 30);
 }
 

@@ -44,7 +44,7 @@ void SelectUnit(Game& g) {
     CheckStatus(g);
     HandItemSelectKeepMode(g);
     SetStance(g, g.unit().Stance);
-    ShowStatus(g, "");
+    ShowStatus(g, StatusMode::Full);
     if (g.unit().Side == 0) g.view->CenterOnUnit(g.CurUnit);
     EnemyCounter(g, "clear");
     UnitLookEnemies(g);
@@ -141,7 +141,7 @@ void SelectNextUnit(Game& g) {
 
 void EndUnitTurn(Game& g) {
     g.unit().Time = 0;
-    ShowStatus(g, "time");
+    ShowStatus(g, StatusMode::Time);
     SelectNextUnit(g);
 }
 
@@ -157,7 +157,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
             return false;
         }
         u.Time = StoreRounded(static_cast<float>(u.Time) - amount);
-        ShowStatus(g, "time");
+        ShowStatus(g, StatusMode::Time);
         return true;
     case SpendKind::Energy:
         if (static_cast<float>(u.Energy) < amount) {
@@ -165,7 +165,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
             return false;
         }
         u.Energy = StoreRounded(static_cast<float>(u.Energy) - amount);
-        ShowStatus(g, "energy");
+        ShowStatus(g, StatusMode::Energy);
         return true;
     case SpendKind::Ammo:
         if (static_cast<float>(u.AmmoRounds) < amount) return false;
@@ -179,7 +179,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
     case SpendKind::Durab:
         if (static_cast<float>(u.Hand.Durability) < amount) return false;
         u.Hand.Durability = StoreRounded(static_cast<float>(u.Hand.Durability) - amount);
-        ShowStatus(g, "durab");
+        ShowStatus(g, StatusMode::Durab);
         return true;
     }
     return false;  // no kind of pool: nothing paid
@@ -200,13 +200,13 @@ void CheckStatus(Game& g) {
         u.Status = StatusDead;
         u.Health = 0;
     }
-    ShowStatus(g, "health");
+    ShowStatus(g, StatusMode::Health);
 }
 
-void ShowStatus(Game& g, const std::string& mode) {
+void ShowStatus(Game& g, StatusMode mode) {
     UnitRec& u = g.unit();
     if (u.Side > 0) return;
-    if (mode.empty() || mode == "stance") {
+    if (mode == StatusMode::Full || mode == StatusMode::Stance) {
         static constexpr int Steady[4] = {140, 130, 100, 80};
         static constexpr int Moving[4] = {40, 60, 80, 60};
         int stance = std::min<int>(u.Stance, 3);
@@ -219,17 +219,17 @@ void ShowStatus(Game& g, const std::string& mode) {
 
 void AddTime(Game& g) {
     g.unit().Time = static_cast<int16_t>(std::min(g.unit().Time + 200, 800));
-    ShowStatus(g, "time");
+    ShowStatus(g, StatusMode::Time);
 }
 
 void AddEnergy(Game& g) {
     g.unit().Energy = static_cast<int16_t>(std::min(g.unit().Energy + 200, 800));
-    ShowStatus(g, "energy");
+    ShowStatus(g, StatusMode::Energy);
 }
 
 void DrainEnergy(Game& g) {
     g.unit().Energy = 0;
-    ShowStatus(g, "energy");
+    ShowStatus(g, StatusMode::Energy);
     SelectNextUnit(g);
 }
 

@@ -26,7 +26,7 @@ void CheckStatus(Game& g);
 // Refreshes the fighter panel for the current fighter, then hands over to
 // the next fighter when a player fighter is left with less than 4 time.
 // CurUnit, and perhaps the whole turn, may have changed on return.
-void ShowStatus(Game& g, const std::string& mode);
+void ShowStatus(Game& g, StatusMode mode);
 
 // Helpers nothing in the game calls.
 void AddTime(Game& g);

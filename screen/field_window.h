@@ -117,7 +117,7 @@ public:
     void MiniMapHilite() override;
     void AreaMapPaintCell(int x, int y) override;
     void SetMapDot(int x, int y, int32_t rgb) override;
-    void PanelRefresh(const std::string& mode) override;
+    void PanelRefresh(StatusMode mode) override;
     void ShowInvSlot(int slot) override;
     void ShowWeaponBarRounds(int rounds) override;
     void ShowHandFlag(const std::string& country, const std::string& name) override;

@@ -73,17 +73,17 @@ void BarDigits(FieldWindow& w, int line, int nr) {
     w.imgBar[first + 2]->setPicture(w.picBarDigits.cell(rowBase + units));
 }
 
-void FieldWindow::PanelRefresh(const std::string& mode) {
+void FieldWindow::PanelRefresh(StatusMode mode) {
     const UnitRec& u = g.unit();
-    const bool all = mode.empty();
-    if (all || mode == "stance") ShowBar(*this, LineAccuracy, u.Accuracy, "accuracy");
-    if (all || mode == "time") ShowBar(*this, LineTime, u.Time, "time");
-    if (all || mode == "energy") ShowBar(*this, LineEnergy, u.Energy, "energy");
-    if (all || mode == "health") {
+    const bool all = mode == StatusMode::Full;
+    if (all || mode == StatusMode::Stance) ShowBar(*this, LineAccuracy, u.Accuracy, "accuracy");
+    if (all || mode == StatusMode::Time) ShowBar(*this, LineTime, u.Time, "time");
+    if (all || mode == StatusMode::Energy) ShowBar(*this, LineEnergy, u.Energy, "energy");
+    if (all || mode == StatusMode::Health) {
         ShowBar(*this, LineHealth, u.Health, "health");
         AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]", 1);
     }
-    if (mode == "durab") ShowDurability(g, *this);
+    if (mode == StatusMode::Durab) ShowDurability(g, *this);
 }
 
 }  // namespace bv

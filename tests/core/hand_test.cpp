@@ -37,7 +37,7 @@ TEST(HandItemSelect, WhatTheHandHoldsAndTheModesItOffers) {
         EXPECT_EQ(f.ModeIndex, 0);
         EXPECT_EQ(b.view.flags, std::vector<std::string>{c.flag}) << c.item;
         EXPECT_EQ(b.view.invSlotsShown, (std::vector<int>{SlotHand}));
-        EXPECT_EQ(b.view.panel.back(), "durab");
+        EXPECT_EQ(b.view.panel.back(), StatusMode::Durab);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     std::vector<std::string> log;
     std::string pending;
     std::vector<std::string> sounds;
-    std::vector<std::string> panel;             // PanelRefresh modes, in order
+    std::vector<StatusMode> panel;              // PanelRefresh modes, in order
     std::vector<std::string> messages;          // message boxes
     std::vector<std::string> modes;
     int selectedMode = -1;
@@ -58,7 +58,7 @@ public:
     void SetScrollValue(bool horizontal, int value) override { (horizontal ? scrollH : scrollV) = value; }
     void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
     void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
-    void PanelRefresh(const std::string& mode) override { panel.push_back(mode); }
+    void PanelRefresh(StatusMode mode) override { panel.push_back(mode); }
     void ShowModeList(const std::vector<std::string>& entries, int selected) override {
         modes = entries;
         selectedMode = selected;

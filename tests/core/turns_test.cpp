@@ -263,8 +263,10 @@ TEST(ShowStatus, RefreshesThePlayersPanelAndHandsOverBelowFourTime) {
         b.fighter(first, "A", 0, 0).Time = static_cast<int16_t>(c.time);
         b.fighter(first + 1, "B", 1, 0);
         b.select(first);
-        ShowStatus(b.g, "no such mode");
-        EXPECT_EQ(!b.view.panel.empty() && b.view.panel.front() == "no such mode", c.refreshed) << c.side;
+        // A value no part of the panel answers to.
+        const StatusMode noPart = static_cast<StatusMode>(99);
+        ShowStatus(b.g, noPart);
+        EXPECT_EQ(!b.view.panel.empty() && b.view.panel.front() == noPart, c.refreshed) << c.side;
         EXPECT_EQ(b.g.CurUnit == first + 1, c.handedOver) << c.side << " " << c.time;
     }
 }
@@ -283,7 +285,7 @@ TEST(ShowStatus, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         b.g.FireInMotion = c.fireInMotion;
         f.Stance = static_cast<uint8_t>(c.stance);
         f.Marksmanship = static_cast<uint8_t>(c.marksmanship);
-        ShowStatus(b.g, "stance");
+        ShowStatus(b.g, StatusMode::Stance);
         EXPECT_EQ(f.Accuracy, c.accuracy) << c.fireInMotion << " " << c.marksmanship;
     }
 }

@@ -56,7 +56,7 @@ TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         g->unit().Stance = static_cast<uint8_t>(c.stance);
         g->unit().Marksmanship = static_cast<uint8_t>(c.marksmanship);
         g->FireInMotion = c.fireInMotion;
-        ShowStatus(*g, "stance");
+        ShowStatus(*g, StatusMode::Stance);
         EXPECT_EQ(g->unit().Accuracy, c.figure);
         EXPECT_EQ(window.imgBar[3]->width(), c.figure);
         EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(), "accuracy: " + std::to_string(c.figure));
@@ -71,14 +71,14 @@ TEST_F(PlayTest, FullRefreshDrawsEveryBarAndLogsTheSelection) {
     u.Health = 25;
     u.Status = StatusWounded;
     const int energyBefore = window.imgBar[1]->width();
-    ShowStatus(*g, "time");
+    ShowStatus(*g, StatusMode::Time);
     EXPECT_EQ(window.imgBar[0]->width(), 200);  // wider than its 135-pixel picture
     EXPECT_EQ(window.imgBar[0]->toolTip(), "time: 200");
     ExpectDigits(window, 0, 2, 0, 0);
     EXPECT_EQ(window.imgBar[1]->width(), energyBefore);  // only time was asked for
     EXPECT_TRUE(LogLines().empty());
 
-    ShowStatus(*g, "");
+    ShowStatus(*g, StatusMode::Full);
     EXPECT_EQ(window.imgBar[1]->width(), 45);
     EXPECT_EQ(window.imgBar[1]->toolTip(), "energy: 45");
     EXPECT_EQ(window.imgBar[2]->width(), 25);
@@ -86,14 +86,14 @@ TEST_F(PlayTest, FullRefreshDrawsEveryBarAndLogsTheSelection) {
     ExpectDigits(window, 2, 20, 22, 25);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Selected Ace [wounded]"});
 
-    ShowStatus(*g, "health");
+    ShowStatus(*g, StatusMode::Health);
     EXPECT_EQ(LogLines().size(), 2u);
 }
 
 TEST_F(PlayTest, ComputerFighterLeavesThePanelAlone) {
     g->CurUnit = 20;
     g->unit().Time = 3;
-    ShowStatus(*g, "");
+    ShowStatus(*g, StatusMode::Full);
     EXPECT_EQ(window.imgBar[0]->width(), 135);
     EXPECT_TRUE(LogLines().empty());
     EXPECT_EQ(g->CurUnit, 20);
@@ -129,7 +129,7 @@ TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.durability));
         g->unit().Hand.Code = c.code;
         g->unit().Hand.Durability = static_cast<int16_t>(c.durability);
-        ShowStatus(*g, "durab");
+        ShowStatus(*g, StatusMode::Durab);
         const QRect column = window.imgBarWcolor->geometry();
         EXPECT_EQ(column.x(), 777);
         EXPECT_EQ(column.height(), c.height);
@@ -144,7 +144,7 @@ TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
     }
     g->unit().Hand.Code = "ak";
     g->unit().Hand.Durability = 0;
-    ShowStatus(*g, "durab");
+    ShowStatus(*g, StatusMode::Durab);
     EXPECT_TRUE(window.imgBarWcolor->isHidden());
 }
 
