@@ -18,7 +18,7 @@ namespace bv {
 
 namespace {
 
-// One turn of a wait loop: Pause(20, "normal") lasts 8 ms. The walking
+// One turn of a wait loop: a normal Pause(20) lasts 8 ms. The walking
 // animation waits that long 40 times per cell when walking (twice before
 // each of 20 one-pixel frames), so a walked cell takes about a third of a
 // second, a run half that and a crawl twice as long.
@@ -187,15 +187,18 @@ int16_t ToInt16(double v, const std::string& what) {
 namespace {
 
 // Loop turns per step of a wait's count, by its mode; 0 for no wait.
-long TurnsPerStep(const std::string& mode) {
-    if (mode == "normal" || mode == "mode1") return 1000;
-    if (mode == "mode2") return 100;
-    return 0;
+long TurnsPerStep(PauseMode mode) {
+    switch (mode) {
+    case PauseMode::Normal:
+    case PauseMode::Mode1: return 1000;
+    case PauseMode::Mode2: return 100;
+    }
+    return 0;  // no mode: no wait
 }
 
 }  // namespace
 
-double PauseSeconds(int32_t n, const std::string& mode) {
+double PauseSeconds(int32_t n, PauseMode mode) {
     if (n <= 0) return 0;
     return static_cast<double>(n) * n * static_cast<double>(TurnsPerStep(mode)) * TurnSeconds;
 }
@@ -211,9 +214,9 @@ struct Wait {
 
 // Tells g.onWait of the wait Pause(n, mode) and gives its length in play
 // and whether it yields; nothing for a wait in which no time passes.
-std::optional<Wait> WaitOf(Game& g, int32_t n, const std::string& mode) {
+std::optional<Wait> WaitOf(Game& g, int32_t n, PauseMode mode) {
     if (TurnsPerStep(mode) == 0 || n <= 0) return std::nullopt;
-    const bool yielding = mode != "normal";
+    const bool yielding = mode != PauseMode::Normal;
     if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
     if (g.onWait) g.onWait(PauseSeconds(n, mode));
     if (g.pace <= 0) return std::nullopt;
@@ -239,12 +242,12 @@ void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
 
 }  // namespace
 
-void Pause(Game& g, int32_t n, const std::string& mode) {
+void Pause(Game& g, int32_t n, PauseMode mode) {
     const std::optional<Wait> wait = WaitOf(g, n, mode);
     if (wait) WaitUntil(g, Clock::now() + wait->span, wait->yielding);
 }
 
-void PacedRun::Pause(Game& g, int32_t n, const std::string& mode) {
+void PacedRun::Pause(Game& g, int32_t n, PauseMode mode) {
     const std::optional<Wait> wait = WaitOf(g, n, mode);
     if (!wait) return;
     if (!end_) end_ = Clock::now();

@@ -28,12 +28,15 @@ std::string StatusName(const Game& g, int16_t unit);
 std::string PadNumber(int16_t n);
 // A whole number from lo to hi: note the upper end comes first.
 int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
-// A wait: "normal" blocks, "mode1" and "mode2" yield to the event loop.
-// Its length in time follows n * n and g.pace (0: no wait at all).
-void Pause(Game& g, int32_t n, const std::string& mode);
+// How a wait passes: Normal blocks; Mode1 (as long as Normal) and Mode2
+// (a tenth of that) yield to the event loop.
+enum class PauseMode { Normal, Mode1, Mode2 };
+
+// A wait. Its length in time follows n * n and g.pace (0: no wait at all).
+void Pause(Game& g, int32_t n, PauseMode mode);
 // How long Pause(n, mode) lasts at full pace, in seconds; 0 for a count
-// below 1 or a word Pause does not know.
-double PauseSeconds(int32_t n, const std::string& mode);
+// below 1.
+double PauseSeconds(int32_t n, PauseMode mode);
 
 // A run of waits (the frames of an animation) paced against a running
 // deadline: each wait ends its own length after the previous one ended,
@@ -41,7 +44,7 @@ double PauseSeconds(int32_t n, const std::string& mode);
 // run; a run that fell behind goes on without waiting until it is due.
 class PacedRun {
 public:
-    void Pause(Game& g, int32_t n, const std::string& mode);
+    void Pause(Game& g, int32_t n, PauseMode mode);
 
 private:
     std::optional<std::chrono::steady_clock::time_point> end_;

@@ -76,7 +76,7 @@ void PaintUnit(Game& g, int dX, int dY) {
     PacedRun pace;
     for (int frame = 0; frame < frames; ++frame) {
         if (moving)
-            for (int p = 0; p < 4 - u.Stance; ++p) pace.Pause(g, 20, "normal");
+            for (int p = 0; p < 4 - u.Stance; ++p) pace.Pause(g, 20, PauseMode::Normal);
         v.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         u.PixelX = static_cast<int16_t>(u.PixelX + dX);
         u.PixelY = static_cast<int16_t>(u.PixelY + dY);

@@ -70,7 +70,7 @@ void FieldWindow::ShowBlowup(int, int x, int y) {
     imgBlowup->raise();
     for (int i = 1; i <= 5; ++i) {
         ShowFrame(imgBlowup, g, "pic/blowup/0" + std::to_string(i) + ".gif");
-        Pause(g, BlowupFrame, "mode1");
+        Pause(g, BlowupFrame, PauseMode::Mode1);
     }
     PutAway(imgBlowup);
 }
@@ -82,7 +82,7 @@ void FieldWindow::ShowTarget(int, int x, int y) {
     for (int pass = 1; pass <= 3; ++pass) {
         for (int i = 1; i <= 5; ++i) {
             ShowFrame(imgCover, g, "pic/target/0" + std::to_string(i) + ".gif");
-            Pause(g, pass * TargetFrame, "mode2");
+            Pause(g, pass * TargetFrame, PauseMode::Mode2);
         }
     }
     PutAway(imgCover);
@@ -100,10 +100,10 @@ void FieldWindow::CenterOnUnit(int unit) {
     shpSelect->raise();
     PlaceMarks();
     for (int blink = 0; blink < 5; ++blink) {
-        Pause(g, BlinkShown, "mode1");
+        Pause(g, BlinkShown, PauseMode::Mode1);
         shpSelect->show();
         shpSelect->repaint();
-        Pause(g, BlinkHidden, "mode1");
+        Pause(g, BlinkHidden, PauseMode::Mode1);
         shpSelect->hide();
     }
 }
@@ -122,7 +122,7 @@ void PulseUnit(Game& g, FieldWindow& w, int x, int y) {
             FillBox(field, x - r, y - r, x + r, y + r, colour);
             w.area->drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
             w.area->refresh();
-            Pause(g, 20, "normal");
+            Pause(g, 20, PauseMode::Normal);
             w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         }
     }

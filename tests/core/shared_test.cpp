@@ -133,24 +133,25 @@ TEST(Pause, OnlyTheYieldingModesHandEventsToTheLoop) {
     auto g = makeGame();
     CountingView view;
     g->view = &view;
+    const PauseMode noMode = static_cast<PauseMode>(99);  // a value no mode names: no wait
     struct Case {
         int n;
-        const char* mode;
+        PauseMode mode;
         double pace;
         bool yields;
     } cases[] = {
-        {1, "mode1", 0.01, true}, {1, "mode2", 0.01, true},  {1, "normal", 0.01, false},
-        {0, "mode1", 1.0, false}, {-2, "mode2", 1.0, false}, {5, "Normal", 1.0, false},
-        {5, "Mode1", 1.0, false}, {20, "mode1", 0.0, false}, {20, "normal", 0.0, false},
+        {1, PauseMode::Mode1, 0.01, true}, {1, PauseMode::Mode2, 0.01, true},  {1, PauseMode::Normal, 0.01, false},
+        {0, PauseMode::Mode1, 1.0, false}, {-2, PauseMode::Mode2, 1.0, false}, {5, noMode, 1.0, false},
+        {20, PauseMode::Mode1, 0.0, false}, {20, PauseMode::Normal, 0.0, false},
     };
     for (const Case& c : cases) {
         view.yields = 0;
         g->pace = c.pace;
         Pause(*g, c.n, c.mode);
-        EXPECT_EQ(view.yields > 0, c.yields) << c.n << " " << c.mode << " pace " << c.pace;
+        EXPECT_EQ(view.yields > 0, c.yields) << c.n << " " << static_cast<int>(c.mode) << " pace " << c.pace;
     }
     g->pace = 0;
-    EXPECT_THROW(Pause(*g, 2147484, "normal"), GameError);
+    EXPECT_THROW(Pause(*g, 2147484, PauseMode::Normal), GameError);
 }
 
 // --- inventory ------------------------------------------------------------------
