@@ -13,6 +13,10 @@
 
 namespace bv {
 
+// The commands of the loading progress window: Start opens it with an
+// empty bar, each Add lengthens the bar by a step, Stop closes it.
+enum class ProgressCommand { Start, Add, Stop };
+
 // The parts of the fighter panel a refresh (ShowStatus) redraws: Full the
 // four bars (time, energy, health with the selection line, accuracy) but
 // not the durability column; Stance the accuracy bar; Time, Energy and
@@ -102,8 +106,8 @@ public:
     virtual void ShowEnemyCounter(int /*count*/) {}
 
     // --- map loading --------------------------------------------------------
-    // The loading progress window: "Start", "Add", "Stop".
-    virtual void Progress(const std::string& /*command*/) {}
+    // The loading progress window.
+    virtual void Progress(ProgressCommand /*command*/) {}
     // Rebuilds the small map from the whole battlefield picture.
     virtual void AreaMapRefresh() {}
 

@@ -73,12 +73,12 @@ int16_t cellValue(const std::string& layer, int x, int y) {
 
 void paintField(Game& g) {
     g.MapBuilding = -1;
-    g.view->Progress("Start");
+    g.view->Progress(ProgressCommand::Start);
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) g.view->PaintCell(x, y);
-        g.view->Progress("Add");
+        g.view->Progress(ProgressCommand::Add);
     }
-    g.view->Progress("Stop");
+    g.view->Progress(ProgressCommand::Stop);
     g.MapBuilding = 0;
     g.view->AreaRefresh();
     g.view->AreaMapRefresh();

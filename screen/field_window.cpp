@@ -284,7 +284,7 @@ void FieldWindow::Quit() {
     if (InfoWindow* info = OpenedInfoWindow()) info->CloseForGood();
     hide();
     if (miniMap_) miniMap_->close();
-    if (progress_) Progress("Stop");
+    if (progress_) Progress(ProgressCommand::Stop);
     if (onQuit) onQuit();
 }
 

@@ -124,7 +124,7 @@ public:
     void ShowStance(int n) override;
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
-    void Progress(const std::string& command) override;
+    void Progress(ProgressCommand command) override;
     void AreaMapRefresh() override;
     void ShowModeList(const std::vector<std::string>& entries, int selected) override;
     void ShowModeSelected(int index) override;

@@ -38,18 +38,21 @@ ProgressWindow::ProgressWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWi
     imgProgress1_->hide();
 }
 
-bool ProgressWindow::Command(const std::string& command) {
-    if (command == "Start") {
+bool ProgressWindow::Command(ProgressCommand command) {
+    switch (command) {
+    case ProgressCommand::Start:
         imgProgress1_->resize(0, 3);
         imgProgress_->show();
         imgProgress1_->show();
         show();
         repaint();
-    } else if (command == "Add") {
+        break;
+    case ProgressCommand::Add:
         imgProgress1_->resize(imgProgress1_->width() + 10, 3);
         // The painting pass does not yield: draw the longer bar now.
         repaint();
-    } else if (command == "Stop") {
+        break;
+    case ProgressCommand::Stop:
         imgProgress_->hide();
         imgProgress1_->hide();
         hide();

@@ -1,10 +1,11 @@
 // The small window that shows a growing bar while the battlefield is
-// painted: "Start" opens it empty, each "Add" lengthens the bar by one of
-// its 46 steps, "Stop" closes it.
+// painted: Start opens it empty, each Add lengthens the bar by one of its
+// 46 steps, Stop closes it.
 #pragma once
 
 #include <QWidget>
-#include <string>
+
+#include "content/field_view.h"
 
 namespace bv {
 
@@ -15,9 +16,8 @@ class ProgressWindow : public QWidget {
 public:
     ProgressWindow();
 
-    // Runs one command; anything but "Start", "Add" and "Stop" does nothing.
-    // Returns false once the window should be unloaded.
-    bool Command(const std::string& command);
+    // Runs one command. Returns false once the window should be unloaded.
+    bool Command(ProgressCommand command);
 
     int BarWidth() const;
 

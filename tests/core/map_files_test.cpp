@@ -43,8 +43,10 @@ struct RecordingView : FieldView {
         ++cellsPainted;
         paintedWhileBuilding = paintedWhileBuilding && g->MapBuilding != 0;
     }
-    void Progress(const std::string& command) override {
-        calls.push_back(command + " after " + std::to_string(cellsPainted) + " cells");
+    void Progress(ProgressCommand command) override {
+        static const char* const Words[] = {"Start", "Add", "Stop"};
+        calls.push_back(Words[static_cast<int>(command)] + std::string(" after ") + std::to_string(cellsPainted) +
+                        " cells");
     }
     void AreaRefresh() override { calls.push_back("AreaRefresh"); }
     void AreaMapRefresh() override { calls.push_back("AreaMapRefresh"); }

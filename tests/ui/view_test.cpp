@@ -283,28 +283,28 @@ TEST_F(SoundTest, AFileThatIsNoSoundStopsTheGame) {
 
 TEST(ProgressWindow, GrowsTenPixelsAStep) {
     ProgressWindow progress;
-    EXPECT_TRUE(progress.Command("Start"));
+    EXPECT_TRUE(progress.Command(ProgressCommand::Start));
     EXPECT_EQ(progress.BarWidth(), 0);
-    for (int i = 0; i < 46; ++i) progress.Command("Add");
+    for (int i = 0; i < 46; ++i) progress.Command(ProgressCommand::Add);
     EXPECT_EQ(progress.BarWidth(), 460);
-    progress.Command("add");  // commands are case-sensitive
+    EXPECT_TRUE(progress.Command(static_cast<ProgressCommand>(99)));  // no command: nothing
     EXPECT_EQ(progress.BarWidth(), 460);
-    EXPECT_FALSE(progress.Command("Stop"));
+    EXPECT_FALSE(progress.Command(ProgressCommand::Stop));
     EXPECT_TRUE(progress.isHidden());
-    progress.Command("Start");
+    progress.Command(ProgressCommand::Start);
     EXPECT_EQ(progress.BarWidth(), 0);
     EXPECT_FALSE(progress.isHidden());
 }
 
 TEST_F(WindowTest, ProgressWindowLivesOnlyWhileTheMapIsPainted) {
-    window.Progress("Add");  // not started: nothing
-    window.Progress("Start");
+    window.Progress(ProgressCommand::Add);  // not started: nothing
+    window.Progress(ProgressCommand::Start);
     QWidget* progress = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frmProgress" && w->isVisible()) progress = w;
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->size(), QSize(537, 73));
-    window.Progress("Stop");
+    window.Progress(ProgressCommand::Stop);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "frmProgress" && w->isVisible());
 }
