@@ -80,7 +80,7 @@ void HandItemSelect(Game& g) {
     if (*g.HandCodeLast != g.HandCode)
         HandModesList(g);
     else
-        HandAmmoSync(g, "real2fake");
+        HandAmmoSync(g, AmmoSync::RealToFake);
     g.view->ShowInvSlot(SlotHand);
     ShowStatus(g, StatusMode::Durab);
     const UnitRec& now = g.unit();
@@ -109,7 +109,7 @@ void HandModesList(Game& g) {
     g.ModeList = modes;
     g.ModeSelected = static_cast<int16_t>(modes.empty() ? -1 : 0);
     g.view->ShowModeList(ModeTexts(g.ModeList), g.ModeSelected);
-    HandAmmoSync(g, "real2fake");
+    HandAmmoSync(g, AmmoSync::RealToFake);
 }
 
 void HandModeSelect(Game& g, int index) {
@@ -117,7 +117,7 @@ void HandModeSelect(Game& g, int index) {
         throw GameError("fire mode " + std::to_string(index) + " is not in the list");
     g.ModeSelected = static_cast<int16_t>(index);
     g.view->ShowModeSelected(index);
-    HandAmmoSync(g, "real2fake");
+    HandAmmoSync(g, AmmoSync::RealToFake);
 }
 
 std::optional<ModeKind> SelectedMode(const Game& g) {
@@ -143,18 +143,21 @@ std::string ModeText(const ModeEntry& entry) {
     return {};
 }
 
-void HandAmmoSync(Game& g, const std::string& direction) {
+void HandAmmoSync(Game& g, AmmoSync direction) {
     UnitRec& u = g.unit();
     ItemRec& item = u.Inventory[SlotHand];
     const bool second = UsesSecondLoad(HandAction(g));
     uint8_t& capacity = second ? item.Capacity2 : item.Capacity;
     uint8_t& rounds = second ? item.Rounds2 : item.Rounds;
-    if (direction == "real2fake") {
+    switch (direction) {
+    case AmmoSync::RealToFake:
         u.AmmoCapacity = capacity;
         u.AmmoRounds = rounds;
-    } else if (direction == "fake2real") {
+        break;
+    case AmmoSync::FakeToReal:
         capacity = static_cast<uint8_t>(u.AmmoCapacity);
         rounds = static_cast<uint8_t>(u.AmmoRounds);
+        break;
     }
     g.view->ShowWeaponBarRounds(u.AmmoRounds);
     u.ModeIndex = static_cast<uint8_t>(g.ModeSelected < 0 ? 0 : g.ModeSelected);

@@ -23,14 +23,18 @@ void HandItemSelectKeepMode(Game& g);
 void HandModesList(Game& g);
 // Chooses entry `index` of the fire-mode list, as the player's choice in
 // the list does: the list shows it and the working counters follow the
-// mode (HandAmmoSync "real2fake").
+// mode (HandAmmoSync from the item).
 void HandModeSelect(Game& g, int index);
 // The chosen fire mode; none when the list is empty.
 std::optional<ModeKind> SelectedMode(const Game& g);
 // An entry's text in the list: "Aimed shot", "Burst [9]", "Dig", ...
 std::string ModeText(const ModeEntry& entry);
-// "real2fake" loads the working counters from the hand item, "fake2real"
-// stores them back; both redraw the weapon bar and keep the mode.
-void HandAmmoSync(Game& g, const std::string& direction);
+// Which way HandAmmoSync copies the load the current mode uses: from the
+// hand item into the working counters (AmmoCapacity, AmmoRounds), or back.
+enum class AmmoSync { RealToFake, FakeToReal };
+
+// Copies the load one way, then redraws the weapon bar and keeps the mode
+// in the fighter's ModeIndex.
+void HandAmmoSync(Game& g, AmmoSync direction);
 
 }  // namespace bv

@@ -170,7 +170,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
     case SpendKind::Ammo:
         if (static_cast<float>(u.AmmoRounds) < amount) return false;
         u.AmmoRounds = StoreRounded(static_cast<float>(u.AmmoRounds) - amount);
-        HandAmmoSync(g, "fake2real");
+        HandAmmoSync(g, AmmoSync::FakeToReal);
         return true;
     case SpendKind::Money:
         if (static_cast<double>(amount) > static_cast<double>(g.Money)) return false;

@@ -79,7 +79,7 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
 
     // No rounds left: the bar shows only its picture.
     const size_t redrawsBefore = b.view.weaponBarRounds.size();
-    HandAmmoSync(b.g, "neither");
+    HandAmmoSync(b.g, static_cast<AmmoSync>(99));  // neither way: only the bar
     EXPECT_EQ(b.view.weaponBarRounds.size(), redrawsBefore + 1);
     EXPECT_EQ(b.view.weaponBarRounds.back(), 0);
 }

@@ -291,7 +291,7 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
     for (int y = 0; y < 24; ++y) EXPECT_EQ(bar.pixel(89, y), 0xff303030u) << "above or left of (90, 24)";
 
     g->unit().AmmoRounds = 0;
-    HandAmmoSync(*g, "fake2real");
+    HandAmmoSync(*g, AmmoSync::FakeToReal);
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(hand.Rounds, 0);
 }
