@@ -24,9 +24,9 @@ void Absorb(int16_t& value, int loss) { value = static_cast<int16_t>(std::max(0,
 
 // Repaints a cell whose tile changed, with the trail lifted off meanwhile.
 void RepaintUnderTrail(Game& g, int16_t x, int16_t y) {
-    BulletTrail(g, "return");
+    BulletTrail(g, TrailAction::Return);
     g.view->PaintCell(x, y);
-    BulletTrail(g, "store");
+    BulletTrail(g, TrailAction::Store);
 }
 
 void WoodenCell(Game& g, CellRec& cell, int16_t tile, int16_t x, int16_t y) {

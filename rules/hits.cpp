@@ -54,10 +54,10 @@ void Die(Game& g, int16_t target) {
     // rebuilds the list for its bare hand ("Hit"), and a trail lifted off
     // must be put back by the same rule.
     const bool blow = SelectedMode(g) == ModeKind::Hit;
-    if (!blow) BulletTrail(g, "return");
+    if (!blow) BulletTrail(g, TrailAction::Return);
     PaintUnit(g, 0, 0);
     UnitDropItems(g, target);
-    if (!blow) BulletTrail(g, "store");
+    if (!blow) BulletTrail(g, TrailAction::Store);
     g.view->PlaySound("bump/death2", 88);
     const UnitRec& body = g.Units[target];
     g.Cells(body.CellX, body.CellY).Occupant = -1;

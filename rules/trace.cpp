@@ -37,7 +37,7 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     const int ay = std::abs(dy);
     const int n = ax > ay ? ax : ay;
 
-    BulletTrail(g, "initialize");
+    BulletTrail(g, TrailAction::Initialize);
     int px = x1, py = y1;
     int16_t cx = 0, cy = 0;
     int passes = 0;
@@ -83,7 +83,7 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
         g.view->AreaSetPixel(px, py, TrailColour);
     }
     g.view->AreaRefresh();
-    BulletTrail(g, "finalize");
+    BulletTrail(g, TrailAction::Finalize);
 
     g.Bullet.EndX = CellOf(px);
     g.Bullet.EndY = CellOf(py);
@@ -104,12 +104,12 @@ int32_t TrailWait(int traces) {
     return n;
 }
 
-void BulletTrail(Game& g, const std::string& action) {
-    if (action == "initialize") {
+void BulletTrail(Game& g, TrailAction action) {
+    if (action == TrailAction::Initialize) {
         g.Trail.clear();
         return;
     }
-    if (action == "finalize") {
+    if (action == TrailAction::Finalize) {
         // Long enough for the player to see the shot's line.
         Pause(g, TrailWait(g.VolleyTraces), PauseMode::Mode1);
         if (!g.Trail.empty()) RestoreTrail(g, 0, g.Trail.size() - 1);
@@ -123,9 +123,9 @@ void BulletTrail(Game& g, const std::string& action) {
     // The newest 21 points: the stretch a repaint of one cell can cover.
     const size_t last = g.Trail.size() - 1;
     const size_t first = last > 20 ? last - 20 : 0;
-    if (action == "return") {
+    if (action == TrailAction::Return) {
         RestoreTrail(g, first, last);
-    } else if (action == "store") {
+    } else if (action == TrailAction::Store) {
         for (size_t i = first; i <= last; ++i) {
             TrailPoint& p = g.Trail[i];
             p.Colour = g.view->AreaPixel(p.X, p.Y);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "content/game.h"
 
@@ -23,10 +22,12 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // long volley's trails together stay little more than half a second.
 int32_t TrailWait(int traces);
 
-// "initialize" empties the trail; "finalize" waits (TrailWait of the
-// volley under way), then wipes it off the picture and forgets it;
-// "return" lifts its newest 21 points off the picture before a repaint,
-// "store" draws them again after it. Any other word does nothing.
-void BulletTrail(Game& g, const std::string& action);
+// What BulletTrail does with the trail: Initialize empties it; Finalize
+// waits (TrailWait of the volley under way), then wipes it off the picture
+// and forgets it; Return lifts its newest 21 points off the picture before
+// a repaint, Store draws them again after it.
+enum class TrailAction { Initialize, Finalize, Return, Store };
+
+void BulletTrail(Game& g, TrailAction action);
 
 }  // namespace bv

@@ -196,7 +196,7 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         b.select(0);
         b.g.Bullet.Power = 10;
         // A trail point under which the body is drawn.
-        BulletTrail(b.g, "initialize");
+        BulletTrail(b.g, TrailAction::Initialize);
         b.g.Trail.push_back({125, 105, CombatView::Ground});
         b.cv.AreaSetPixel(125, 105, TrailColour);
         const int sets = b.cv.pixelSets;

@@ -73,8 +73,8 @@ TEST(BulletTrace, TheTrailRunsFromTheMuzzleToOnePixelPastTheAimAndIsGoneAfter) {
 
     // Once wiped, the trail is not drawn again by a later repaint.
     const int sets = b.cv.pixelSets;
-    BulletTrail(b.g, "return");
-    BulletTrail(b.g, "store");
+    BulletTrail(b.g, TrailAction::Return);
+    BulletTrail(b.g, TrailAction::Store);
     EXPECT_EQ(b.cv.pixelSets, sets);
 }
 
@@ -108,28 +108,28 @@ TEST(BulletTrail, ReturnAndStoreKeepTheTrailOverARepaint) {
     CombatBattle b;
     b.fighter(0, "Ann", 10, 10);
     b.select(0);
-    BulletTrail(b.g, "initialize");
+    BulletTrail(b.g, TrailAction::Initialize);
     for (int i = 0; i < 30; ++i) {
         b.g.Trail.push_back({static_cast<int16_t>(100 + i), 5, CombatView::Ground});
         b.cv.AreaSetPixel(100 + i, 5, TrailColour);
     }
-    BulletTrail(b.g, "return");
+    BulletTrail(b.g, TrailAction::Return);
     // Only the newest 21 points are lifted.
     EXPECT_EQ(b.cv.AreaPixel(108, 5), TrailColour);
     EXPECT_EQ(b.cv.AreaPixel(109, 5), CombatView::Ground);
     EXPECT_EQ(b.cv.AreaPixel(129, 5), CombatView::Ground);
 
     b.cv.AreaSetPixel(120, 5, 0x0000FF);  // the repaint
-    BulletTrail(b.g, "store");
+    BulletTrail(b.g, TrailAction::Store);
     EXPECT_EQ(b.cv.AreaPixel(120, 5), TrailColour);
     EXPECT_EQ(b.g.Trail[20].Colour, 0x0000FF);
 
-    BulletTrail(b.g, "finalize");
+    BulletTrail(b.g, TrailAction::Finalize);
     EXPECT_EQ(b.cv.AreaPixel(120, 5), 0x0000FF);
     EXPECT_EQ(b.cv.AreaPixel(100, 5), CombatView::Ground);
 
     const int sets = b.cv.pixelSets;
-    BulletTrail(b.g, "wipe");  // not a word of the trail
+    BulletTrail(b.g, static_cast<TrailAction>(99));  // no action of the trail
     EXPECT_EQ(b.cv.pixelSets, sets);
 }
 
