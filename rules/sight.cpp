@@ -26,8 +26,8 @@ void SeeCell(Game& g, CellPos c) {
         if (looker.Sighted[k] != 0) continue;
         looker.Sighted[k] = 1;
         g.view->PaintCellUnit(c.x, c.y);
-        EnemyCounter(g, "add");
-        EnemyCounter(g, "show");
+        EnemyCounter(g, CounterAction::Add);
+        EnemyCounter(g, CounterAction::Show);
     }
 }
 
@@ -93,15 +93,15 @@ void ForgetSightings(Game& g) {
     }
 }
 
-void EnemyCounter(Game& g, const std::string& action) {
-    if (action == "clear") {
+void EnemyCounter(Game& g, CounterAction action) {
+    if (action == CounterAction::Clear) {
         g.EnemiesInSight = 0;
         g.view->ShowEnemyCounter(0);
         UnitRec& u = g.unit();
         for (int k = 0; k <= g.BlockLast[u.EnemySide]; ++k) u.Sighted[k] = 0;
-    } else if (action == "add") {
+    } else if (action == CounterAction::Add) {
         g.EnemiesInSight = static_cast<int16_t>(g.EnemiesInSight + 1);
-    } else if (action == "show") {
+    } else if (action == CounterAction::Show) {
         if (g.EnemiesInSight >= 1) g.view->ShowEnemyCounter(g.EnemiesInSight);
     }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "content/game.h"
 
@@ -18,7 +17,11 @@ bool aiSeeCheck(Game& g);
 bool ThisVisible(const Game& g, int16_t x, int16_t y);
 // The player's fighters forget the computer's fighters they saw.
 void ForgetSightings(Game& g);
-// "clear", "add" or "show" the enemy counter.
-void EnemyCounter(Game& g, const std::string& action);
+// What EnemyCounter does: Clear resets the count, hides the counter and
+// forgets the current fighter's sightings; Add counts one more enemy; Show
+// shows the count, when there is one.
+enum class CounterAction { Clear, Add, Show };
+
+void EnemyCounter(Game& g, CounterAction action);
 
 }  // namespace bv

@@ -46,7 +46,7 @@ void SelectUnit(Game& g) {
     SetStance(g, g.unit().Stance);
     ShowStatus(g, StatusMode::Full);
     if (g.unit().Side == 0) g.view->CenterOnUnit(g.CurUnit);
-    EnemyCounter(g, "clear");
+    EnemyCounter(g, CounterAction::Clear);
     UnitLookEnemies(g);
 }
 

@@ -42,7 +42,7 @@ struct Skirmish {
         enemy.AmmoCapacity = 30;
         enemy.AmmoRounds = 30;
         b.select(20);
-        EnemyCounter(g, "clear");
+        EnemyCounter(g, CounterAction::Clear);
     }
 };
 

@@ -79,7 +79,7 @@ TEST(UnitLookEnemies, CountsAnEnemyOnceAndNeverADeadOne) {
     EXPECT_EQ(b.view.enemyCounts, std::vector<int>{1});
     EXPECT_EQ(b.view.paintedCellUnits, (std::vector<std::pair<int, int>>{{12, 10}}));
 
-    EnemyCounter(b.g, "clear");
+    EnemyCounter(b.g, CounterAction::Clear);
     EXPECT_EQ(b.g.EnemiesInSight, 0);
     EXPECT_EQ(looker.Sighted[0], 0);
     EXPECT_EQ(b.view.enemyCounts.back(), 0);

@@ -249,19 +249,19 @@ TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
 TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
     Picture("pic/counter/01.bmp", 25, 19, 0xff000001);
     Picture("pic/counter/12.bmp", 25, 19, 0xff000012);
-    EnemyCounter(*g, "show");
+    EnemyCounter(*g, CounterAction::Show);
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
     struct Case { int count; QRgb colour; const char* tip; };
     const Case cases[] = {{1, 0xff000001, "1 enemy sighted"}, {12, 0xff000012, "12 enemies sighted"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        while (g->EnemiesInSight < c.count) EnemyCounter(*g, "add");
-        EnemyCounter(*g, "show");
+        while (g->EnemiesInSight < c.count) EnemyCounter(*g, CounterAction::Add);
+        EnemyCounter(*g, CounterAction::Show);
         EXPECT_FALSE(window.imgEnemyCount->isHidden());
         EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), c.colour);
         EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), c.tip);
     }
-    EnemyCounter(*g, "clear");
+    EnemyCounter(*g, CounterAction::Clear);
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
     EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "12 enemies sighted");
 }
