@@ -32,18 +32,18 @@ int16_t UnitDistance(const Game& g, int16_t a, int16_t b) {
 
 bool InMap(int16_t x, int16_t y) { return 0 <= x && 0 <= y && x <= MapWidth - 1 && y <= MapHeight - 1; }
 
-bool CellPassable(const Game& g, const std::string& mode, int16_t x, int16_t y) {
+bool CellPassable(const Game& g, PassMode mode, int16_t x, int16_t y) {
     if (!InMap(x, y)) return false;
     int16_t pass = g.Cells(x, y).PassCode;
-    if (mode == "step") return pass == 0 || pass == 2;
-    if (mode == "view") return pass == 0 || pass == 1;
+    if (mode == PassMode::Step) return pass == 0 || pass == 2;
+    if (mode == PassMode::View) return pass == 0 || pass == 1;
     return false;
 }
 
 bool CanStepTo(const Game& g, int16_t x, int16_t y) {
     if (!InMap(x, y)) return false;
     if (g.Cells(x, y).Occupant > -1) return false;
-    return CellPassable(g, "step", x, y);
+    return CellPassable(g, PassMode::Step, x, y);
 }
 
 bool FacingAPC(const Game& g, int16_t unit) {

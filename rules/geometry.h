@@ -23,8 +23,12 @@ int DirOfStep(int dx, int dy);
 int16_t TeamOf(int16_t unit);
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b);
 bool InMap(int16_t x, int16_t y);
-// mode "step": nothing blocks walking; "view": nothing blocks sight.
-bool CellPassable(const Game& g, const std::string& mode, int16_t x, int16_t y);
+// What CellPassable asks of a cell: whether walking (Step) or sight
+// (View) passes it.
+enum class PassMode { Step, View };
+
+// Whether cell (x, y) lets walking or sight through; no cell off the field.
+bool CellPassable(const Game& g, PassMode mode, int16_t x, int16_t y);
 bool CanStepTo(const Game& g, int16_t x, int16_t y);
 bool FacingAPC(const Game& g, int16_t unit);
 // Entries of the block starting at base (100 charges, 120 markers) on (x, y).

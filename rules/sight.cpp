@@ -58,7 +58,7 @@ void UnitLookEnemies(Game& g) {
             if (c == last) continue;
             last = c;
             SeeCell(g, c);
-            if (!CellPassable(g, "view", static_cast<int16_t>(c.x), static_cast<int16_t>(c.y))) break;
+            if (!CellPassable(g, PassMode::View, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y))) break;
         }
     }
     g.view->AreaRefresh();

@@ -45,7 +45,7 @@ TEST(UnitDistance, TheEuclideanDistanceCutDownToWholeCells) {
     EXPECT_EQ(UnitDistance(b.g, 0, 0), 0);
 }
 
-TEST(CellPassable, WalkingAndSightByPassCodeAndExactModeWords) {
+TEST(CellPassable, WalkingAndSightByPassCode) {
     struct Case {
         int16_t passCode;
         bool step, view;
@@ -54,14 +54,13 @@ TEST(CellPassable, WalkingAndSightByPassCodeAndExactModeWords) {
     for (const Case& c : cases) {
         Battle b;
         b.block(4, 4, c.passCode);
-        EXPECT_EQ(CellPassable(b.g, "step", 4, 4), c.step) << c.passCode;
-        EXPECT_EQ(CellPassable(b.g, "view", 4, 4), c.view) << c.passCode;
-        EXPECT_FALSE(CellPassable(b.g, "Step", 4, 4)) << c.passCode;
-        EXPECT_FALSE(CellPassable(b.g, "", 4, 4)) << c.passCode;
+        EXPECT_EQ(CellPassable(b.g, PassMode::Step, 4, 4), c.step) << c.passCode;
+        EXPECT_EQ(CellPassable(b.g, PassMode::View, 4, 4), c.view) << c.passCode;
+        EXPECT_FALSE(CellPassable(b.g, static_cast<PassMode>(99), 4, 4)) << c.passCode;  // no mode
     }
     Battle b;
-    EXPECT_FALSE(CellPassable(b.g, "step", 76, 0));
-    EXPECT_FALSE(CellPassable(b.g, "view", 0, -1));
+    EXPECT_FALSE(CellPassable(b.g, PassMode::Step, 76, 0));
+    EXPECT_FALSE(CellPassable(b.g, PassMode::View, 0, -1));
 }
 
 TEST(CanStepTo, OnTheFieldFreeOfFightersAndOpenToWalking) {
