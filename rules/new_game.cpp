@@ -88,7 +88,8 @@ void NewGame(Game& g) {
 
 void PlaceUnit(Game& g, int16_t u) {
     UnitRec& f = g.Units[u];
-    const char* mode = f.Side == 0 ? "corner" : (f.Side == 1 ? "xxx" : "random");
+    const StartCellMode mode =
+        f.Side == 0 ? StartCellMode::Corner : (f.Side == 1 ? StartCellMode::StartPoint : StartCellMode::Random);
     const PosRec pos = FindStartCell(g, mode);
     if (pos.X == -1 || pos.Y == -1) return;
     f.CellX = static_cast<uint8_t>(pos.X);
@@ -105,10 +106,12 @@ void PlaceUnit(Game& g, int16_t u) {
     else if (f.Side == 2) f.EnemySide = 1;
 }
 
-PosRec FindStartCell(Game& g, const std::string& mode) {
-    if (mode == "corner") return Corner(g);
-    if (mode == "random") return RandomCell(g);
-    if (mode == "xxx") return StartPoint(g);
+PosRec FindStartCell(Game& g, StartCellMode mode) {
+    switch (mode) {
+    case StartCellMode::Corner: return Corner(g);
+    case StartCellMode::Random: return RandomCell(g);
+    case StartCellMode::StartPoint: return StartPoint(g);
+    }
     return {-1, -1};
 }
 

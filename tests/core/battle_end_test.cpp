@@ -67,8 +67,8 @@ TEST(FindStartCell, CornerTakesTheFirstCellToStepOnColumnByColumn) {
     b.fighter(0, "Ann", 0, 0);
     b.block(0, 1, 1);  // blocks walking
     b.block(0, 2, 2);  // blocks only sight: fine to stand on
-    EXPECT_EQ(FindStartCell(b.g, "corner"), (PosRec{0, 2}));
-    EXPECT_EQ(FindStartCell(b.g, "Corner"), (PosRec{-1, -1}));
+    EXPECT_EQ(FindStartCell(b.g, StartCellMode::Corner), (PosRec{0, 2}));
+    EXPECT_EQ(FindStartCell(b.g, static_cast<StartCellMode>(99)), (PosRec{-1, -1}));  // no mode
 }
 
 // A column from 0 to 75 is drawn, then a row from 0 to 45, until the cell
@@ -93,7 +93,7 @@ TEST(FindStartCell, RandomDrawsAColumnThenARowUntilACellWillDo) {
         PosRec expected{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
         if (c.firstTaken) expected = {static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
 
-        EXPECT_EQ(FindStartCell(b.g, "random"), expected);
+        EXPECT_EQ(FindStartCell(b.g, StartCellMode::Random), expected);
         EXPECT_TRUE(DrewAsForetold(b.g, d));
     }
 }
@@ -113,12 +113,12 @@ TEST(FindStartCell, StartPointsServeOnceThenTheFieldAtRandom) {
         const int k = d.range(last, 0);
         const PosRec expected = left[static_cast<size_t>(k)];
         left.erase(left.begin() + k);
-        EXPECT_EQ(FindStartCell(b.g, "xxx"), expected) << last;
+        EXPECT_EQ(FindStartCell(b.g, StartCellMode::StartPoint), expected) << last;
         EXPECT_EQ(b.g.BlockLast[BlockStartPoints], last - 1);
         for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(b.g.StartPos[20 + static_cast<int>(i)], left[i]) << last;
     }
     const PosRec atRandom{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
-    EXPECT_EQ(FindStartCell(b.g, "xxx"), atRandom);
+    EXPECT_EQ(FindStartCell(b.g, StartCellMode::StartPoint), atRandom);
     EXPECT_TRUE(DrewAsForetold(b.g, d));
 }
 
