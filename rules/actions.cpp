@@ -27,14 +27,14 @@ struct Shout {
     int projectiles;
 };
 
-Shout ShoutOf(const std::string& action) {
-    if (action == "bloop") return {"bloop'em", 1};
-    if (action == "gren") return {"fire in the hole", 1};
-    if (action == "charge") return {"kaboom", 1};
-    if (action == "throw") return {"throw it", 1};
-    if (action == "dart") return {"psst", 1};
-    if (action == "varmint") return {"varmint", 1};
-    if (action == "shot") return {"shotgun party", 30};
+Shout ShoutOf(ActionClass action) {
+    if (action == ActionClass::Bloop) return {"bloop'em", 1};
+    if (action == ActionClass::Gren) return {"fire in the hole", 1};
+    if (action == ActionClass::Charge) return {"kaboom", 1};
+    if (action == ActionClass::Throw) return {"throw it", 1};
+    if (action == ActionClass::Dart) return {"psst", 1};
+    if (action == ActionClass::Varmint) return {"varmint", 1};
+    if (action == ActionClass::Shot) return {"shotgun party", 30};
     return {nullptr, 1};
 }
 
@@ -68,9 +68,9 @@ void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
     y = AimCoordinate(RoundHalfEven((y - spread) + 2 * spread * r2));
 }
 
-void LoadBullet(Game& g, const std::string& action) {
+void LoadBullet(Game& g, ActionClass action) {
     const WeaponRec& hand = g.unit().Hand;
-    g.Bullet.Power = action == "shot" ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0)) : hand.Power;
+    g.Bullet.Power = action == ActionClass::Shot ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0)) : hand.Power;
     g.Bullet.Accuracy = hand.Accuracy;
     g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
 }
@@ -138,7 +138,7 @@ private:
 };
 
 // Sends the rounds; false when a payment was refused or the battle ended.
-bool FireRounds(Game& g, const std::string& action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
+bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
                 int16_t px, int16_t py) {
     FieldView& v = *g.view;
     const int projectiles = ShoutOf(action).projectiles;
@@ -170,7 +170,7 @@ bool FireRounds(Game& g, const std::string& action, std::optional<ModeKind> mode
     return true;
 }
 
-void FireRoad(Game& g, const std::string& action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
+void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
               int16_t px, int16_t py) {
     FieldView& v = *g.view;
     const UnitRec& u = g.unit();
@@ -180,19 +180,20 @@ void FireRoad(Game& g, const std::string& action, std::optional<ModeKind> mode, 
 
     if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
     if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
-        if (action == "bloop") v.PlaySound("weapons/bloop", 88);
-        if (action == "shot") v.PlaySound("weapons/shot", 88);
+        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", 88);
+        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", 88);
     }
     if (!FireRounds(g, action, mode, cx, cy, px, py)) return;
 
     const int16_t endX = g.Bullet.EndX;
     const int16_t endY = g.Bullet.EndY;
-    if (action == "throw" || action == "charge") LandHandItem(g);
-    if (action == "gren" || action == "bloop") ChargeBlow(g, endX, endY);
+    if (action == ActionClass::Throw || action == ActionClass::Charge) LandHandItem(g);
+    if (action == ActionClass::Gren || action == ActionClass::Bloop) ChargeBlow(g, endX, endY);
     if (g.GameOver) return;
-    if (action == "throw" && InMap(endX, endY)) WeaponAdd(g, endX, endY);
-    if (action == "charge" && InMap(endX, endY)) ChargeAdd(g, endX, endY);
-    if ((action == "throw" || action == "gren" || action == "charge") && g.unit().Inventory[SlotHand].Rounds == 0) {
+    if (action == ActionClass::Throw && InMap(endX, endY)) WeaponAdd(g, endX, endY);
+    if (action == ActionClass::Charge && InMap(endX, endY)) ChargeAdd(g, endX, endY);
+    const bool spends = action == ActionClass::Throw || action == ActionClass::Gren || action == ActionClass::Charge;
+    if (spends && g.unit().Inventory[SlotHand].Rounds == 0) {
         InvSlotClear(g, SlotHand);
         HandItemSelect(g);
     }
@@ -210,13 +211,13 @@ void UnitAct(Game& g, int16_t px, int16_t py) {
     if (g.GameOver) return;
     const int16_t cx = CellOf(px);
     const int16_t cy = CellOf(py);
-    const std::string action = HandAction(g);
+    const ActionClass action = HandAction(g);
     const std::optional<ModeKind> mode = SelectedMode(g);
-    if (action == "cure")
+    if (action == ActionClass::Cure)
         UnitCure(g, cx, cy);
-    else if (action == "hit")
+    else if (action == ActionClass::Hit)
         UnitHit(g, cx, cy);
-    else if (action == "dig")
+    else if (action == ActionClass::Dig)
         ToolAct(g, mode, cx, cy);
     else
         FireRoad(g, action, mode, cx, cy, px, py);

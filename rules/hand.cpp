@@ -36,37 +36,39 @@ std::vector<std::string> ModeTexts(const std::vector<ModeEntry>& entries) {
     return texts;
 }
 
-bool UsesSecondLoad(const std::string& action) { return OneOf(action, {"bloop", "shot", "dart"}); }
+bool UsesSecondLoad(ActionClass action) {
+    return action == ActionClass::Bloop || action == ActionClass::Shot || action == ActionClass::Dart;
+}
 
 }  // namespace
 
-std::string HandAction(Game& g) {
+ActionClass HandAction(Game& g) {
     const WeaponRec& hand = g.unit().Hand;
     const std::string& code = hand.Code;
     const std::optional<ModeKind> mode = SelectedMode(g);
-    std::string action;
-    if (hand.Class == "m" || hand.Class == "w") action = "fire";
-    if (code == "med") action = "cure";
-    if (hand.Supply == "knife" && mode == ModeKind::Hit) action = "hit";
-    if (hand.Supply == "knife" && mode == ModeKind::Throw) action = "throw";
+    ActionClass action = ActionClass::None;
+    if (hand.Class == "m" || hand.Class == "w") action = ActionClass::Fire;
+    if (code == "med") action = ActionClass::Cure;
+    if (hand.Supply == "knife" && mode == ModeKind::Hit) action = ActionClass::Hit;
+    if (hand.Supply == "knife" && mode == ModeKind::Throw) action = ActionClass::Throw;
     if (OneOf(code, {"m4m203", "steyrm203", "xm8xm320", "famasm203"}))
-        action = mode == ModeKind::Secondary ? "bloop" : "fire";
+        action = mode == ModeKind::Secondary ? ActionClass::Bloop : ActionClass::Fire;
     else if (OneOf(code, {"xm8lss", "mkey"}))
-        action = mode == ModeKind::Secondary ? "shot" : "fire";
+        action = mode == ModeKind::Secondary ? ActionClass::Shot : ActionClass::Fire;
     else if (OneOf(code, {"m203", "mm1"}))
-        action = "bloop";
+        action = ActionClass::Bloop;
     else if (OneOf(code, {"m67", "m67a2", "m367"}))
-        action = "gren";
+        action = ActionClass::Gren;
     else if (code == "c4")
-        action = "charge";
+        action = ActionClass::Charge;
     else if (OneOf(code, {"nova", "spas", "super90", "jackham", "rem870l", "rem870m", "rem870s", "rem870gs"}))
-        action = "shot";
+        action = ActionClass::Shot;
     else if (OneOf(code, {"crossbow", "airpipe"}))
-        action = "dart";
+        action = ActionClass::Dart;
     else if (OneOf(code, {"anschutz", "american"}))
-        action = "varmint";
+        action = ActionClass::Varmint;
     else if (OneOf(code, {"etool", "etoolfold", "bsl", "mpl"}))
-        action = "dig";
+        action = ActionClass::Dig;
     return action;
 }
 

@@ -9,10 +9,12 @@
 
 namespace bv {
 
-// What the hand item does in the selected fire mode: "fire", "cure",
-// "hit", "throw", "bloop", "shot", "gren", "charge", "dart", "varmint",
-// "dig", or "" when no rule matches.
-std::string HandAction(Game& g);
+// What the hand item does in the chosen fire mode (its action class):
+// None when no rule matches. Every class but Cure, Hit and Dig sends
+// projectiles; Bloop, Shot and Dart use the item's second load.
+enum class ActionClass { None, Fire, Cure, Hit, Throw, Bloop, Shot, Gren, Charge, Dart, Varmint, Dig };
+
+ActionClass HandAction(Game& g);
 
 void HandItemSelect(Game& g);
 // HandItemSelect, then the fighter's own fire mode (ModeIndex) back into

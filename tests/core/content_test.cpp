@@ -282,7 +282,7 @@ TEST_F(ContentTest, SquadSlotsHoldWhatTheyMayHold) {
 // carries: each item held in the hand, in each mode its list offers.
 TEST_F(ContentTest, SquadCarriesEveryActionClass) {
     loadSquad();
-    std::set<std::string> classes;
+    std::set<ActionClass> classes;
     for (int u = 0; u < squadSize(); ++u) {
         g->CurUnit = static_cast<int16_t>(u);
         for (int s = 0; s <= SlotPackLast; ++s) {
@@ -296,9 +296,10 @@ TEST_F(ContentTest, SquadCarriesEveryActionClass) {
             }
         }
     }
-    for (const char* c : {"fire", "cure", "hit", "throw", "bloop", "shot", "gren", "charge", "dart",
-                          "varmint", "dig"})
-        EXPECT_TRUE(classes.count(c)) << c;
+    for (ActionClass c : {ActionClass::Fire, ActionClass::Cure, ActionClass::Hit, ActionClass::Throw,
+                          ActionClass::Bloop, ActionClass::Shot, ActionClass::Gren, ActionClass::Charge,
+                          ActionClass::Dart, ActionClass::Varmint, ActionClass::Dig})
+        EXPECT_TRUE(classes.count(c)) << static_cast<int>(c);
 }
 
 // Items the squad must start with, with their spare loads.

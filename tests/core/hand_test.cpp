@@ -71,7 +71,7 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
     EXPECT_EQ(f.AmmoRounds, 30);
 
     HandModeSelect(b.g, 1);  // "Secondary"
-    EXPECT_EQ(HandAction(b.g), "bloop");
+    EXPECT_EQ(HandAction(b.g), ActionClass::Bloop);
     EXPECT_EQ(f.AmmoRounds, 1);
     ASSERT_TRUE(Spend(b.g, 1, SpendKind::Ammo));
     EXPECT_EQ(f.Inventory[SlotHand].Rounds2, 0);
@@ -90,16 +90,22 @@ TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
         const char* cls;
         const char* supply;
         std::optional<ModeKind> mode;  // none: the list is empty
-        const char* action;
+        ActionClass action;
     };
     const Case cases[] = {
-        {"ak", "w", "", ModeKind::Aimed, "fire"},   {"med", "t", "", ModeKind::Cure, "cure"},
-        {"knife", "m", "knife", ModeKind::Hit, "hit"},   {"knife", "m", "knife", ModeKind::Throw, "throw"},
-        {"xm8lss", "w", "", ModeKind::Secondary, "shot"}, {"xm8lss", "w", "", ModeKind::Aimed, "fire"},
-        {"m67", "g", "", ModeKind::Throw, "gren"},       {"c4", "c", "", ModeKind::Throw, "charge"},
-        {"spas", "w", "", ModeKind::Aimed, "shot"}, {"crossbow", "w", "", ModeKind::Aimed, "dart"},
-        {"american", "w", "", ModeKind::Aimed, "varmint"}, {"etool", "t", "", ModeKind::Dig, "dig"},
-        {"helmet", "t", "", std::nullopt, ""},
+        {"ak", "w", "", ModeKind::Aimed, ActionClass::Fire},
+        {"med", "t", "", ModeKind::Cure, ActionClass::Cure},
+        {"knife", "m", "knife", ModeKind::Hit, ActionClass::Hit},
+        {"knife", "m", "knife", ModeKind::Throw, ActionClass::Throw},
+        {"xm8lss", "w", "", ModeKind::Secondary, ActionClass::Shot},
+        {"xm8lss", "w", "", ModeKind::Aimed, ActionClass::Fire},
+        {"m67", "g", "", ModeKind::Throw, ActionClass::Gren},
+        {"c4", "c", "", ModeKind::Throw, ActionClass::Charge},
+        {"spas", "w", "", ModeKind::Aimed, ActionClass::Shot},
+        {"crossbow", "w", "", ModeKind::Aimed, ActionClass::Dart},
+        {"american", "w", "", ModeKind::Aimed, ActionClass::Varmint},
+        {"etool", "t", "", ModeKind::Dig, ActionClass::Dig},
+        {"helmet", "t", "", std::nullopt, ActionClass::None},
     };
     for (const Case& c : cases) {
         Battle b;
