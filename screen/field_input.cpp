@@ -78,7 +78,7 @@ bool IsVehicleCell(const CellRec& cell) {
 void RunAction(Game& g, const std::function<void()>& action) {
     BusyScope busy(g);
     if (InfoWindow* info = OpenedInfoWindow()) info->GivePagesBack();
-    action();
+    PlayerAction(g, action);
     if (InfoWindow* info = OpenedInfoWindow()) info->TakePagesAgain();
 }
 

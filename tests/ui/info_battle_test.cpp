@@ -2,10 +2,12 @@
 // deaths, turns and the end of the battle leave every item in one place,
 // and the player's clicks and keys reach what they point at.
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "content/record_files.h"
@@ -18,6 +20,8 @@
 
 namespace bv::testing {
 namespace {
+
+using Codes = std::vector<std::string>;
 
 class InfoBattleTest : public InfoTest {
 protected:
@@ -92,10 +96,24 @@ protected:
         return written;
     }
 
+    // The fighters the battle selected from log line from on, in order.
+    Codes SelectedSince(int from) const {
+        const std::string head = "Selected ", tail = " [active]";
+        Codes names;
+        for (int i = from; i < field.cmbLog->count(); ++i) {
+            const std::string line = field.cmbLog->itemText(i).toStdString();
+            if (line.size() <= head.size() + tail.size() || line.rfind(head, 0) != 0 ||
+                line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+                continue;
+            // Each selection writes its line twice.
+            const std::string name = line.substr(head.size(), line.size() - head.size() - tail.size());
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+        return names;
+    }
+
     FieldWindow field{*g};
 };
-
-using Codes = std::vector<std::string>;
 
 TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
     struct Case {
@@ -258,6 +276,68 @@ TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     EXPECT_EQ(g->Units[0].Inventory[0].Rounds, 0);
     EXPECT_EQ(g->Units[0].Inventory[7].Rounds, 30);
     EXPECT_EQ(g->Units[0].AmmoRounds, 0);
+}
+
+// Avery is current, Blake has no time left, Casey holds an M4 with 30
+// rounds. The player browses from Avery to Blake in the info window,
+// changes Blake's hand with the chooser and then acts on the battle window.
+// What the player does there is Blake's to do or nobody's: Blake cannot
+// pay, so nothing is done, Casey's time, rounds and cell stay as they were,
+// and the turn then moves on from Blake as after any action of a fighter
+// without time.
+TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Codes selected;  // the fighters selected from the action on
+    };
+    const Case cases[] = {
+        {"a right click east of the squad",
+         [&] { ClickAt(field.area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); },
+         {"Casey"}},
+        {"a step east", [&] { KeyTo(&field, Qt::Key_Right); }, {"Casey"}},
+        // Blake's turn ends: the next fighter after Blake is Casey.
+        {"Esc", [&] { KeyTo(&field, Qt::Key_Escape); }, {"Casey"}},
+        // The team's turn ends and the next one starts from Avery.
+        {"the End Turn button", [&] { ClickOn(field.cmdNextTurn); }, {"Avery"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int16_t unit = 0; unit < 3; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        Able(0, 10, 10, "Avery");
+        UnitRec& blake = Able(1, 12, 10, "Blake");
+        blake.Time = 0;
+        blake.Inventory[SlotHand] = ItemRec{};
+        UnitRec& casey = Able(2, 14, 10, "Casey");
+        casey.Inventory[SlotHand] = Item("m4", 30, 30);
+        g->CurUnit = 0;
+        g->CatalogIndex = 1;
+        HandItemSelect(*g);
+
+        InfoWindow& avery = OpenByKey();
+        ClickOn(avery.cmdNext);
+        InfoWindow* window = OpenedInfoWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Owner(), 1);
+        ASSERT_EQ(g->CurUnit, 1);
+        KeyTo(window, Qt::Key_Down);
+        ASSERT_EQ(blake.Inventory[SlotHand].Code, g->Weapons[2].Code);
+        const int logged = field.cmbLog->count();
+
+        c.act();
+
+        EXPECT_EQ(SelectedSince(logged), c.selected);
+        EXPECT_EQ(g->unit().Name, c.selected.back());
+        EXPECT_EQ(casey.Time, 100);
+        EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
+        EXPECT_EQ(casey.CellX, 14);
+        EXPECT_EQ(blake.CellX, 12);
+        // The battle took the hand the window gave Blake.
+        EXPECT_EQ(blake.Hand.Code, g->Weapons[2].Code);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+    }
 }
 
 TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) {
