@@ -340,6 +340,45 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
     }
 }
 
+// Dana, wounded, is shown by browsing and so becomes the battle's current
+// fighter. A wounded fighter does not act: a key meant for her passes the
+// turn on to Casey, the next able fighter, and is not carried out by Casey
+// instead.
+TEST_F(InfoBattleTest, AKeyForAWoundedFighterOnlyPassesTheTurnOn) {
+    const struct {
+        Qt::Key key;
+        const char* what;
+    } keys[] = {{Qt::Key_Right, "a step east"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Space, "Space"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        for (int16_t unit = 0; unit < 3; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        Able(0, 10, 10, "Avery");
+        UnitRec& dana = Able(1, 12, 10, "Dana");
+        dana.Health = 25;
+        dana.Status = StatusWounded;
+        UnitRec& casey = Able(2, 14, 10, "Casey");
+        g->CurUnit = 0;
+        HandItemSelect(*g);
+        ClickOn(OpenByKey().cmdNext);
+        ASSERT_EQ(g->CurUnit, 1);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+        ASSERT_EQ(g->CurUnit, 1);
+        const int logged = field.cmbLog->count();
+
+        KeyTo(&field, k.key);
+
+        EXPECT_EQ(SelectedSince(logged), Codes{"Casey"});
+        EXPECT_EQ(g->CurUnit, 2);
+        EXPECT_EQ(casey.Time, 100);
+        EXPECT_EQ(casey.CellX, 14);
+        EXPECT_EQ(dana.Time, 100);
+        EXPECT_EQ(dana.CellX, 12);
+        EXPECT_EQ(dana.Health, 25);
+    }
+}
+
 TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) {
     Able(0, 10, 10, "Avery");
     Able(1, 12, 10, "Blake").Inventory[0] = Item("m4", 30, 30);
