@@ -70,20 +70,26 @@ protected:
         g->Cells(11, 10).Tile = 20;
     }
 
-    // Opens the info window, clicks its slots in turn (something must then
-    // ride on the mouse) and chooses Exit on the battle window. True when
-    // the program ended.
-    bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
+    // Opens the info window, lets play use it and chooses Exit on the
+    // battle window. True when the program ended.
+    bool ExitAfter(const std::function<void(InfoWindow&)>& play) {
         field.show();
         MessageAnswerer answerer;
         return ProgramEnds([&] {
-            InfoWindow& w = OpenByKey();
-            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
-            ASSERT_NE(w.flgDrag, -1);
-            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
+            play(OpenByKey());
             field.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
             KeyTo(&field, Qt::Key_X, Qt::AltModifier);
+        });
+    }
+
+    // As ExitAfter, clicking the window's slots in turn; something must
+    // then ride on the mouse.
+    bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
+        return ExitAfter([&](InfoWindow& w) {
+            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
+            ASSERT_NE(w.flgDrag, -1);
+            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
         });
     }
 
@@ -149,6 +155,69 @@ TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
         EXPECT_EQ(stash, c.stash);
         EXPECT_EQ(g->Units[0].Inventory[7].Code, "med");
         EXPECT_EQ(g->Units[0].Inventory[SlotDrag].Code, "");
+    }
+}
+
+// On each of the three pages, the item in the first and in the last place
+// is taken out and exchanged for one of the fighter's, which is put in its
+// place; all by clicks, for the vehicle's stash and for the ground of the
+// fighter's cell. After Exit the stash file (or the cell) holds what the
+// pages were left holding, the items between them untouched, and the
+// fighter what it took; the ground's case leaves the stash file as it was.
+TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
+    const int places[] = {0, 9, 10, 19, 20, 29};
+    const int fighterSlots[] = {7, 8, 9, 22, 23, 24};  // pockets and spare slots
+    // Unloaded pistols, which never load into anything.
+    const char* const taken[] = {"m9", "glock17", "luger", "lahti", "fiveseven", "rhino"};
+    const char* const given[] = {"med", "pasgt", "mich", "mk6", "otv", "osprey"};
+    // Items lying next to the places, which stay where they are.
+    const std::map<int, std::string> between = {{1, "pasgtv"}, {8, "palice"}, {18, "pmolle"}, {28, "pbergen"}};
+    const std::map<int, std::string> stashBefore = {{3, "pasgtv"}, {29, "palice"}};
+
+    for (const bool vehicle : {true, false}) {
+        SCOPED_TRACE(vehicle ? "the vehicle's stash" : "the ground");
+        g->GameOver = false;
+        g->GroundPage = 0;
+        CheckedArray<ItemRec, GroundSlots> page{};
+        for (const auto& [place, code] : between) page[place] = Item(code);
+        for (int i = 0; i < 6; ++i) page[places[i]] = Item(taken[i], 0, 0);
+        for (int i = 0; i < GroundSlots; ++i) {
+            g->ApcStash[i] = stashBefore.count(i) ? Item(stashBefore.at(i)) : ItemRec{};
+            g->GroundItems(i, 10, 10) = ItemRec{};
+        }
+        if (vehicle) {
+            g->ApcStash = page;
+            VehicleEastOfTheFighter();
+        } else {
+            for (int i = 0; i < GroundSlots; ++i) g->GroundItems(i, 10, 10) = page[i];
+            g->Cells(11, 10).Kind = 0;
+        }
+        UnitRec& avery = Able(0, 10, 10, "Avery");
+        for (int i = 0; i < 6; ++i) avery.Inventory[fighterSlots[i]] = Item(given[i]);
+
+        EXPECT_TRUE(ExitAfter([&](InfoWindow& w) {
+            for (int i = 0; i < 6; ++i) {
+                const int slot = SlotGroundFirst + places[i];
+                ClickOn(w.cmdGndPage[places[i] / 10]);
+                ClickOn(w.imgInv[slot]);
+                ClickOn(w.imgInv[fighterSlots[i]]);
+                ClickOn(w.imgInv[slot]);
+                ASSERT_EQ(w.flgDrag, -1);
+            }
+        }));
+
+        CheckedArray<ItemRec, GroundSlots> left = page;
+        for (int i = 0; i < 6; ++i) {
+            left[places[i]] = Item(given[i]);
+            EXPECT_EQ(g->Units[0].Inventory[fighterSlots[i]], Item(taken[i], 0, 0)) << fighterSlots[i];
+        }
+        const auto written = WrittenStash();
+        for (int i = 0; i < GroundSlots; ++i) {
+            SCOPED_TRACE(i);
+            const ItemRec stashed = stashBefore.count(i) ? Item(stashBefore.at(i)) : ItemRec{};
+            EXPECT_EQ(written->ApcStash[i], vehicle ? left[i] : stashed);
+            if (!vehicle) EXPECT_EQ(g->GroundItems(i, 10, 10), left[i]);
+        }
     }
 }
 
