@@ -216,7 +216,9 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
             SCOPED_TRACE(i);
             const ItemRec stashed = stashBefore.count(i) ? Item(stashBefore.at(i)) : ItemRec{};
             EXPECT_EQ(written->ApcStash[i], vehicle ? left[i] : stashed);
-            if (!vehicle) EXPECT_EQ(g->GroundItems(i, 10, 10), left[i]);
+            if (!vehicle) {
+                EXPECT_EQ(g->GroundItems(i, 10, 10), left[i]);
+            }
         }
     }
 }
