@@ -235,6 +235,8 @@ void FieldWindow::ConnectHandlers() {
     connect(cmdHTTP, &QPushButton::clicked, this, [this] { cmdHTTP_Click(); });
     // A choice by the player; a choice from code runs the handler itself.
     connect(comboMode, &QComboBox::activated, this, [this] { comboMode_Click(); });
+    // A line the player picks from the log (list, keys or wheel) shows its start.
+    connect(cmbLog, &QComboBox::activated, this, [this] { ShowLogLineStart(); });
     connect(imgEnemyCount, &ImageControl::clicked, this, [this] { imgEnemyCount_Click(); });
     connect(picBarWeapon, &PictureBox::clicked, this, [this] { picBarWeapon_Click(); });
     connect(imgInv0, &ImageControl::clicked, this, [this] { imgInv_Click(); });
