@@ -207,12 +207,8 @@ static void Star(QPainter& p, QPointF c, double r, const QColor& colour) {
     p.drawPath(star);
 }
 
-// The insignia alone on a see-through ground: the info window shows it
-// over the end of the fighter's rank and name.
-QImage Chevron(int rank) {
-    QImage img = Clear(32, 32);
-    QPainter p(&img);
-    Smooth(p);
+// The insignia of a rank, drawn in a 32 x 32 design field.
+static void Insignia(QPainter& p, int rank) {
     const QColor gold(232, 196, 80), silver(214, 216, 222);
     // Enlisted: chevrons and rockers; warrant officers: broken bars;
     // officers: bars, leaves, the eagle, then stars.
@@ -274,6 +270,59 @@ QImage Chevron(int rank) {
             Star(p, {x, y}, 4.6, silver);
         }
     }
+}
+
+// Where the insignia may stand: the info window prints the rank text at
+// (240, 80) and the name after it and two blanks, in its 8 x 8 font with a
+// one-pixel shadow, each letter, digit or blank 10 pixels on from the last;
+// the insignia's picture lies at (264, 72). The free columns of the picture
+// between the two texts, keeping one clear column beside each.
+static QRectF InsigniaRoom(const QString& rankText) {
+    constexpr int TextX = 240, PictureX = 264, Advance = 10, Glyph = 8, Shadow = 1;
+    const int letters = int(rankText.size());
+    const int textEnd = TextX + Advance * (letters - 1) + Glyph + Shadow;  // first column after it
+    const int nameStart = TextX + Advance * (letters + 2);
+    const double left = std::max(0, textEnd + 1 - PictureX);
+    const double right = std::min(32, nameStart - 1 - PictureX);  // first column not free
+    return QRectF(left, 1, std::max(1.0, right - left), 30);
+}
+
+// The bounds of what an insignia covers, in design units, measured on a
+// drawing eight times as fine.
+static QRectF InsigniaInk(int rank) {
+    constexpr int Fine = 8;
+    QImage fine = Clear(32 * Fine, 32 * Fine);
+    QPainter p(&fine);
+    Smooth(p);
+    p.scale(Fine, Fine);
+    Insignia(p, rank);
+    p.end();
+    int left = fine.width(), top = fine.height(), right = -1, bottom = -1;
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            if (qAlpha(fine.pixel(x, y)) > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return QRectF(16, 16, 0, 0);
+    return QRectF(double(left) / Fine, double(top) / Fine, double(right + 1 - left) / Fine,
+                  double(bottom + 1 - top) / Fine);
+}
+
+// The insignia alone on a see-through ground, fitted between the rank
+// text and the name on the info window's page: never larger than drawn,
+// centred in the room between the two texts.
+QImage Chevron(int rank, const QString& rankText) {
+    const QRectF room = InsigniaRoom(rankText), ink = InsigniaInk(rank);
+    const double scale = std::min({1.0, room.width() / std::max(ink.width(), 1.0),
+                                   room.height() / std::max(ink.height(), 1.0)});
+    QImage img = Clear(32, 32);
+    QPainter p(&img);
+    Smooth(p);
+    p.translate(room.center());
+    p.scale(scale, scale);
+    p.translate(-ink.center());
+    Insignia(p, rank);
     return img;
 }
 

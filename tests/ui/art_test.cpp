@@ -303,6 +303,7 @@ TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
 #include "content/map_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
+#include "screen/font.h"
 
 namespace bv {
 namespace {
@@ -440,6 +441,40 @@ TEST(ArtFiles, EveryRifleHasAnOutlineOfItsOwn) {
             // A barrel a dozen pixels longer alone changes about 60.
             EXPECT_GE(differ, 120) << rifles[a].first << " and " << rifles[b].first;
         }
+}
+
+// On the info window's page the rank insignia stands between the rank
+// text and the name, touching neither, for every rank and whatever letter
+// the name starts with.
+TEST(ArtFiles, EveryRankInsigniaStandsClearOfTheRankAndTheName) {
+    auto g = ShippedGame();
+    const QRect page(0, 0, 360, 110);
+    const QImage plate = Sheet(art::InfoBackground).convertToFormat(QImage::Format_RGB32).copy(page);
+    for (const RankRec& rank : g->Ranks) {
+        SCOPED_TRACE(rank.Abbr);
+        // The rank text where the page prints it, then every letter in turn
+        // where the name starts.
+        QImage text = plate.copy();
+        PrintText(*g, rank.Abbr + "  ", 1, text, 240, 80);
+        const int nameX = g->TextX;
+        for (char c = 'A'; c <= 'Z'; ++c) PrintText(*g, std::string(1, c), 1, text, nameX, 80);
+        const QImage insignia = QImage(QString(BV_RUNTIME) + "pic/chevrons/" + Q(rank.Abbr).toLower() + ".gif")
+                                    .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(insignia.size(), QSize(32, 32));
+        int ink = 0, touching = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (qAlpha(insignia.pixel(x, y)) == 0) continue;
+                ++ink;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint at(264 + x + dx, 72 + y + dy);
+                        touching += text.pixel(at) != plate.pixel(at);
+                    }
+            }
+        EXPECT_GE(ink, 20);  // a real insignia, not a speck
+        EXPECT_EQ(touching, 0);
+    }
 }
 
 // Repeats of an award are worn as stars in a row on its ribbon: a bronze
