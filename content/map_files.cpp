@@ -1,6 +1,8 @@
 // The battlefield's three layer files and the terrain tables.
 #include "content/map_files.h"
 
+#include <vector>
+
 #include "content/shared.h"
 
 namespace bv {
@@ -54,21 +56,60 @@ const char* const TerrainNames[13] = {
     "trenches", "prickles", "ships", "various", "highways", "fence",
 };
 
-// Layer files: 46 lines of 76 characters, each line ended by CR LF.
-constexpr size_t LineLength = MapWidth + 2;
-constexpr size_t LayerSize = LineLength * MapHeight;
+// The tile columns of the terrain sheet; the trees row has a canopy for
+// its first 22 only, and no other tiles.
+constexpr int16_t LastTile = 31;
+constexpr int16_t LastTreesTile = 21;
+constexpr int16_t LastKind = 12;
+constexpr int16_t KindTrees = 2;
 
-std::string readLayer(const Game& g, const std::string& shown) {
+// A layer file: 46 lines of 76 characters, one per cell, whatever their
+// line ends (CR LF as the game's own files have them, LF alone as an
+// editor on Linux saves them); the last line may go without one.
+using Layer = std::vector<std::string>;
+
+Layer readLayer(const Game& g, const std::string& shown) {
     const std::string bytes = ReadRequiredDataFile(g, shown);
-    if (bytes.size() < LayerSize)
-        throw GameError(shown + " is too short: " + std::to_string(bytes.size()) + " of " +
-                        std::to_string(LayerSize) + " characters");
-    return bytes;
+    Layer lines;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (lines.size() == MapHeight)
+            throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
+        if (line.size() != MapWidth)
+            throw GameError(shown + " line " + std::to_string(lines.size() + 1) + " has " +
+                            std::to_string(line.size()) + " cells, needs " + std::to_string(MapWidth));
+        lines.push_back(std::move(line));
+    }
+    if (lines.size() < MapHeight)
+        throw GameError(shown + " has " + std::to_string(lines.size()) + " lines, needs " +
+                        std::to_string(MapHeight));
+    return lines;
 }
 
-int16_t cellValue(const std::string& layer, int x, int y) {
-    return static_cast<int16_t>(static_cast<unsigned char>(layer[static_cast<size_t>(y) * LineLength +
-                                                                  static_cast<size_t>(x)]) - 32);
+char cellCharacter(const Layer& layer, int x, int y) {
+    return layer[static_cast<size_t>(y)][static_cast<size_t>(x)];
+}
+
+int16_t cellValue(const Layer& layer, int x, int y) {
+    return static_cast<int16_t>(static_cast<unsigned char>(cellCharacter(layer, x, y)) - 32);
+}
+
+// Names the cell of a layer file in errors.
+std::string cellPlace(const std::string& shown, int x, int y) {
+    return shown + " line " + std::to_string(y + 1) + " column " + std::to_string(x + 1);
+}
+
+// A value a layer cannot hold, with the character that gave it.
+void checkCell(const Layer& layer, const std::string& shown, int x, int y, const char* what, int16_t last) {
+    const int16_t v = cellValue(layer, x, y);
+    if (v < 0 || v > last)
+        throw GameError(cellPlace(shown, x, y) + ": " + what + " " + std::to_string(v) + " is outside 0.." +
+                        std::to_string(last) + " (character '" +
+                        ShownText(std::string(1, cellCharacter(layer, x, y))) + "')");
 }
 
 void paintField(Game& g) {
@@ -88,20 +129,26 @@ void paintField(Game& g) {
 
 void LoadMap(Game& g, const std::string& mapName) {
     const std::string base = "map/" + mapName;
-    const std::string tiles = readLayer(g, base + "1.map");
-    const std::string kinds = readLayer(g, base + "2.map");
-    readLayer(g, base + "3.map");  // must be there; its values are replaced
+    const std::string tileFile = base + "1.map", kindFile = base + "2.map";
+    const Layer tiles = readLayer(g, tileFile);
+    const Layer kinds = readLayer(g, kindFile);
+    readLayer(g, base + "3.map");  // must be there and whole; its values are replaced
 
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
+            checkCell(tiles, tileFile, x, y, "tile", LastTile);
+            checkCell(kinds, kindFile, x, y, "kind", LastKind);
             int16_t t = cellValue(tiles, x, y);
             int16_t k = cellValue(kinds, x, y);
+            if (k == KindTrees && t > LastTreesTile)
+                throw GameError(cellPlace(tileFile, x, y) + ": tile " + std::to_string(t) +
+                                " is outside 0.." + std::to_string(LastTreesTile) +
+                                ", the tiles of trees (kind 2 in " + kindFile + ")");
             if (k == KindVarious && t == StartTile) {
                 t = 0;
                 k = KindSurface;
                 if (20 + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
-                    throw GameError(base + "1.map line " + std::to_string(y + 1) + " column " +
-                                    std::to_string(x + 1) + ": more than 41 start points");
+                    throw GameError(cellPlace(tileFile, x, y) + ": more than 41 start points");
                 ++g.BlockLast[BlockStartPoints];
                 g.StartPos[20 + g.BlockLast[BlockStartPoints]] = PosRec{static_cast<int16_t>(x),
                                                                        static_cast<int16_t>(y)};
