@@ -16,6 +16,7 @@
 #include "play_fixture.h"
 #include "screen/start.h"
 #include "shipped_battle.h"
+#include "tests/core/loader_files.h"
 
 namespace bv::testing {
 namespace {
@@ -31,53 +32,10 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The lines of a text file, each without its line end.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines) text += line + end;
-    return text;
-}
-
-// The number (from 1) of the catalogue line of `code`.
-int CatalogueLine(const std::string& catalogue, const std::string& code) {
-    const std::vector<std::string> lines = Lines(catalogue);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("\t" + code + "\t") != std::string::npos && lines[i][0] != '#')
-            return static_cast<int>(i + 1);
-    ADD_FAILURE() << code << " not in the catalogue";
-    return 0;
-}
-
-// The catalogue with field `field` of `code`'s line set to `value` (runs
-// of tabs written as one).
+// The catalogue with field `field` of `code`'s line set to `value`.
 std::string WithCatalogueField(const std::string& catalogue, const std::string& code, int field,
                                const std::string& value) {
-    std::vector<std::string> lines = Lines(catalogue);
-    std::string& line = lines[static_cast<size_t>(CatalogueLine(catalogue, code) - 1)];
-    std::vector<std::string> fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) break;
-        start = line.find_first_not_of('\t', tab);
-    }
-    fields[static_cast<size_t>(field)] = value;
-    line.clear();
-    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
-    return Joined(lines);
-}
-
-void PutInt16(std::string& bytes, size_t offset, int16_t v) {
-    bytes[offset] = static_cast<char>(static_cast<uint16_t>(v) & 0xff);
-    bytes[offset + 1] = static_cast<char>(static_cast<uint16_t>(v) >> 8);
+    return withCatalogueField(catalogue, catalogueLine(catalogue, code), field, value);
 }
 
 // Offsets in the stored squad: the first fighter's record and its fields.
@@ -147,12 +105,12 @@ std::vector<Damage> Damages() {
     const auto text = [](std::string s) { return [s](const StartFolder&) { return s; }; };
     return {
         // Numbers the rules' sums cannot take.
-        {"dat/save.dat", [](StartFolder&, std::string& b) { PutInt16(b, EnergyAt, 32767); },
+        {"dat/save.dat", [](StartFolder&, std::string& b) { putInt16(b, EnergyAt, 32767); },
          text("dat/save.dat fighter 1 (Dana Whitlock): energy 32767 is outside -32768..32639")},
         {"dat/weapons.dat",
          [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 6, "-32768"); },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(CatalogueLine(f.read("dat/weapons.dat"), "m9")) +
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
                     ": field 6 (time per use) -32768 is outside 0..32740";
          }},
         // Values that would only fail later, as a picture not found.
@@ -203,19 +161,19 @@ std::vector<Damage> Damages() {
              b.insert(at, std::string(64, '\t'));
          },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(CatalogueLine(f.read("dat/weapons.dat"), "hand")) +
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "hand")) +
                     ": field 2 (code) is empty: a run of more than 64 tabs before it leaves an empty field";
          }},
         {"dat/weapons.dat", [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 4, "\xe2\x80\x93" "5"); },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(CatalogueLine(f.read("dat/weapons.dat"), "m9")) +
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
                     ": field 4 is not a number: '\\xE2\\x80\\x935'";
          }},
         // Layer files as an editor on Linux saves them: the battle starts.
         {"map/491.map",
          [](StartFolder& f, std::string& b) {
-             for (const char* layer : {"map/492.map", "map/493.map"}) f.write(layer, Joined(Lines(f.read(layer)), "\n"));
-             b = Joined(Lines(b), "\n");
+             for (const char* layer : {"map/492.map", "map/493.map"}) f.write(layer, joinedLines(crlfLines(f.read(layer)), "\n"));
+             b = joinedLines(crlfLines(b), "\n");
          },
          nullptr},
     };
