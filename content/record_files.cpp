@@ -257,6 +257,8 @@ void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
     checkRange(u.Rank, 0, 23, "rank", where);
     if (!CountryListed(g, u.Country.str()))
         throw GameError(where + ": country '" + ShownText(u.Country.str()) + "' is not in dat/countries.dat");
+    // The portrait's number is written with two digits in its file name.
+    checkRange(u.FaceNumber, 0, 99, "portrait number", where);
     if (u.CellX >= MapWidth || u.CellY >= MapHeight)
         throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " + std::to_string(u.CellY) +
                         ") is off the field");
@@ -304,7 +306,7 @@ std::string writeTarget(const std::string& path, const std::string& shown) {
             throw GameError(shown + ": cannot be written: its link cannot be read: " +
                             std::strerror(n < 0 ? errno : ENAMETOOLONG));
         const std::string next(target, static_cast<size_t>(n));
-        at = next.front() == '/' ? next : folderOf(at) + next;
+        at = !next.empty() && next.front() == '/' ? next : folderOf(at) + next;
     }
 }
 

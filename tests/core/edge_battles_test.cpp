@@ -100,7 +100,7 @@ void WriteEdgeContent(Battle& b, const WeaponEdge& edge) {
     high.Stance = 3;
     high.Time = high.Health = high.Accuracy = 32767;
     high.Energy = 32639;
-    high.FaceNumber = 255;
+    high.FaceNumber = 99;
     for (uint8_t* a : {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
                        &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
                        &high.Rifles, &high.MachineGuns, &high.Explosives})

@@ -243,6 +243,8 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
          "dat/save.dat fighter 2 (Baker): country '\\x9F\\x01' is not in dat/countries.dat"},
         {[](UnitRec& u) { u.Country = "Ge"; },  // the start of a name is no code
          "dat/save.dat fighter 2 (Baker): country 'Ge' is not in dat/countries.dat"},
+        {[](UnitRec& u) { u.FaceNumber = 100; },
+         "dat/save.dat fighter 2 (Baker): portrait number 100 is outside 0..99"},
         {[](UnitRec& u) { u.CellX = 76; }, "dat/save.dat fighter 2 (Baker): cell (76, 34) is off the field"},
         {[](UnitRec& u) { u.CellY = 46; }, "dat/save.dat fighter 2 (Baker): cell (12, 46) is off the field"},
         {[](UnitRec& u) { u.Name = "B\xe4ker\x07"; },  // named as the message shows it
@@ -291,7 +293,7 @@ TEST_F(GameFixture, StoredFighterAtTheEdgesOfEveryRangeLoads) {
     high.Health = 32767;
     high.Energy = 32639;
     high.Accuracy = 32767;
-    high.FaceNumber = 255;
+    high.FaceNumber = 99;
     for (uint8_t* a : {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
                        &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
                        &high.Rifles, &high.MachineGuns, &high.Explosives})
