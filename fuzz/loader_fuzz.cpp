@@ -2,9 +2,9 @@
 // place of that file in a program folder that holds the shipped content,
 // and the file's loader reads it. A GameError is the loader's proper answer
 // to a broken file; any other exception, a crash or a sanitizer report is
-// a fault. The files a new game reads go on into the start of a battle, up
-// to the first fighter selected, so that every value a loader takes meets
-// the rules' sums. BV_FUZZ_FILE names the file this target feeds.
+// a fault. The stored squad goes on into the start of a battle, up to the
+// first fighter selected, so that every value its loader takes meets the
+// rules' sums. BV_FUZZ_FILE names the file this target feeds.
 #include <unistd.h>
 
 #include <cstdint>
@@ -51,7 +51,6 @@ void loadCatalogue(Game& g) {
         ItemFromWeapon(g, item, static_cast<int16_t>(i));
         ItemCategory(g, g.Weapons[i].Code);
     }
-    startBattle(g);
 }
 
 void loadCountries(Game& g) {
@@ -61,6 +60,11 @@ void loadCountries(Game& g) {
     CheckCatalogueCountries(g);
 }
 
+void loadMap(Game& g) {
+    g.BlockLast[BlockStartPoints] = -1;  // as a new game leaves it
+    LoadMap(g, "49");
+}
+
 void loadFacings(Game& g) {
     for (int facing = 0; facing < 8; ++facing) FacingName(g, facing);
 }
@@ -68,12 +72,13 @@ void loadFacings(Game& g) {
 const Loader Loaders[] = {
     {"dat/weapons.dat", loadCatalogue},
     {"dat/countries.dat", loadCountries},
-    {"map/491.map", startBattle},
-    {"map/492.map", startBattle},
-    {"map/493.map", startBattle},
-    {"map/49g.map", startBattle},
-    {"dat/save.dat", startBattle},
-    {"dat/apc.dat", startBattle},
+    {"map/491.map", loadMap},
+    {"map/492.map", loadMap},
+    {"map/493.map", loadMap},
+    {"map/49g.map", [](Game& g) { LoadGroundItems(g, "49", [](int, int) {}); }},
+    // A squad the loader refuses stops there, before the battle reads the rest.
+    {"dat/save.dat", [](Game& g) { LoadRoster(g); startBattle(g); }},
+    {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
     {"dat/ori.dat", loadFacings},
 };
 

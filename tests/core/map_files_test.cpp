@@ -86,7 +86,8 @@ TEST_F(MapTest, PassCodesOfEveryKindAndColumn) {
         "33333333333000000000000000000000",  // 12 fence
     };
     for (int kind = 0; kind < 13; ++kind)
-        for (int col = 0; col < static_cast<int>(std::strlen(expect[kind])); ++col) layers.set(col, kind, col, kind);
+        for (int col = 0; col < static_cast<int>(std::strlen(expect[kind])); ++col)
+            layers.set(col, kind, col, kind);
     load();
     for (int kind = 0; kind < 13; ++kind) {
         std::string got;
@@ -231,9 +232,11 @@ TEST_F(MapTest, LinesEndingInLfAloneReadTheSame) {
         return out;
     };
     const std::string tiles = layers.tiles, kinds = layers.kinds;
+    const std::string lfKinds = lfOnly(kinds);
     for (const auto& [what, tileFile, kindFile] :
-         {std::tuple{"LF", lfOnly(tiles), lfOnly(kinds)},
-          std::tuple{"no end after the last line", tiles.substr(0, tiles.size() - 2), lfOnly(kinds).substr(0, lfOnly(kinds).size() - 1)}}) {
+         {std::tuple{"LF", lfOnly(tiles), lfKinds},
+          std::tuple{"no end after the last line", tiles.substr(0, tiles.size() - 2),
+                     lfKinds.substr(0, lfKinds.size() - 1)}}) {
         SCOPED_TRACE(what);
         g->BlockLast[BlockStartPoints] = -1;
         layers.tiles = tileFile;
@@ -265,7 +268,8 @@ TEST_F(MapTest, LayerFilesOfTheWrongShapeNameTheFileAndTheLine) {
         {"map/491.map", "\n", "map/491.map line 1 has 0 cells, needs 76"},
         {"map/493.map", blank + row + "\r\n", "map/493.map has more than 46 lines"},
         {"map/493.map", blank + "\r\n", "map/493.map has more than 46 lines"},
-        {"map/491.map", lines(20) + row + "\r" + row + "\r\n" + lines(25), "map/491.map line 21 has 153 cells, needs 76"},
+        {"map/491.map", lines(20) + row + "\r" + row + "\r\n" + lines(25),  // a CR alone ends no line
+         "map/491.map line 21 has 153 cells, needs 76"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

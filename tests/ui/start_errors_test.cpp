@@ -164,7 +164,8 @@ std::vector<Damage> Damages() {
              return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "hand")) +
                     ": field 2 (code) is empty: a run of more than 64 tabs before it leaves an empty field";
          }},
-        {"dat/weapons.dat", [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 4, "\xe2\x80\x93" "5"); },
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 4, "\xe2\x80\x93" "5"); },
          [](const StartFolder& f) {
              return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
                     ": field 4 is not a number: '\\xE2\\x80\\x935'";
@@ -172,7 +173,8 @@ std::vector<Damage> Damages() {
         // Layer files as an editor on Linux saves them: the battle starts.
         {"map/491.map",
          [](StartFolder& f, std::string& b) {
-             for (const char* layer : {"map/492.map", "map/493.map"}) f.write(layer, joinedLines(crlfLines(f.read(layer)), "\n"));
+             for (const char* layer : {"map/492.map", "map/493.map"})
+                 f.write(layer, joinedLines(crlfLines(f.read(layer)), "\n"));
              b = joinedLines(crlfLines(b), "\n");
          },
          nullptr},
