@@ -1,8 +1,6 @@
 // The battlefield's three layer files and the terrain tables.
 #include "content/map_files.h"
 
-#include <vector>
-
 #include "content/shared.h"
 
 namespace bv {
@@ -65,51 +63,48 @@ constexpr int16_t KindTrees = 2;
 
 // A layer file: 46 lines of 76 characters, one per cell, whatever their
 // line ends (CR LF as the game's own files have them, LF alone as an
-// editor on Linux saves them); the last line may go without one.
-using Layer = std::vector<std::string>;
+// editor on Linux saves them); the last line may go without one. Read
+// into one character per cell, row after row.
+struct Layer {
+    std::string shown;  // the file, as errors name it
+    std::string cells;
+
+    char character(int x, int y) const { return cells[static_cast<size_t>(y * MapWidth + x)]; }
+    int16_t value(int x, int y) const {
+        return static_cast<int16_t>(static_cast<unsigned char>(character(x, y)) - 32);
+    }
+    // Names a cell in errors.
+    std::string place(int x, int y) const {
+        return shown + " line " + std::to_string(y + 1) + " column " + std::to_string(x + 1);
+    }
+    // A value the layer cannot hold, with the character that gave it.
+    [[noreturn]] void outside(int x, int y, const char* what, int16_t last) const {
+        throw GameError(place(x, y) + ": " + what + " " + std::to_string(value(x, y)) + " is outside 0.." +
+                        std::to_string(last) + " (character '" + ShownText(std::string(1, character(x, y))) +
+                        "')");
+    }
+};
 
 Layer readLayer(const Game& g, const std::string& shown) {
     const std::string bytes = ReadRequiredDataFile(g, shown);
-    Layer lines;
-    for (size_t start = 0; start < bytes.size();) {
+    Layer layer{shown, {}};
+    layer.cells.reserve(MapWidth * MapHeight);
+    int lines = 0;
+    for (size_t start = 0; start < bytes.size(); ++lines) {
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
+        size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        if (lines == MapHeight) throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
+        if (length != MapWidth)
+            throw GameError(shown + " line " + std::to_string(lines + 1) + " has " + std::to_string(length) +
+                            " cells, needs " + std::to_string(MapWidth));
+        layer.cells.append(bytes, start, length);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (lines.size() == MapHeight)
-            throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
-        if (line.size() != MapWidth)
-            throw GameError(shown + " line " + std::to_string(lines.size() + 1) + " has " +
-                            std::to_string(line.size()) + " cells, needs " + std::to_string(MapWidth));
-        lines.push_back(std::move(line));
     }
-    if (lines.size() < MapHeight)
-        throw GameError(shown + " has " + std::to_string(lines.size()) + " lines, needs " +
-                        std::to_string(MapHeight));
-    return lines;
-}
-
-char cellCharacter(const Layer& layer, int x, int y) {
-    return layer[static_cast<size_t>(y)][static_cast<size_t>(x)];
-}
-
-int16_t cellValue(const Layer& layer, int x, int y) {
-    return static_cast<int16_t>(static_cast<unsigned char>(cellCharacter(layer, x, y)) - 32);
-}
-
-// Names the cell of a layer file in errors.
-std::string cellPlace(const std::string& shown, int x, int y) {
-    return shown + " line " + std::to_string(y + 1) + " column " + std::to_string(x + 1);
-}
-
-// A value a layer cannot hold, with the character that gave it.
-void checkCell(const Layer& layer, const std::string& shown, int x, int y, const char* what, int16_t last) {
-    const int16_t v = cellValue(layer, x, y);
-    if (v < 0 || v > last)
-        throw GameError(cellPlace(shown, x, y) + ": " + what + " " + std::to_string(v) + " is outside 0.." +
-                        std::to_string(last) + " (character '" +
-                        ShownText(std::string(1, cellCharacter(layer, x, y))) + "')");
+    if (lines < MapHeight)
+        throw GameError(shown + " has " + std::to_string(lines) + " lines, needs " + std::to_string(MapHeight));
+    return layer;
 }
 
 void paintField(Game& g) {
@@ -129,26 +124,25 @@ void paintField(Game& g) {
 
 void LoadMap(Game& g, const std::string& mapName) {
     const std::string base = "map/" + mapName;
-    const std::string tileFile = base + "1.map", kindFile = base + "2.map";
-    const Layer tiles = readLayer(g, tileFile);
-    const Layer kinds = readLayer(g, kindFile);
+    const Layer tiles = readLayer(g, base + "1.map");
+    const Layer kinds = readLayer(g, base + "2.map");
     readLayer(g, base + "3.map");  // must be there and whole; its values are replaced
 
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
-            checkCell(tiles, tileFile, x, y, "tile", LastTile);
-            checkCell(kinds, kindFile, x, y, "kind", LastKind);
-            int16_t t = cellValue(tiles, x, y);
-            int16_t k = cellValue(kinds, x, y);
+            int16_t t = tiles.value(x, y);
+            int16_t k = kinds.value(x, y);
+            if (t < 0 || t > LastTile) tiles.outside(x, y, "tile", LastTile);
+            if (k < 0 || k > LastKind) kinds.outside(x, y, "kind", LastKind);
             if (k == KindTrees && t > LastTreesTile)
-                throw GameError(cellPlace(tileFile, x, y) + ": tile " + std::to_string(t) +
-                                " is outside 0.." + std::to_string(LastTreesTile) +
-                                ", the tiles of trees (kind 2 in " + kindFile + ")");
+                throw GameError(tiles.place(x, y) + ": tile " + std::to_string(t) + " is outside 0.." +
+                                std::to_string(LastTreesTile) + ", the tiles of trees (kind 2 in " + kinds.shown +
+                                ")");
             if (k == KindVarious && t == StartTile) {
                 t = 0;
                 k = KindSurface;
                 if (20 + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
-                    throw GameError(cellPlace(tileFile, x, y) + ": more than 41 start points");
+                    throw GameError(tiles.place(x, y) + ": more than 41 start points");
                 ++g.BlockLast[BlockStartPoints];
                 g.StartPos[20 + g.BlockLast[BlockStartPoints]] = PosRec{static_cast<int16_t>(x),
                                                                        static_cast<int16_t>(y)};

@@ -219,24 +219,23 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
     if (static_cast<size_t>(index) >= g.Weapons.size() || g.Weapons[static_cast<size_t>(index)].Code != item.Code)
         throw GameError(where + ": item '" + ShownText(item.Code) + "' is not in dat/weapons.dat");
     const WeaponRec& entry = g.Weapons[static_cast<size_t>(index)];
-    const std::string shown = where + ": '" + ShownText(item.Code) + "'";
+    const auto fail = [&](const std::string& what) {
+        throw GameError(where + ": '" + ShownText(item.Code) + "' " + what);
+    };
     // The back slot takes what carries the supply "pack", and shows the
     // grid of the pack's own code.
-    if (item.Supply == "pack" && entry.Supply != "pack")
-        throw GameError(shown + " carries the supply of a back pack but is none");
+    if (item.Supply == "pack" && entry.Supply != "pack") fail("carries the supply of a back pack but is none");
     // The capacity names the picture of a magazine gun or of ammunition,
     // and the grid of a back pack.
     const bool capacityNamed = entry.Class == "a" || entry.Class == "m" || entry.Supply == "pack";
     if (capacityNamed && !CapacityInPlay(g, index, item.Capacity))
-        throw GameError(shown + " has a capacity of " + std::to_string(item.Capacity) +
-                        ", a size no supply comes in");
+        fail("has a capacity of " + std::to_string(item.Capacity) + ", a size no supply comes in");
     if (item.Rounds > item.Capacity)
-        throw GameError(shown + " holds " + std::to_string(item.Rounds) + " rounds, more than its capacity of " +
-                        std::to_string(item.Capacity));
+        fail("holds " + std::to_string(item.Rounds) + " rounds, more than its capacity of " +
+             std::to_string(item.Capacity));
     if (item.Rounds2 > item.Capacity2)
-        throw GameError(shown + " holds " + std::to_string(item.Rounds2) +
-                        " rounds in its second load, more than its capacity of " +
-                        std::to_string(item.Capacity2));
+        fail("holds " + std::to_string(item.Rounds2) + " rounds in its second load, more than its capacity of " +
+             std::to_string(item.Capacity2));
 }
 
 void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {
