@@ -190,6 +190,7 @@ private:
     void FieldClick(int button, float x, float y);
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void WidenLogList(int row);
+    void ShowLogLineStart();
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
