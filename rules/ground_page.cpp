@@ -12,7 +12,8 @@ void SyncGround(Game& g, PageSource& page, bool load) {
         u.ApcAhead = FacingAPC(g, g.CurUnit) ? -1 : 0;
         page = {true, u.ApcAhead != 0, u.CellX, u.CellY};
         for (int i = 0; i < GroundSlots; ++i)
-            u.Inventory[SlotGroundFirst + i] = page.vehicle ? g.ApcStash[i] : g.GroundItems(i, page.x, page.y);
+            u.Inventory[SlotGroundFirst + i] =
+                page.vehicle ? g.ApcStash[i] : g.GroundItems(i, page.x, page.y);
         return;
     }
 

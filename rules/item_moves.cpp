@@ -25,7 +25,8 @@ MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
     const std::string sCat = ItemCategory(g, s.Code);
     const std::string dCat = ItemCategory(g, d.Code);
     if (mode != MoveMode::Exchange && dCat == "Weapon" && sup == "knife") mode = MoveMode::Exchange;
-    if (mode != MoveMode::Exchange && sCat == "Thing" && dCat == "Thing") mode = MoveMode::StackMerge;
+    if (mode != MoveMode::Exchange && sCat == "Thing" && dCat == "Thing")
+        mode = MoveMode::StackMerge;
     if (sCat == "Weapon") mode = MoveMode::Exchange;
     if (OneOf(sup, {"vest", "helmet", "pack", "med"})) mode = MoveMode::Exchange;
     if (mode == MoveMode::MagazineExchange && WeaponLookup(g, d.Code).Class == "w")
@@ -77,7 +78,8 @@ ClickResult TakeMagazine(Game& g, DragRec& drag, int16_t slot) {
     UnitRec& u = g.unit();
     ItemRec& gun = u.Inventory[slot];
     ItemRec& mag = u.Inventory[SlotDrag];
-    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != "m" || gun.Capacity == 0) return click;
+    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != "m" || gun.Capacity == 0)
+        return click;
     g.view->PlaySound(ReloadSound, 20);
     mag.IsLong = 0;
     mag.Code = gun.Supply;
