@@ -26,7 +26,8 @@ class QTimer;
 namespace bv {
 
 class InfoWindow : public QWidget {
-    // The drag under way; the window only shows it.
+    // The drag under way, as the item moves keep it; the window only shows
+    // it. First of all members: flgDrag below reads it.
     DragRec drag_;
 
 public:
@@ -87,7 +88,8 @@ public:
     PictureBox* picScript = nullptr;
     QTimer* timerArrow = nullptr;
 
-    // The slot the item on the mouse came from, -1 when nothing is dragged.
+    // The slot the item on the mouse came from, -1 when nothing is dragged:
+    // the drag record's, read only.
     const int16_t& flgDrag = drag_.flgDrag;
     // The chooser step held down: 0 none, 1/2 previous/next catalogue
     // entry, 3/4 previous/next quantity.
@@ -168,6 +170,7 @@ private:
     // Puts the item on the mouse down where it finds a place
     // (rules/item_moves.h), and shows where.
     void PutDownDraggedItem();
+    // Nothing on the mouse any more: the drag picture back at rest.
     void ParkDragPicture();
 
     Game& g;
