@@ -2,6 +2,7 @@
 // fourteen attributes with their value bars, the award ribbons, the hand
 // item's flag and the more-info text.
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -103,10 +104,13 @@ void InfoWindow::ShowPersonal() {
 
 // A bar value * 1.5 + 10 pixels long in 63 slices, pale yellow at the
 // right fading to near black at the left, with a dark rim and end caps.
-// A slice edge falls on the nearest whole pixel.
+// A slice edge falls on the nearest whole pixel. The bar stays under its
+// line's text: a value over 100 fills that column (the printed number
+// tells the value), never running into the ground page beside it.
 void InfoWindow::ValueBarDraw(int16_t value, int16_t y) {
+    constexpr int FullBarValue = 100;
     const int x0 = g.TextX + 1;
-    const double w = RoundHalfEven(value * 1.5 + 10);
+    const double w = RoundHalfEven(std::min<int>(value, FullBarValue) * 1.5 + 10);
     const double step = w / 63;
     int r = 255, gr = 255, b = 100;
     auto rim = [&] { return Rgb((255 - r) / 2, (255 - gr) / 2, b / 2); };

@@ -26,11 +26,14 @@ void FieldWindow::AddToLog(const std::string& text, int flag) {
     cmbLog->addItem(line);
     cmbLog->setCurrentIndex(cmbLog->count() - 1);
     cmbLog->setEditText(line);
-    // A line longer than the field shows its start.
-    cmbLog->lineEdit()->setCursorPosition(0);
+    ShowLogLineStart();
     bv::SetTag(cmbLog, "");
     WidenLogList(cmbLog->count() - 1);
 }
+
+// A line longer than the closed field shows its start. The field scrolls
+// to its cursor, which a line picked from the list leaves at the end.
+void FieldWindow::ShowLogLineStart() { cmbLog->lineEdit()->setCursorPosition(0); }
 
 // The open list shows every line whole: it is as wide as its longest line
 // (with room for the list's frame and scroll bar), but no wider than the

@@ -99,8 +99,9 @@ void FieldWindow::BuildControls() {
     imgMarkH->move(20, 0);
 
     picSlateL = Place(new PictureBox(w, "picSlateL", 0), 0, 10, 20, 470);
+    // The left strip takes no input: nothing listens to its mouse, and it
+    // keeps clicks from the field that lies under it.
     picSlateL->setPicture(WindowArt(art::SlateL, 20, 470));
-    picSlateL->setEnabled(false);
 
     picSlateR = Place(new PictureBox(w, "picSlateR", 0), 780, 2, 20, 470);
     picSlateR->setPicture(WindowArt(art::SlateR, 20, 470));
@@ -209,12 +210,14 @@ void FieldWindow::BuildControls() {
     picForest->hide();
     shpSelect = Place(new ShapeBox(area, "shpSelect", Rgb(255, 255, 128)), 8, 440, 20, 20);
     shpSelect->hide();
+    // The blast and the canopy take no input: the field under them takes
+    // the mouse. They stay enabled, as a disabled picture draws greyed.
     imgBlowup = Place(new ImageControl(area, "imgBlowup"), 680, 0, 60, 60);
     imgBlowup->hide();
-    imgBlowup->setEnabled(false);
+    imgBlowup->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgCover = Place(new ImageControl(area, "imgCover"), 660, 20, 20, 20);
     imgCover->hide();
-    imgCover->setEnabled(false);
+    imgCover->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void FieldWindow::ConnectHandlers() {
@@ -232,6 +235,8 @@ void FieldWindow::ConnectHandlers() {
     connect(cmdHTTP, &QPushButton::clicked, this, [this] { cmdHTTP_Click(); });
     // A choice by the player; a choice from code runs the handler itself.
     connect(comboMode, &QComboBox::activated, this, [this] { comboMode_Click(); });
+    // A line the player picks from the log (list, keys or wheel) shows its start.
+    connect(cmbLog, &QComboBox::activated, this, [this] { ShowLogLineStart(); });
     connect(imgEnemyCount, &ImageControl::clicked, this, [this] { imgEnemyCount_Click(); });
     connect(picBarWeapon, &PictureBox::clicked, this, [this] { picBarWeapon_Click(); });
     connect(imgInv0, &ImageControl::clicked, this, [this] { imgInv_Click(); });

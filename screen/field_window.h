@@ -201,6 +201,7 @@ private:
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void StopToggle();
     void WidenLogList(int row);
+    void ShowLogLineStart();
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);

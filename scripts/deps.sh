@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Brakvane needs to build, test and run, and
 # the German locale some tests read data files under.
-#   scripts/deps.sh          what scripts/play and scripts/test need
-#   scripts/deps.sh deep     also clang and its sanitizer and fuzzer runtimes
-#                            (scripts/deep-checks)
+#   scripts/deps.sh          what scripts/play needs to build the game
+#   scripts/deps.sh test     also GoogleTest, Google Benchmark, clang-format
+#                            and the German locale (scripts/test, .ci/run)
+#   scripts/deps.sh deep     all of that, and clang with its sanitizer and
+#                            fuzzer runtimes (scripts/deep-checks)
 # Runs apt-get update only when something is actually missing.
 set -euo pipefail
 
@@ -11,10 +13,13 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libopenal-dev libsndfile1-dev libgif-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core
 )
-if [ "${1:-}" = deep ]; then
+mode=${1:-}
+if [ "$mode" = test ] || [ "$mode" = deep ]; then
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales)
+fi
+if [ "$mode" = deep ]; then
   PACKAGES+=(clang libclang-rt-dev llvm)
 fi
 
@@ -34,6 +39,7 @@ fi
 
 # A player's locale may write a decimal comma: the tests read the data
 # files under de_DE.UTF-8 to prove it changes nothing.
+[ -n "$mode" ] || exit 0
 installed_locales=$(locale -a 2>/dev/null || true)
 if ! grep -qix 'de_DE\.utf-\?8' <<<"$installed_locales"; then
   $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8

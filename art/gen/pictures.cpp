@@ -207,12 +207,8 @@ static void Star(QPainter& p, QPointF c, double r, const QColor& colour) {
     p.drawPath(star);
 }
 
-// The insignia alone on a see-through ground: the info window shows it
-// over the end of the fighter's rank and name.
-QImage Chevron(int rank) {
-    QImage img = Clear(32, 32);
-    QPainter p(&img);
-    Smooth(p);
+// The insignia of a rank, drawn in a 32 x 32 design field.
+static void Insignia(QPainter& p, int rank) {
     const QColor gold(232, 196, 80), silver(214, 216, 222);
     // Enlisted: chevrons and rockers; warrant officers: broken bars;
     // officers: bars, leaves, the eagle, then stars.
@@ -274,6 +270,59 @@ QImage Chevron(int rank) {
             Star(p, {x, y}, 4.6, silver);
         }
     }
+}
+
+// Where the insignia may stand: the info window prints the rank text at
+// (240, 80) and the name after it and two blanks, in its 8 x 8 font with a
+// one-pixel shadow, each letter, digit or blank 10 pixels on from the last;
+// the insignia's picture lies at (264, 72). The free columns of the picture
+// between the two texts, keeping one clear column beside each.
+static QRectF InsigniaRoom(const QString& rankText) {
+    constexpr int TextX = 240, PictureX = 264, Advance = 10, Glyph = 8, Shadow = 1;
+    const int letters = int(rankText.size());
+    const int textEnd = TextX + Advance * (letters - 1) + Glyph + Shadow;  // first column after it
+    const int nameStart = TextX + Advance * (letters + 2);
+    const double left = std::max(0, textEnd + 1 - PictureX);
+    const double right = std::min(32, nameStart - 1 - PictureX);  // first column not free
+    return QRectF(left, 1, std::max(1.0, right - left), 30);
+}
+
+// The bounds of what an insignia covers, in design units, measured on a
+// drawing eight times as fine.
+static QRectF InsigniaInk(int rank) {
+    constexpr int Fine = 8;
+    QImage fine = Clear(32 * Fine, 32 * Fine);
+    QPainter p(&fine);
+    Smooth(p);
+    p.scale(Fine, Fine);
+    Insignia(p, rank);
+    p.end();
+    int left = fine.width(), top = fine.height(), right = -1, bottom = -1;
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            if (qAlpha(fine.pixel(x, y)) > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return QRectF(16, 16, 0, 0);
+    return QRectF(double(left) / Fine, double(top) / Fine, double(right + 1 - left) / Fine,
+                  double(bottom + 1 - top) / Fine);
+}
+
+// The insignia alone on a see-through ground, fitted between the rank
+// text and the name on the info window's page: never larger than drawn,
+// centred in the room between the two texts.
+QImage Chevron(int rank, const QString& rankText) {
+    const QRectF room = InsigniaRoom(rankText), ink = InsigniaInk(rank);
+    const double scale = std::min({1.0, room.width() / std::max(ink.width(), 1.0),
+                                   room.height() / std::max(ink.height(), 1.0)});
+    QImage img = Clear(32, 32);
+    QPainter p(&img);
+    Smooth(p);
+    p.translate(room.center());
+    p.scale(scale, scale);
+    p.translate(-ink.center());
+    Insignia(p, rank);
     return img;
 }
 
@@ -581,46 +630,38 @@ const QColor Steel(58, 60, 64), Dark(28, 28, 30), Wood(132, 88, 48), Olive(92, 1
 
 void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) {
     // Side view, muzzle to the right; `len` is the whole length in pixels.
+    // Any gun but a handgun that is drawn short, and a long launcher.
     const double x0 = 4;
     p.setPen(QPen(Dark, 1));
     const bool wooden = what == "rifle" || what == "sniper" || what == "bow" || what == "shotgun";
-    QColor body = wooden ? Wood : Steel;
     // Stock.
-    if (what != "pistol" && what != "revolver") {
-        p.setBrush(body);
-        p.drawPolygon(QPolygonF() << QPointF(x0, y + 2) << QPointF(x0 + len * 0.22, y)
-                                  << QPointF(x0 + len * 0.22, y + 7) << QPointF(x0, y + 11));
-    }
+    p.setBrush(wooden ? Wood : Steel);
+    p.drawPolygon(QPolygonF() << QPointF(x0, y + 2) << QPointF(x0 + len * 0.22, y)
+                              << QPointF(x0 + len * 0.22, y + 7) << QPointF(x0, y + 11));
     // Receiver and barrel.
     p.setBrush(Steel);
-    double rx = what == "pistol" || what == "revolver" ? x0 : x0 + len * 0.2;
-    double rlen = what == "pistol" || what == "revolver" ? len * 0.55 : len * 0.35;
+    const double rx = x0 + len * 0.2, rlen = len * 0.35;
     p.drawRect(QRectF(rx, y - 2, rlen, 8));
-    double barrel = what == "sniper" ? 2.5 : what == "shotgun" || what == "launcher" ? 4.5 : 3;
+    const double barrel = what == "sniper" ? 2.5 : what == "shotgun" || what == "launcher" ? 4.5 : 3;
     p.drawRect(QRectF(rx + rlen, y - 1, x0 + len - rx - rlen, barrel));
     // Grip and trigger guard.
     p.setBrush(Dark);
-    double gx = rx + (what == "pistol" || what == "revolver" ? rlen * 0.1 : rlen * 0.15);
+    const double gx = rx + rlen * 0.15;
     p.drawPolygon(QPolygonF() << QPointF(gx, y + 6) << QPointF(gx + 6, y + 6)
                               << QPointF(gx + 4, y + 16) << QPointF(gx - 2, y + 15));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(gx + 5, y + 5, 7, 7), 180 * 16, 180 * 16);
-    if (what == "revolver") {
-        p.setBrush(Shade(Steel, 1.3));
-        p.drawEllipse(QRectF(rx + rlen * 0.45, y - 1, 9, 7));
-    }
     // Magazine, drum or belt box.
     if (magazine) {
         p.setBrush(Shade(Steel, 0.8));
-        double mx = gx + 12;
-        if (what == "pistol") mx = gx + 1;
+        const double mx = gx + 12;
         if (what == "mg") p.drawRect(QRectF(mx, y + 6, 14, 12));
         else if (what == "smg" || what == "rifle")
             p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6)
                                       << QPointF(mx + 9, y + 18) << QPointF(mx + 3, y + 19));
         else if (what == "shotgun")
             p.drawRect(QRectF(rx + rlen, y + 3, len * 0.3, 3));  // tube under the barrel
-        else if (what != "pistol" && what != "revolver")
+        else
             p.drawRect(QRectF(mx, y + 6, 6, 10));
     }
     // Sights and extras.
@@ -636,6 +677,95 @@ void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) 
         p.drawRect(QRectF(rx, y - 4, len * 0.7, 10));
     }
     p.drawRect(QRectF(x0 + len - 3, y - 3, 2, 2));  // front sight
+}
+
+// A handgun in side view, muzzle to the right, in a short slot. Each
+// pistol model has a build of its own: the service pistol's open-topped
+// slide and hammer, the boxy polymer pistol, the toggle-locked pistol with
+// its thin barrel and raked grip, the hump-backed one, the slim one with
+// the long grip. A revolver shows its cylinder and fires from low down.
+void Handgun(QPainter& p, const QString& what, int model, double y) {
+    p.setPen(QPen(Dark, 1));
+    const auto grip = [&](double top, double front, double back, double bottom, double rake) {
+        p.setBrush(Dark);
+        p.drawPolygon(QPolygonF() << QPointF(back, y + top) << QPointF(front, y + top)
+                                  << QPointF(front - rake, y + bottom) << QPointF(back - rake, y + bottom));
+    };
+    const auto roundGuard = [&](double x) {
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x, y + 3, 9, 9), 180 * 16, 180 * 16);
+    };
+    const auto squareGuard = [&](double x) {
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF() << QPointF(x, y + 6) << QPointF(x, y + 10) << QPointF(x + 8, y + 10)
+                                   << QPointF(x + 9, y + 6));
+    };
+    if (what == "revolver") {
+        grip(7, 14, 7, 18, 3);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(6, y - 2, 16, 9));                        // frame
+        p.drawRect(QRectF(3.5, y - 4, 4, 4));                        // hammer spur
+        p.drawRect(QRectF(22, y + 3, 15, 4));                        // barrel, low
+        p.drawRect(QRectF(22, y - 1, 15, 4));                        // its shroud
+        p.setBrush(Shade(Steel, 1.3));
+        p.drawEllipse(QRectF(10, y - 4.5, 12, 13));                  // cylinder
+        roundGuard(13);
+        p.setBrush(Dark);
+        p.drawRect(QRectF(34, y - 3, 2, 2));
+        return;
+    }
+    switch (model % 5) {
+    case 0:  // open-topped slide, exposed hammer, straight grip
+        grip(5, 14, 6, 18, 1);
+        p.setBrush(Steel);
+        p.drawPolygon(QPolygonF() << QPointF(4, y - 2) << QPointF(22, y - 2) << QPointF(22, y + 1)
+                                  << QPointF(35, y + 1) << QPointF(35, y + 5) << QPointF(4, y + 5));
+        p.drawRect(QRectF(1.5, y - 4, 3, 4));
+        roundGuard(14);
+        p.setBrush(Dark);
+        p.drawRect(QRectF(32, y - 1, 2, 2));
+        break;
+    case 1:  // boxy slide on a frame, no hammer, raked grip, square guard
+        grip(5, 14, 6, 17, 4);
+        p.setBrush(Shade(Steel, 0.8));
+        p.drawRect(QRectF(4, y - 4, 27, 9));
+        p.drawRect(QRectF(14, y + 5, 17, 2));
+        squareGuard(14);
+        p.setBrush(Dark);
+        p.drawRect(QRectF(28, y - 6, 2, 2));
+        break;
+    case 2:  // toggle on top, thin long barrel, strongly raked grip
+        grip(4, 14, 7, 17, 6);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(6, y - 1, 14, 6));
+        p.drawRect(QRectF(20, y, 19, 2.5));
+        p.drawRoundedRect(QRectF(7, y - 4, 11, 3.5), 1.5, 1.5);  // the toggle
+        p.setBrush(Shade(Steel, 1.3));
+        p.drawEllipse(QPointF(7.5, y - 2.5), 2.2, 2.2);
+        roundGuard(14);
+        p.setBrush(Dark);
+        p.drawRect(QRectF(36, y - 2, 2, 2));
+        break;
+    case 3:  // hump-backed receiver, barrel with a sight block
+        grip(5, 15, 8, 18, 3);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(5, y - 1, 18, 7));
+        p.drawChord(QRectF(5, y - 7, 14, 12), 0, 180 * 16);
+        p.drawRect(QRectF(23, y, 14, 3.5));
+        p.drawRect(QRectF(33, y - 3, 4, 3));
+        roundGuard(15);
+        break;
+    default:  // slim slide, long straight grip, hooked square guard
+        grip(4, 14, 6, 20, 1);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(4, y - 1, 30, 5));
+        p.drawRect(QRectF(12, y + 4, 22, 3));
+        squareGuard(14);
+        p.drawLine(QPointF(23, y + 10), QPointF(25, y + 12));
+        p.setBrush(Dark);
+        p.drawRect(QRectF(31, y - 3, 2, 2));
+        break;
+    }
 }
 
 // How one model of long gun differs from the others of its kind.
@@ -665,18 +795,27 @@ GunLook LookOf(const QString& what, int model, const QString& under) {
     look.under = under;
     if (what == "sniper") look.top = 2;             // always a scope
     if (what == "mg" && look.top == 2) look.top = 1;  // a carry handle, never a scope
+    if (what == "mg" && look.stock == 3) look.stock = 1;  // no bullpup
     if (what == "shotgun") look.top = look.top == 2 ? 0 : look.top;
     return look;
 }
 
-// A long gun in side view, muzzle to the right, `len` pixels long.
+// A long gun in side view, muzzle to the right, `len` pixels long. Its
+// kind gives its build: a submachine gun is short with a tall, boxy
+// receiver and a cocking tube over its stub of a barrel; a sniper rifle
+// carries a long scope with wide lenses and a bolt knob; a machine gun a
+// heavy jacketed barrel, a raised feed cover and a bipod; a shotgun a
+// pump slide under its barrel; an air rifle a thin barrel over its air
+// cylinder and a ring sight. The model's look varies the rest.
 void LongGun(QPainter& p, const QString& what, double len, bool magazine, double y, const GunLook& look) {
     const double x0 = 4, end = x0 + len;
     const bool bullpup = look.stock == 3;
+    const bool compact = what == "smg";
     p.setPen(QPen(Dark, 1));
     // Receiver (a bullpup's body reaches back to the shoulder), grip.
-    const double rx = bullpup ? x0 : x0 + len * 0.2;
-    const double rlen = bullpup ? len * 0.5 : len * 0.35;
+    const double rx = bullpup ? x0 : x0 + len * (compact ? 0.26 : 0.2);
+    const double rlen = bullpup ? len * 0.5 : len * (compact ? 0.42 : 0.35);
+    const double rTop = compact ? y - 5 : y - 2, rHeight = compact ? 12 : 8;
     const double gx = bullpup ? x0 + len * 0.36 : rx + rlen * 0.15;
     const double mx = bullpup ? x0 + len * 0.18 : gx + 12;
     // Stock.
@@ -698,12 +837,13 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         p.drawRect(QRectF(x0, y - 2, 4, 12));  // the butt plate
     }
     p.setBrush(bullpup ? look.furniture : Steel);
-    p.drawRect(QRectF(rx, y - 2, rlen, 8));
+    p.drawRect(QRectF(rx, rTop, rlen, rHeight));
     const double barrelX = rx + rlen;
+    const double bore = what == "shotgun" || what == "mg" ? 4.5 : what == "sniper" || what == "airgun" ? 2 : 3;
     p.setBrush(Steel);
-    p.drawRect(QRectF(barrelX, y - 1, end - barrelX, what == "shotgun" ? 4.5 : what == "sniper" ? 2.5 : 3));
+    p.drawRect(QRectF(barrelX, y - 1, end - barrelX, bore));
     // Handguard over the barrel's first part.
-    const double guardLen = len * (bullpup ? 0.18 : 0.26);
+    const double guardLen = len * (bullpup ? 0.18 : compact ? 0.16 : 0.26);
     if (look.guard == 1) {
         p.setBrush(look.furniture);
         p.drawRoundedRect(QRectF(barrelX, y - 2, guardLen, 7), 3, 3);
@@ -712,6 +852,37 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         p.drawRect(QRectF(barrelX, y - 3, guardLen, 8));
         for (double x = barrelX + 2; x < barrelX + guardLen - 1; x += 3)
             p.drawLine(QPointF(x, y - 3), QPointF(x, y - 1));
+    }
+    // What the kind carries along its barrel.
+    if (compact) {
+        p.setBrush(Shade(Steel, 1.1));
+        p.drawRect(QRectF(barrelX - 2, y - 5, len * 0.22, 3));  // cocking tube
+    } else if (what == "mg") {
+        QPainterPath jacket;
+        jacket.addRect(QRectF(barrelX, y - 3, len * 0.3, 8));
+        for (double x = barrelX + 3; x < barrelX + len * 0.3 - 3; x += 5) jacket.addRect(QRectF(x, y - 1, 2.5, 3));
+        jacket.setFillRule(Qt::OddEvenFill);
+        p.setBrush(Shade(Steel, 0.85));
+        p.drawPath(jacket);
+        p.setBrush(Shade(Steel, 1.15));
+        p.drawRect(QRectF(rx + rlen * 0.15, y - 6, rlen * 0.7, 4));  // feed cover
+    } else if (what == "shotgun") {
+        p.setBrush(Shade(Steel, 0.8));
+        p.drawRect(QRectF(barrelX, y + 3, end - barrelX - len * 0.08, 3));  // the tube
+        p.setBrush(look.furniture);
+        const double pump = barrelX + len * 0.08;
+        p.drawRoundedRect(QRectF(pump, y + 1, len * 0.2, 7), 2, 2);
+        for (double x = pump + 3; x < pump + len * 0.2 - 2; x += 3)
+            p.drawLine(QPointF(x, y + 2), QPointF(x, y + 7));
+    } else if (what == "airgun") {
+        p.setBrush(Shade(Steel, 1.2));
+        p.drawRoundedRect(QRectF(barrelX + 1, y + 1.5, len * 0.3, 4.5), 2, 2);  // air cylinder
+        p.setBrush(Steel);
+        p.drawRect(QRectF(end - len * 0.12, y - 2, len * 0.12, 4));  // barrel sleeve
+        p.drawRect(QRectF(end - 5, y - 5, 4, 3));                    // tunnel front sight
+        p.setBrush(look.furniture);
+        p.drawPolygon(QPolygonF() << QPointF(x0, y + 9) << QPointF(x0 + 5, y + 10) << QPointF(x0 + 3, y + 17)
+                                  << QPointF(x0 - 1, y + 17));  // hooked butt plate
     }
     // Under the barrel: a grenade launcher or a second, shot barrel.
     if (look.under == "launcher") {
@@ -728,13 +899,12 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
                               << QPointF(gx - 2, y + 15));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(gx + 5, y + 5, 7, 7), 180 * 16, 180 * 16);
-    // Magazine, belt box or the tube under a shotgun's barrel.
-    if (magazine) {
+    // Magazine or belt box (a shotgun's load rides in its tube, an air
+    // rifle's in its cylinder).
+    if (magazine && what != "shotgun" && what != "airgun") {
         p.setBrush(Shade(Steel, 0.8));
         if (what == "mg") {
             p.drawRect(QRectF(mx, y + 6, 14, 12));
-        } else if (what == "shotgun") {
-            if (look.under.isEmpty()) p.drawRect(QRectF(barrelX, y + 3, len * 0.3, 3));
         } else if (look.magazine == 0) {
             p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6) << QPointF(mx + 11, y + 17)
                                       << QPointF(mx + 5, y + 19));
@@ -746,26 +916,45 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
     }
     // On top.
     p.setBrush(Shade(Steel, 1.15));
-    if (look.top == 1) {
+    if (what == "sniper") {
+        // A long scope with wide lenses at both ends, and the bolt's knob.
+        const double sx = rx + rlen * 0.05, slen = len * 0.36;
+        p.drawRect(QRectF(sx, y - 7, slen, 5));
+        p.drawRect(QRectF(sx - 2, y - 8, 5, 7));
+        p.drawRect(QRectF(sx + slen - 4, y - 8.5, 6, 8.5));
+        p.drawRect(QRectF(sx + slen * 0.3, y - 2, 3, 1));
+        p.drawRect(QRectF(sx + slen * 0.65, y - 2, 3, 1));
+        p.setPen(QPen(QColor(120, 170, 210), 1));
+        p.drawLine(QPointF(sx + slen + 2.5, y - 7.5), QPointF(sx + slen + 2.5, y - 1));  // the lens
+        p.setPen(QPen(Dark, 1));
+        p.drawLine(QPointF(rx + rlen * 0.8, y + 2), QPointF(rx + rlen * 0.86, y + 7));
+        p.setBrush(Dark);
+        p.drawEllipse(QPointF(rx + rlen * 0.87, y + 8), 2, 2);
+    } else if (look.top == 1) {
         QPainterPath handle;
-        handle.addRect(QRectF(rx + rlen * 0.2, y - 7, rlen * 0.6, 5));
-        handle.addRect(QRectF(rx + rlen * 0.2 + 2, y - 5, rlen * 0.6 - 4, 2));
+        handle.addRect(QRectF(rx + rlen * 0.2, rTop - 5, rlen * 0.6, 5));
+        handle.addRect(QRectF(rx + rlen * 0.2 + 2, rTop - 3, rlen * 0.6 - 4, 2));
         handle.setFillRule(Qt::OddEvenFill);
         p.drawPath(handle);
     } else if (look.top == 2) {
-        const double sx = rx + rlen * 0.1, slen = len * 0.3;
-        p.drawRect(QRectF(sx, y - 6, slen, 4));
-        p.drawRect(QRectF(sx - 1, y - 7, 4, 6));
-        p.drawRect(QRectF(sx + slen - 3, y - 7, 4, 6));
-        p.drawRect(QRectF(sx + slen * 0.4, y - 3, 3, 2));  // its mount
+        // A short sight tube on two rings.
+        const double sx = rx + rlen * 0.15, slen = len * 0.17;
+        p.drawRect(QRectF(sx, rTop - 5, slen, 4));
+        p.drawRect(QRectF(sx + 2, rTop - 1, 2, 1));
+        p.drawRect(QRectF(sx + slen - 4, rTop - 1, 2, 1));
         p.setPen(QPen(QColor(120, 170, 210), 1));
-        p.drawLine(QPointF(sx + slen + 0.5, y - 6), QPointF(sx + slen + 0.5, y - 2));  // the lens
+        p.drawLine(QPointF(sx + slen + 0.5, rTop - 5), QPointF(sx + slen + 0.5, rTop - 1));  // the lens
         p.setPen(QPen(Dark, 1));
     } else if (look.top == 3) {
-        p.drawRect(QRectF(rx + 2, y - 3, rlen - 4, 1));  // the rail
-        p.drawRect(QRectF(rx + rlen * 0.4, y - 7, 7, 5));
-    } else {
-        p.drawRect(QRectF(rx + rlen - 4, y - 4, 2, 2));  // rear sight
+        p.drawRect(QRectF(rx + 2, rTop - 1, rlen - 4, 1));  // the rail
+        p.drawRect(QRectF(rx + rlen * 0.4, rTop - 5, 7, 5));
+    } else if (what != "airgun") {
+        p.drawRect(QRectF(rx + rlen - 4, rTop - 2, 2, 2));  // rear sight
+    }
+    if (what == "airgun") {
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(rx + 4, rTop - 4), 2.5, 2.5);  // ring sight
+        p.drawRect(QRectF(rx + 3, rTop - 1.5, 2, 1.5));
     }
     p.setBrush(Dark);
     p.drawRect(QRectF(end - 3, y - 3, 2, 2));  // front sight
@@ -778,10 +967,20 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         p.drawLine(QPointF(end + 1, y - 2), QPointF(end + 1, y + 3));
     }
     if (what == "mg") {  // bipod
-        p.setPen(QPen(Dark, 1));
-        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.8, y + 14));
-        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.9, y + 14));
+        p.setPen(QPen(Dark, 2));
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.78, y + 17));
+        p.drawLine(QPointF(x0 + len * 0.85, y + 2), QPointF(x0 + len * 0.92, y + 17));
     }
+}
+
+// How long a long gun of a kind is drawn, from 4 pixels in: a
+// submachine gun well short of a carbine, a sniper rifle the longest; the
+// item's own seed picks a length within the kind's span.
+double LongGunLength(const QString& what, uint32_t seed) {
+    if (what == "smg") return 60 + Noise(seed) * 8;
+    if (what == "sniper") return 100 + Noise(seed) * 8;
+    if (what == "mg") return 96 + Noise(seed) * 12;
+    return 88 + Noise(seed) * 16;
 }
 
 void Label(QImage& img, const QString& text) {
@@ -806,16 +1005,17 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
     if (gun) {
         // Drawn a little squat, then stretched upright so the guns read
         // bold in their slots.
-        double len = isLong ? 92 + Noise(s) * 14 : 32;
         p.translate(0, 21);
         p.scale(1.0, 1.45);
         p.translate(0, -21);
-        const QString kind = what == "airgun" ? QString("rifle") : what;
-        const bool longGun = kind == "rifle" || kind == "sniper" || kind == "smg" || kind == "mg" || kind == "shotgun";
-        if (isLong && longGun)
-            LongGun(p, kind, len, capacity != 0, 15, LookOf(kind, model, under));
+        const bool longGun = what == "rifle" || what == "sniper" || what == "smg" || what == "mg" ||
+                             what == "shotgun" || what == "airgun";
+        if (what == "pistol" || what == "revolver")
+            Handgun(p, what, model, 13);
+        else if (isLong && longGun)
+            LongGun(p, what, LongGunLength(what, s), capacity != 0, 15, LookOf(what, model, under));
         else
-            Gun(p, kind, len, capacity != 0, isLong ? 15 : 13);
+            Gun(p, what, isLong ? LongGunLength(what, s) : 32, capacity != 0, isLong ? 15 : 13);
     } else if (what == "grenade" || what == "gren") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(Olive);

@@ -14,7 +14,8 @@ QImage StanceButton(int stance, bool on);  // 32 x 25; stance 4 is stop-for-fire
 QImage WeaponBar();                   // 117 x 42
 QImage DurabilityColour(int step);    // 3 x 40, step 0, 25, 50 or 75
 QImage EnemyCounter(int count);       // 25 x 19
-QImage Chevron(int rank);             // 32 x 32, rank 0..23
+// 32 x 32, rank 0..23; fitted between the rank text and the name.
+QImage Chevron(int rank, const QString& rankText);
 QImage AwardRibbon(int award, int count);  // 105 x 41
 QImage Flag(const QString& code);     // 18 x 12
 QImage Portrait(const QString& key);  // 140 x 140

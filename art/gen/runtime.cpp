@@ -67,7 +67,7 @@ void FixedPictures(const QString& pic) {
 void ContentPictures(const QString& folder, const QString& pic) {
     const ContentNames names = DeriveContentNames(folder);
     for (size_t r = 0; r < names.chevrons.size(); ++r)
-        Gif(pic + "chevrons/" + names.chevrons[r] + ".gif", Chevron(int(r)), true);
+        Gif(pic + "chevrons/" + names.chevrons[r] + ".gif", Chevron(int(r), names.chevrons[r]), true);
     for (const QString& code : names.flags) Gif(pic + "flags/" + code + ".gif", Flag(code));
     for (const QString& face : names.faces) Picture(pic + "faces/" + face, Portrait(face.section('.', 0, 0)));
     for (const InvPicture& item : names.items)

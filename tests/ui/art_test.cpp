@@ -303,6 +303,7 @@ TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
 #include "content/map_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
+#include "screen/font.h"
 
 namespace bv {
 namespace {
@@ -417,29 +418,102 @@ TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
     }
 }
 
-// Every rifle of the catalogue has an outline of its own: any two differ
-// in a good many pixels, not only in length or colour.
-TEST(ArtFiles, EveryRifleHasAnOutlineOfItsOwn) {
-    auto g = ShippedGame();
-    std::vector<std::pair<std::string, QImage>> rifles;
-    for (const WeaponRec& w : g->Weapons) {
-        if (w.Sound != "rifle" || w.IsLong != 1) continue;
-        // The gun without its magazine; one loaded round by round as it is.
+// The guns of the catalogue: every item that shoots, as its picture shows
+// it with nothing loaded (a magazine gun without its magazine).
+std::vector<std::pair<std::string, QImage>> GunPictures(const Game& g) {
+    static const std::set<std::string> shooting = {"pistol", "revolver", "smg",      "rifle", "sniper",
+                                                   "mg",     "shotgun",  "launcher", "airgun", "bow"};
+    std::vector<std::pair<std::string, QImage>> guns;
+    for (const WeaponRec& w : g.Weapons) {
+        if (!shooting.count(w.Sound) || (w.Class != "m" && w.Class != "w")) continue;
         const QString file = Q(w.Code) + (w.Class == "m" ? "0" : "") + ".gif";
-        const QImage img = QImage(QString(BV_RUNTIME) + "pic/inv/" + file).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(img.isNull()) << file.toStdString();
-        rifles.emplace_back(w.Code, img);
+        guns.emplace_back(w.Code, QImage(QString(BV_RUNTIME) + "pic/inv/" + file)
+                                      .convertToFormat(QImage::Format_ARGB32));
     }
-    ASSERT_GE(rifles.size(), 10u);
-    for (size_t a = 0; a < rifles.size(); ++a)
-        for (size_t b = a + 1; b < rifles.size(); ++b) {
-            int differ = 0;
-            for (int y = 0; y < 42; ++y)
-                for (int x = 0; x < 117; ++x)
-                    differ += (qAlpha(rifles[a].second.pixel(x, y)) > 0) != (qAlpha(rifles[b].second.pixel(x, y)) > 0);
-            // A barrel a dozen pixels longer alone changes about 60.
-            EXPECT_GE(differ, 120) << rifles[a].first << " and " << rifles[b].first;
+    return guns;
+}
+
+// How many pixels of a long slot are covered by one picture and not by
+// the other (a short picture lies at the slot's top-left corner).
+int OutlineDifference(const QImage& a, const QImage& b) {
+    const auto covered = [](const QImage& img, int x, int y) {
+        return x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 0;
+    };
+    int differ = 0;
+    for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 117; ++x) differ += covered(a, x, y) != covered(b, x, y);
+    return differ;
+}
+
+// Every gun of the catalogue has an outline of its own: even the closest
+// two differ in a good many pixels, not only in length or colour. And a
+// submachine gun reads as one: shorter than any rifle.
+TEST(ArtFiles, EveryGunHasAnOutlineOfItsOwn) {
+    auto g = ShippedGame();
+    const auto guns = GunPictures(*g);
+    ASSERT_GE(guns.size(), 40u);
+    for (const auto& [code, img] : guns) ASSERT_FALSE(img.isNull()) << code;
+    int closest = 42 * 117;
+    std::string closestPair;
+    for (size_t a = 0; a < guns.size(); ++a)
+        for (size_t b = a + 1; b < guns.size(); ++b) {
+            const int differ = OutlineDifference(guns[a].second, guns[b].second);
+            if (differ < closest) closest = differ, closestPair = guns[a].first + " and " + guns[b].first;
         }
+    // A barrel a dozen pixels longer alone changes about 60.
+    EXPECT_GE(closest, 120) << closestPair;
+
+    // The drawn length of a long gun: its rightmost covered column.
+    const auto length = [](const QImage& img) {
+        int right = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) > 0) right = std::max(right, x);
+        return right;
+    };
+    int longestSmg = 0, shortestRifle = 117;
+    for (size_t i = 0; i < guns.size(); ++i) {
+        const WeaponRec w = WeaponLookup(*g, guns[i].first);
+        if (w.IsLong != 1) continue;
+        if (w.Sound == "smg") longestSmg = std::max(longestSmg, length(guns[i].second));
+        if (w.Sound == "rifle") shortestRifle = std::min(shortestRifle, length(guns[i].second));
+    }
+    ASSERT_GT(longestSmg, 0);
+    EXPECT_LT(longestSmg + 15, shortestRifle);
+}
+
+// On the info window's page the rank insignia stands between the rank
+// text and the name, touching neither, for every rank and whatever letter
+// the name starts with.
+TEST(ArtFiles, EveryRankInsigniaStandsClearOfTheRankAndTheName) {
+    auto g = ShippedGame();
+    const QRect page(0, 0, 360, 110);
+    const QImage plate = Sheet(art::InfoBackground).convertToFormat(QImage::Format_RGB32).copy(page);
+    for (const RankRec& rank : g->Ranks) {
+        SCOPED_TRACE(rank.Abbr);
+        // The rank text where the page prints it, then every letter in turn
+        // where the name starts.
+        QImage text = plate.copy();
+        PrintText(*g, rank.Abbr + "  ", 1, text, 240, 80);
+        const int nameX = g->TextX;
+        for (char c = 'A'; c <= 'Z'; ++c) PrintText(*g, std::string(1, c), 1, text, nameX, 80);
+        const QImage insignia = QImage(QString(BV_RUNTIME) + "pic/chevrons/" + Q(rank.Abbr).toLower() + ".gif")
+                                    .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(insignia.size(), QSize(32, 32));
+        int ink = 0, touching = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (qAlpha(insignia.pixel(x, y)) == 0) continue;
+                ++ink;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint at(264 + x + dx, 72 + y + dy);
+                        touching += text.pixel(at) != plate.pixel(at);
+                    }
+            }
+        EXPECT_GE(ink, 20);  // a real insignia, not a speck
+        EXPECT_EQ(touching, 0);
+    }
 }
 
 // Repeats of an award are worn as stars in a row on its ribbon: a bronze

@@ -18,54 +18,54 @@ struct ControlRow {
     const char* container;  // "client" for the window itself
     int x, y, w, h;
     bool visible;
-    bool enabled;
+    bool clickThrough;  // a picture over the field: the field under it takes the mouse
 };
 
 const ControlRow kControls[] = {
-    {"area", "client", 20, 10, 1520, 920, true, true},
-    {"picSlateU", "client", 0, 0, 801, 10, true, true},
-    {"imgMarkH", "picSlateU", 20, 0, 20, 10, true, true},
+    {"area", "client", 20, 10, 1520, 920, true, false},
+    {"picSlateU", "client", 0, 0, 801, 10, true, false},
+    {"imgMarkH", "picSlateU", 20, 0, 20, 10, true, false},
     {"picSlateL", "client", 0, 10, 20, 470, true, false},
-    {"picSlateR", "client", 780, 2, 20, 470, true, true},
-    {"imgMarkV", "picSlateR", 0, 10, 10, 20, true, true},
-    {"VScrollArea", "picSlateR", 0, 288, 17, 177, true, true},
-    {"picSlateD", "client", 0, 470, 801, 200, true, true},
-    {"HScrollArea", "picSlateD", 568, 0, 209, 17, true, true},
-    {"cmbLog", "picSlateD", 16, 8, 425, 21, true, true},
-    {"imgEnemyCount", "picSlateD", 448, 8, 25, 19, false, true},
-    {"picAreaMap", "picSlateD", 16, 40, 152, 92, true, true},
-    {"picAreaMapUnit", "picAreaMap", 104, 8, 2, 2, true, true},
-    {"picAreaMapCover", "picAreaMap", 0, 0, 76, 46, false, true},
-    {"cmdHTTP", "picSlateD", 200, 56, 153, 25, true, true},
-    {"imgStance(0)", "picSlateD", 471, 48, 32, 25, true, true},
-    {"imgStance(1)", "picSlateD", 506, 48, 32, 25, true, true},
-    {"imgStance(2)", "picSlateD", 541, 48, 32, 25, true, true},
-    {"imgStance(3)", "picSlateD", 576, 48, 32, 25, true, true},
-    {"imgStop", "picSlateD", 616, 48, 32, 25, true, true},
-    {"imgBars", "picSlateD", 423, 75, 210, 31, true, true},
-    {"imgBar(0)", "picSlateD", 472, 77, 135, 3, true, true},
-    {"imgBar(1)", "picSlateD", 472, 85, 135, 3, true, true},
-    {"imgBar(2)", "picSlateD", 472, 93, 135, 3, true, true},
-    {"imgBar(3)", "picSlateD", 472, 101, 135, 3, true, true},
-    {"imgBar(4)", "picSlateD", 614, 76, 5, 6, true, true},
-    {"imgBar(8)", "picSlateD", 619, 84, 5, 6, true, true},
-    {"imgBar(15)", "picSlateD", 624, 100, 5, 6, true, true},
-    {"imgBarWunder", "picSlateD", 776, 31, 5, 42, true, true},
-    {"imgBarWcover", "picSlateD", 777, 32, 3, 40, true, true},
-    {"imgBarWcolor", "picSlateD", 780, 32, 3, 40, true, true},
-    {"picBarWeapon", "picSlateD", 656, 31, 117, 42, true, true},
-    {"imgFlag", "picBarWeapon", 96, 2, 18, 12, true, true},
-    {"imgInv(0)", "picBarWeapon", 0, 0, 117, 42, true, true},
-    {"comboMode", "picSlateD", 656, 80, 121, 21, true, true},
-    {"cmdNextTurn", "picSlateD", 656, 120, 123, 25, true, true},
-    {"picBuffer(0)", "picSlateD", 0, 0, 20, 20, false, true},
-    {"picBuffer(1)", "client", 0, 0, 20, 20, false, true},
-    {"picBuffer(39)", "client", 0, 0, 20, 20, false, true},
-    {"picAreaWhole", "client", 0, 376, 33, 9, false, true},
-    {"picForest", "area", 288, 24, 440, 40, false, true},
+    {"picSlateR", "client", 780, 2, 20, 470, true, false},
+    {"imgMarkV", "picSlateR", 0, 10, 10, 20, true, false},
+    {"VScrollArea", "picSlateR", 0, 288, 17, 177, true, false},
+    {"picSlateD", "client", 0, 470, 801, 200, true, false},
+    {"HScrollArea", "picSlateD", 568, 0, 209, 17, true, false},
+    {"cmbLog", "picSlateD", 16, 8, 425, 21, true, false},
+    {"imgEnemyCount", "picSlateD", 448, 8, 25, 19, false, false},
+    {"picAreaMap", "picSlateD", 16, 40, 152, 92, true, false},
+    {"picAreaMapUnit", "picAreaMap", 104, 8, 2, 2, true, false},
+    {"picAreaMapCover", "picAreaMap", 0, 0, 76, 46, false, false},
+    {"cmdHTTP", "picSlateD", 200, 56, 153, 25, true, false},
+    {"imgStance(0)", "picSlateD", 471, 48, 32, 25, true, false},
+    {"imgStance(1)", "picSlateD", 506, 48, 32, 25, true, false},
+    {"imgStance(2)", "picSlateD", 541, 48, 32, 25, true, false},
+    {"imgStance(3)", "picSlateD", 576, 48, 32, 25, true, false},
+    {"imgStop", "picSlateD", 616, 48, 32, 25, true, false},
+    {"imgBars", "picSlateD", 423, 75, 210, 31, true, false},
+    {"imgBar(0)", "picSlateD", 472, 77, 135, 3, true, false},
+    {"imgBar(1)", "picSlateD", 472, 85, 135, 3, true, false},
+    {"imgBar(2)", "picSlateD", 472, 93, 135, 3, true, false},
+    {"imgBar(3)", "picSlateD", 472, 101, 135, 3, true, false},
+    {"imgBar(4)", "picSlateD", 614, 76, 5, 6, true, false},
+    {"imgBar(8)", "picSlateD", 619, 84, 5, 6, true, false},
+    {"imgBar(15)", "picSlateD", 624, 100, 5, 6, true, false},
+    {"imgBarWunder", "picSlateD", 776, 31, 5, 42, true, false},
+    {"imgBarWcover", "picSlateD", 777, 32, 3, 40, true, false},
+    {"imgBarWcolor", "picSlateD", 780, 32, 3, 40, true, false},
+    {"picBarWeapon", "picSlateD", 656, 31, 117, 42, true, false},
+    {"imgFlag", "picBarWeapon", 96, 2, 18, 12, true, false},
+    {"imgInv(0)", "picBarWeapon", 0, 0, 117, 42, true, false},
+    {"comboMode", "picSlateD", 656, 80, 121, 21, true, false},
+    {"cmdNextTurn", "picSlateD", 656, 120, 123, 25, true, false},
+    {"picBuffer(0)", "picSlateD", 0, 0, 20, 20, false, false},
+    {"picBuffer(1)", "client", 0, 0, 20, 20, false, false},
+    {"picBuffer(39)", "client", 0, 0, 20, 20, false, false},
+    {"picAreaWhole", "client", 0, 376, 33, 9, false, false},
+    {"picForest", "area", 288, 24, 440, 40, false, false},
     {"shpSelect", "area", 8, 440, 20, 20, false, true},
-    {"imgBlowup", "area", 680, 0, 60, 60, false, false},
-    {"imgCover", "area", 660, 20, 20, 20, false, false},
+    {"imgBlowup", "area", 680, 0, 60, 60, false, true},
+    {"imgCover", "area", 660, 20, 20, 20, false, true},
 };
 
 TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace) {
@@ -76,7 +76,9 @@ TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace) {
         EXPECT_EQ(c->parentWidget()->objectName().toStdString(), row.container);
         EXPECT_EQ(c->geometry(), QRect(row.x, row.y, row.w, row.h));
         EXPECT_EQ(!c->isHidden(), row.visible);
-        EXPECT_EQ(c->isEnabled(), row.enabled);
+        // A picture that takes no input still shows in its own colours.
+        EXPECT_TRUE(c->isEnabled());
+        EXPECT_EQ(c->testAttribute(Qt::WA_TransparentForMouseEvents), row.clickThrough);
     }
 }
 

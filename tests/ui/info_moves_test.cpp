@@ -398,8 +398,8 @@ TEST_F(InfoTest, HoverLineShowsTheStartOfALongDescription) {
     start.setPalette(line->palette());
     start.resize(line->size());
     const int shown = line->fontMetrics().horizontalAdvance(text.left(10));
-    const auto left = [&](QWidget& w) {
-        return w.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, shown, w.height());
+    const auto left = [&](QWidget& field) {
+        return field.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, shown, field.height());
     };
     EXPECT_EQ(left(*line), left(start));
 }

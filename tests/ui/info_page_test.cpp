@@ -71,46 +71,52 @@ TEST_F(InfoTest, AttributeValuesEndInOneColumn) {
     EXPECT_EQ(GlyphCell(s, nameX, 80), Expected(*g, "A", nameX, 80));
 }
 
-TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCaps) {
+TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCapsAndStayInTheirColumn) {
     UnitRec& u = AddFighter(0, 10, 10, "Avery");
     struct Case {
+        uint8_t UnitRec::*field;
         int line;
         uint8_t value;
         int length;
     };
-    const Case cases[] = {{0, 0, 10}, {1, 100, 160}, {2, 255, 392}};
-    u.Vitality = cases[0].value;
-    u.Strength = cases[1].value;
-    u.Agility = cases[2].value;
+    // Over 100 a bar fills its column, 160 pixels, ending before the last
+    // digit of the value above it and far from the ground page at x 622.
+    const Case cases[] = {{&UnitRec::Vitality, 0, 0, 10},
+                          {&UnitRec::Strength, 1, 100, 160},
+                          {&UnitRec::Perception, 3, 150, 160},  // after a first look
+                          {&UnitRec::Agility, 2, 255, 160}};
+    for (const Case& c : cases) u.*c.field = c.value;
     InfoWindow& w = Open();
-    const QImage& s = w.surface();
+    const QImage s = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage background = WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
     const int x0 = 441;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.length);
+        SCOPED_TRACE(c.value);
         const int y = 135 + 20 * c.line;
         EXPECT_EQ(PixelAt(s, x0 - 1, y + 2), Rgb(126, 126, 0));  // left cap
         EXPECT_EQ(PixelAt(s, x0, y + 2), Rgb(7, 7, 0));          // darkest slice
         EXPECT_EQ(PixelAt(s, x0, y - 1), Rgb(124, 124, 0));      // its rim
         const int right = x0 + c.length;
-        if (right + 1 < 760) {
-            EXPECT_EQ(PixelAt(s, right + 1, y + 2), Rgb(0, 0, 50));  // right cap
-            EXPECT_EQ(PixelAt(s, right + 2, y + 2), PixelAt(background, right + 2, y + 2));
-            if (c.length >= 63) {  // slices at least a pixel wide
-                EXPECT_EQ(PixelAt(s, right, y + 2), Rgb(255, 255, 100));  // palest slice
-                EXPECT_EQ(PixelAt(s, right, y + 6), Rgb(0, 0, 50));       // its rim
-            }
-        } else {
-            EXPECT_EQ(PixelAt(s, 759, y + 2) >> 16 > 200, true);  // cut at the edge
+        EXPECT_EQ(PixelAt(s, right + 1, y + 2), Rgb(0, 0, 50));  // right cap
+        if (c.length >= 63) {  // slices at least a pixel wide
+            EXPECT_EQ(PixelAt(s, right, y + 2), Rgb(255, 255, 100));  // palest slice
+            EXPECT_EQ(PixelAt(s, right, y + 6), Rgb(0, 0, 50));       // its rim
         }
+        // Beyond the cap the window shows its own picture, to its right edge.
+        const QRect beyond(right + 2, y - 1, 760 - (right + 2), 8);
+        EXPECT_EQ(s.copy(beyond), background.copy(beyond));
         // Colour grows steadily lighter from left to right.
         int previous = -1;
-        for (int x = x0; x <= std::min(right, 759); ++x) {
+        for (int x = x0; x <= right; ++x) {
             const int red = PixelAt(s, x, y + 2) >> 16;
             EXPECT_GE(red, previous) << x;
             previous = red;
         }
     }
+    // The number still tells the value.
+    EXPECT_EQ(GlyphCell(s, 587, 180), Expected(*g, "1", 587, 180));
+    EXPECT_EQ(GlyphCell(s, 597, 180), Expected(*g, "5", 597, 180));
+    EXPECT_EQ(GlyphCell(s, 607, 180), Expected(*g, "0", 607, 180));
 }
 
 TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {

@@ -1,12 +1,86 @@
 // Overlays over the battlefield: the centring with its blink, the ruler
 // marks, the canopy overlay and the two animations.
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
+#include "info_input.h"
 #include "play_fixture.h"
+#include "platform/pictures.h"
 #include "screen/overlays.h"
 
 namespace bv::testing {
 namespace {
+
+// The battle window shown, with the real overlay pictures of the game in
+// place of the plain stand-ins: tree tops and blast frames see-through
+// around their shapes, target frames in many colours.
+class ShownOverlayTest : public PlayTest {
+protected:
+    ShownOverlayTest() {
+        namespace fs = std::filesystem;
+        for (const char* sub : {"pic/blowup", "pic/forest", "pic/target"})
+            fs::copy(std::string(BV_RUNTIME) + sub, base + sub,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        window.show();
+        for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
+            QApplication::processEvents();
+        window.area->surface().fill(QColor(90, 60, 30));
+        window.area->drawnOn(window.area->rect());
+        window.area->refresh();
+    }
+    ~ShownOverlayTest() override { window.hide(); }
+
+    // What the screen shows of rectangle r of the battlefield.
+    QImage Shown(const QRect& r) {
+        const QPoint at = window.area->mapTo(&window, r.topLeft());
+        return window.screen()->grabWindow(window.winId()).toImage()
+            .copy(QRect(at, r.size())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The picture file laid over rectangle r of the field as it is drawn:
+    // its own colours where it is solid, the field where it is see-through.
+    QImage Over(const QRect& r, const std::string& file) {
+        QImage expected = window.area->surface().copy(r).convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).drawImage(0, 0, LoadPicture(base, file));
+        return expected;
+    }
+};
+
+TEST_F(ShownOverlayTest, BlastAndTargetFramesShowInTheirOwnColours) {
+    std::vector<QImage> shown;
+    QRect frame(80, 80, 60, 60);  // a blast given (4, 4) covers the cells 4..6 x 4..6
+    g->onWait = [&](double) { shown.push_back(Shown(frame)); };
+    window.ShowBlowup(1, 4, 4);
+    ASSERT_EQ(shown.size(), 5u);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(shown[i - 1] == Over(frame, "pic/blowup/0" + std::to_string(i) + ".gif")) << i;
+
+    shown.clear();
+    frame = QRect(200, 60, 20, 20);
+    window.ShowTarget(1, 10, 3);
+    ASSERT_EQ(shown.size(), 15u);  // five frames, three times
+    for (int k = 0; k < 15; ++k)
+        EXPECT_TRUE(shown[k] == Over(frame, "pic/target/0" + std::to_string(k % 5 + 1) + ".gif")) << k;
+}
+
+TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndTakesNoClick) {
+    CellRec& trees = g->Cells(6, 5);
+    trees.Kind = 2;
+    trees.Tile = 7;
+    trees.PassCode = 2;  // walkable, blocks sight
+    Place(0, 5, 5);  // facing east
+    KeyTo(&window, Qt::Key_Right);
+    ASSERT_EQ(g->unit().CellX, 6);
+    ASSERT_FALSE(window.imgCover->isHidden());
+    const QRect cell(120, 100, 20, 20);
+    EXPECT_TRUE(Shown(cell) == Over(cell, "pic/forest/07.gif"));
+
+    // A click on the covered fighter reaches the battlefield under the tree top.
+    g->unit().Time = 2;  // it cannot act: the click hands on to the next one
+    ClickAt(window.area, cell.center());
+    EXPECT_EQ(g->CurUnit, 1);
+}
 
 TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
     struct Case { int px, py, h, v; };

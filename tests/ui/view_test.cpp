@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <dlfcn.h>
 #include <sndfile.h>
 
@@ -197,6 +199,45 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
         << list->window()->geometry().x() << "," << list->window()->width();
     EXPECT_TRUE(shownWhole(1));  // the lines that fit still show whole
     log->hidePopup();
+}
+
+// The closed log field shows the start of its line, whether the game has
+// just added it or the player picked it from the open list (here with the
+// keys of the list) or turned the wheel over it, again and again.
+TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
+    window.show();
+    QComboBox* log = window.cmbLog;
+    QAbstractItemView* list = log->view();
+    const auto field = [&] { return log->lineEdit()->grab().toImage(); };
+    const auto pick = [&](int row) {
+        Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, row == 0 ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible());
+        ASSERT_EQ(log->currentIndex(), row);
+    };
+    window.AddToLog("Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
+                    "dist: 12, angle: 150, stance: 100", 1);
+    const QImage start = field();
+    window.AddToLog("New turn for team #1", 1);
+    const QImage shortLine = field();
+    ASSERT_TRUE(start != shortLine);
+
+    pick(0);
+    EXPECT_TRUE(field() == start);
+    pick(0);  // the line already shown, picked again
+    EXPECT_TRUE(field() == start);
+    pick(1);
+    EXPECT_TRUE(field() == shortLine);
+
+    // A wheel turn over the closed field steps to the line before.
+    const QPointF mid(log->width() / 2.0, log->height() / 2.0);
+    QWheelEvent up(mid, log->mapToGlobal(mid), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(log, &up);
+    ASSERT_EQ(log->currentIndex(), 0);
+    EXPECT_TRUE(field() == start);
 }
 
 // A program folder with a few sound files.
