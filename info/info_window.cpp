@@ -304,7 +304,12 @@ void InfoWindow::GivePagesBack() {
     }
     // A hand changed here is the one the battle acts with: no shot from a
     // gun put down on the ground, no rounds from a magazine taken out.
-    if (g.CurUnit == owner_ && !(g.unit().Inventory[SlotHand] == handRead_)) HandToBattle();
+    // Taking it hands nothing over: the action is for the fighter the
+    // player sees.
+    if (g.CurUnit == owner_ && !(g.unit().Inventory[SlotHand] == handRead_)) {
+        HandOverHold hold(g);
+        HandToBattle();
+    }
 }
 
 void InfoWindow::TakePagesAgain() {

@@ -49,8 +49,8 @@ public:
     // Before it: the item on the mouse goes back where it was taken from,
     // the ground page goes back to the cell (or the vehicle) it was read
     // from, and when the window changed the right hand of the fighter the
-    // battle acts for, the battle takes that hand. The rules then find
-    // every item where it lies.
+    // battle acts for, the battle takes that hand, handing no turn over.
+    // The rules then find every item where it lies.
     void GivePagesBack();
     // After it: the window shows its fighter as the battle left it, the
     // ground page read again from where the fighter now stands, or it

@@ -217,7 +217,28 @@ void ShowStatus(Game& g, const std::string& mode) {
         u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
     }
     g.view->PanelRefresh(mode);
-    if (!g.GameOver && !g.HandOverHeld && g.unit().Time < 4) SelectNextUnit(g);
+    HandOverIfDue(g);
+}
+
+bool HandOverDue(const Game& g) {
+    const UnitRec& u = g.Units[g.CurUnit];
+    return u.Side <= 0 && u.Time < 4;
+}
+
+void HandOverIfDue(Game& g) {
+    if (!g.GameOver && !g.HandOverHeld && HandOverDue(g)) SelectNextUnit(g);
+}
+
+void PlayerAction(Game& g, const std::function<void()>& action) {
+    if (!HandOverDue(g)) {
+        action();
+        return;
+    }
+    {
+        HandOverHold hold(g);
+        action();
+    }
+    HandOverIfDue(g);
 }
 
 void AddTime(Game& g) {

@@ -3,6 +3,7 @@
 // that follows from health, and the fighter panel's hand-over.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/game.h"
@@ -23,6 +24,20 @@ void CheckStatus(Game& g);
 // the next fighter when a player fighter is left with less than 4 time.
 // CurUnit, and perhaps the whole turn, may have changed on return.
 void ShowStatus(Game& g, const std::string& mode);
+
+// Whether the current fighter's turn is to be handed over: a player
+// fighter with less than 4 time.
+bool HandOverDue(const Game& g);
+// The panel's hand-over: the next fighter is selected when it is due,
+// unless held or the battle is over.
+void HandOverIfDue(Game& g);
+
+// Runs one action the player asked for. A fighter whose hand-over is due
+// already (shown since it was browsed to, time or no time) carries the
+// action out itself or not at all: nothing in it hands over, and the
+// hand-over follows the action. Any other fighter acts as the rules say,
+// handing over wherever a payment leaves it short of time.
+void PlayerAction(Game& g, const std::function<void()>& action);
 
 // Helpers nothing in the game calls.
 void AddTime(Game& g);

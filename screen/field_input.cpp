@@ -67,6 +67,11 @@ KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+// Keys that a fighter carries out, or that end or pass its turn.
+bool ActsForTheFighter(KeyAction action) {
+    return action == KeyAction::Step || action == KeyAction::EndTurn || action == KeyAction::NextUnit;
+}
+
 std::string Number(int n) { return std::to_string(n); }
 
 bool IsVehicleCell(const CellRec& cell) {
@@ -78,7 +83,7 @@ bool IsVehicleCell(const CellRec& cell) {
 void RunAction(Game& g, const std::function<void()>& action) {
     BusyScope busy(g);
     if (InfoWindow* info = OpenedInfoWindow()) info->GivePagesBack();
-    action();
+    PlayerAction(g, action);
     if (InfoWindow* info = OpenedInfoWindow()) info->TakePagesAgain();
 }
 
@@ -141,6 +146,7 @@ void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
+    const SelectionWatch watch(g);
     if (g.unit().Status != StatusActive) SelectNextUnit(g);
     if (g.GameOver) return;
     if (g.WholeMapShown != 0) {
@@ -149,6 +155,10 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 
     const KeyCommand command = CommandOfKey(key, modifiers);
+    // The fighter the key was meant for could not act and has passed the
+    // turn on: its step, its end of turn or its Space is not carried out
+    // by the fighter selected instead.
+    if (watch.Moved() && ActsForTheFighter(command.action)) return;
     switch (command.action) {
     case KeyAction::Step: UnitStep(g, 1, command.direction); break;
     case KeyAction::Info: OpenInfoWindow(g); break;

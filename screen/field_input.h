@@ -22,7 +22,8 @@ void OpenInfoWindow(Game& g);
 // Runs an action the player started on the battle window, the game busy
 // meanwhile. An open personal info window gives its pages back first and
 // takes them again afterwards (or closes when its fighter died), so every
-// item lies in exactly one place while the rules act.
+// item lies in exactly one place while the rules act. The action is the
+// current fighter's, or nobody's (PlayerAction, rules/turns.h).
 void RunAction(Game& g, const std::function<void()>& action);
 
 }  // namespace bv

@@ -174,5 +174,42 @@ TEST(HandOver, AfterASquadFighterDiesTheListIsTheShootersAgain) {
     }
 }
 
+// A player action that pays 2 time twice. Ann with 5 time is left with 3
+// by the first payment: the turn passes to Bob inside it and Bob pays the
+// second, as any action goes on. Ann with 3 time, current although short
+// of time (shown since she was browsed to), acts herself or not at all:
+// she pays the first, cannot pay the second, and the turn passes to Bob
+// only after the action.
+TEST(HandOver, APlayerActionOfAFighterAlreadyShortOfTimeIsHersAlone) {
+    struct Case {
+        int16_t time;
+        int16_t annAfter, bobAfter;
+    };
+    const Case cases[] = {{5, 3, 98}, {3, 1, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        Battle b;
+        UnitRec& ann = b.fighter(0, "Ann", 0, 0);
+        ann.Time = c.time;
+        UnitRec& bob = b.fighter(1, "Bob", 1, 0);
+        b.fighter(20, "Zed", 40, 40);
+        b.select(0);
+        std::vector<int16_t> payers;
+
+        PlayerAction(b.g, [&] {
+            for (int i = 0; i < 2; ++i) {
+                payers.push_back(b.g.CurUnit);
+                Spend(b.g, 2, "time");
+            }
+        });
+
+        EXPECT_EQ(payers, (std::vector<int16_t>{0, int16_t(c.time == 5 ? 1 : 0)}));
+        EXPECT_EQ(ann.Time, c.annAfter);
+        EXPECT_EQ(bob.Time, c.bobAfter);
+        EXPECT_EQ(b.g.CurUnit, 1);
+        EXPECT_EQ(b.view.log, Lines{});
+    }
+}
+
 }  // namespace
 }  // namespace bv::test

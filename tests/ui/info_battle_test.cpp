@@ -2,10 +2,12 @@
 // deaths, turns and the end of the battle leave every item in one place,
 // and the player's clicks and keys reach what they point at.
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "content/record_files.h"
@@ -18,6 +20,8 @@
 
 namespace bv::testing {
 namespace {
+
+using Codes = std::vector<std::string>;
 
 class InfoBattleTest : public InfoTest {
 protected:
@@ -66,20 +70,26 @@ protected:
         g->Cells(11, 10).Tile = 20;
     }
 
-    // Opens the info window, clicks its slots in turn (something must then
-    // ride on the mouse) and chooses Exit on the battle window. True when
-    // the program ended.
-    bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
+    // Opens the info window, lets play use it and chooses Exit on the
+    // battle window. True when the program ended.
+    bool ExitAfter(const std::function<void(InfoWindow&)>& play) {
         field.show();
         MessageAnswerer answerer;
         return ProgramEnds([&] {
-            InfoWindow& w = OpenByKey();
-            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
-            ASSERT_NE(w.flgDrag, -1);
-            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
+            play(OpenByKey());
             field.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
             KeyTo(&field, Qt::Key_X, Qt::AltModifier);
+        });
+    }
+
+    // As ExitAfter, clicking the window's slots in turn; something must
+    // then ride on the mouse.
+    bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
+        return ExitAfter([&](InfoWindow& w) {
+            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
+            ASSERT_NE(w.flgDrag, -1);
+            ASSERT_FALSE(Slot(SlotDrag).Code.empty());
         });
     }
 
@@ -92,10 +102,24 @@ protected:
         return written;
     }
 
+    // The fighters the battle selected from log line from on, in order.
+    Codes SelectedSince(int from) const {
+        const std::string head = "Selected ", tail = " [active]";
+        Codes names;
+        for (int i = from; i < field.cmbLog->count(); ++i) {
+            const std::string line = field.cmbLog->itemText(i).toStdString();
+            if (line.size() <= head.size() + tail.size() || line.rfind(head, 0) != 0 ||
+                line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+                continue;
+            // Each selection writes its line twice.
+            const std::string name = line.substr(head.size(), line.size() - head.size() - tail.size());
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+        return names;
+    }
+
     FieldWindow field{*g};
 };
-
-using Codes = std::vector<std::string>;
 
 TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
     struct Case {
@@ -131,6 +155,71 @@ TEST_F(InfoBattleTest, ExitWithAnItemOnTheMouseEndsTheProgramAndKeepsTheItem) {
         EXPECT_EQ(stash, c.stash);
         EXPECT_EQ(g->Units[0].Inventory[7].Code, "med");
         EXPECT_EQ(g->Units[0].Inventory[SlotDrag].Code, "");
+    }
+}
+
+// On each of the three pages, the item in the first and in the last place
+// is taken out and exchanged for one of the fighter's, which is put in its
+// place; all by clicks, for the vehicle's stash and for the ground of the
+// fighter's cell. After Exit the stash file (or the cell) holds what the
+// pages were left holding, the items between them untouched, and the
+// fighter what it took; the ground's case leaves the stash file as it was.
+TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
+    const int places[] = {0, 9, 10, 19, 20, 29};
+    const int fighterSlots[] = {7, 8, 9, 22, 23, 24};  // pockets and spare slots
+    // Unloaded pistols, which never load into anything.
+    const char* const taken[] = {"m9", "glock17", "luger", "lahti", "fiveseven", "rhino"};
+    const char* const given[] = {"med", "pasgt", "mich", "mk6", "otv", "osprey"};
+    // Items lying next to the places, which stay where they are.
+    const std::map<int, std::string> between = {{1, "pasgtv"}, {8, "palice"}, {18, "pmolle"}, {28, "pbergen"}};
+    const std::map<int, std::string> stashBefore = {{3, "pasgtv"}, {29, "palice"}};
+
+    for (const bool vehicle : {true, false}) {
+        SCOPED_TRACE(vehicle ? "the vehicle's stash" : "the ground");
+        g->GameOver = false;
+        g->GroundPage = 0;
+        CheckedArray<ItemRec, GroundSlots> page{};
+        for (const auto& [place, code] : between) page[place] = Item(code);
+        for (int i = 0; i < 6; ++i) page[places[i]] = Item(taken[i], 0, 0);
+        for (int i = 0; i < GroundSlots; ++i) {
+            g->ApcStash[i] = stashBefore.count(i) ? Item(stashBefore.at(i)) : ItemRec{};
+            g->GroundItems(i, 10, 10) = ItemRec{};
+        }
+        if (vehicle) {
+            g->ApcStash = page;
+            VehicleEastOfTheFighter();
+        } else {
+            for (int i = 0; i < GroundSlots; ++i) g->GroundItems(i, 10, 10) = page[i];
+            g->Cells(11, 10).Kind = 0;
+        }
+        UnitRec& avery = Able(0, 10, 10, "Avery");
+        for (int i = 0; i < 6; ++i) avery.Inventory[fighterSlots[i]] = Item(given[i]);
+
+        EXPECT_TRUE(ExitAfter([&](InfoWindow& w) {
+            for (int i = 0; i < 6; ++i) {
+                const int slot = SlotGroundFirst + places[i];
+                ClickOn(w.cmdGndPage[places[i] / 10]);
+                ClickOn(w.imgInv[slot]);
+                ClickOn(w.imgInv[fighterSlots[i]]);
+                ClickOn(w.imgInv[slot]);
+                ASSERT_EQ(w.flgDrag, -1);
+            }
+        }));
+
+        CheckedArray<ItemRec, GroundSlots> left = page;
+        for (int i = 0; i < 6; ++i) {
+            left[places[i]] = Item(given[i]);
+            EXPECT_EQ(g->Units[0].Inventory[fighterSlots[i]], Item(taken[i], 0, 0)) << fighterSlots[i];
+        }
+        const auto written = WrittenStash();
+        for (int i = 0; i < GroundSlots; ++i) {
+            SCOPED_TRACE(i);
+            const ItemRec stashed = stashBefore.count(i) ? Item(stashBefore.at(i)) : ItemRec{};
+            EXPECT_EQ(written->ApcStash[i], vehicle ? left[i] : stashed);
+            if (!vehicle) {
+                EXPECT_EQ(g->GroundItems(i, 10, 10), left[i]);
+            }
+        }
     }
 }
 
@@ -258,6 +347,107 @@ TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     EXPECT_EQ(g->Units[0].Inventory[0].Rounds, 0);
     EXPECT_EQ(g->Units[0].Inventory[7].Rounds, 30);
     EXPECT_EQ(g->Units[0].AmmoRounds, 0);
+}
+
+// Avery is current, Blake has no time left, Casey holds an M4 with 30
+// rounds. The player browses from Avery to Blake in the info window,
+// changes Blake's hand with the chooser and then acts on the battle window.
+// What the player does there is Blake's to do or nobody's: Blake cannot
+// pay, so nothing is done, Casey's time, rounds and cell stay as they were,
+// and the turn then moves on from Blake as after any action of a fighter
+// without time.
+TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Codes selected;  // the fighters selected from the action on
+    };
+    const Case cases[] = {
+        {"a right click east of the squad",
+         [&] { ClickAt(field.area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); },
+         {"Casey"}},
+        {"a step east", [&] { KeyTo(&field, Qt::Key_Right); }, {"Casey"}},
+        // Blake's turn ends: the next fighter after Blake is Casey.
+        {"Esc", [&] { KeyTo(&field, Qt::Key_Escape); }, {"Casey"}},
+        // The team's turn ends and the next one starts from Avery.
+        {"the End Turn button", [&] { ClickOn(field.cmdNextTurn); }, {"Avery"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int16_t unit = 0; unit < 3; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        Able(0, 10, 10, "Avery");
+        UnitRec& blake = Able(1, 12, 10, "Blake");
+        blake.Time = 0;
+        blake.Inventory[SlotHand] = ItemRec{};
+        UnitRec& casey = Able(2, 14, 10, "Casey");
+        casey.Inventory[SlotHand] = Item("m4", 30, 30);
+        g->CurUnit = 0;
+        g->CatalogIndex = 1;
+        HandItemSelect(*g);
+
+        InfoWindow& avery = OpenByKey();
+        ClickOn(avery.cmdNext);
+        InfoWindow* window = OpenedInfoWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Owner(), 1);
+        ASSERT_EQ(g->CurUnit, 1);
+        KeyTo(window, Qt::Key_Down);
+        ASSERT_EQ(blake.Inventory[SlotHand].Code, g->Weapons[2].Code);
+        const int logged = field.cmbLog->count();
+
+        c.act();
+
+        EXPECT_EQ(SelectedSince(logged), c.selected);
+        EXPECT_EQ(g->unit().Name, c.selected.back());
+        EXPECT_EQ(casey.Time, 100);
+        EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
+        EXPECT_EQ(casey.CellX, 14);
+        EXPECT_EQ(blake.CellX, 12);
+        // The battle took the hand the window gave Blake.
+        EXPECT_EQ(blake.Hand.Code, g->Weapons[2].Code);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+    }
+}
+
+// Dana, wounded, is shown by browsing and so becomes the battle's current
+// fighter. A wounded fighter does not act: a key meant for her passes the
+// turn on to Casey, the next able fighter, and is not carried out by Casey
+// instead.
+TEST_F(InfoBattleTest, AKeyForAWoundedFighterOnlyPassesTheTurnOn) {
+    const struct {
+        Qt::Key key;
+        const char* what;
+    } keys[] = {{Qt::Key_Right, "a step east"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Space, "Space"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        for (int16_t unit = 0; unit < 3; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        Able(0, 10, 10, "Avery");
+        UnitRec& dana = Able(1, 12, 10, "Dana");
+        dana.Health = 25;
+        dana.Status = StatusWounded;
+        UnitRec& casey = Able(2, 14, 10, "Casey");
+        g->CurUnit = 0;
+        HandItemSelect(*g);
+        ClickOn(OpenByKey().cmdNext);
+        ASSERT_EQ(g->CurUnit, 1);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+        ASSERT_EQ(g->CurUnit, 1);
+        const int logged = field.cmbLog->count();
+
+        KeyTo(&field, k.key);
+
+        EXPECT_EQ(SelectedSince(logged), Codes{"Casey"});
+        EXPECT_EQ(g->CurUnit, 2);
+        EXPECT_EQ(casey.Time, 100);
+        EXPECT_EQ(casey.CellX, 14);
+        EXPECT_EQ(dana.Time, 100);
+        EXPECT_EQ(dana.CellX, 12);
+        EXPECT_EQ(dana.Health, 25);
+    }
 }
 
 TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) {

@@ -1,7 +1,9 @@
 // The fighter panel: bars and figures, the accuracy figure, the durability
 // column; and the inventory slot pictures of the weapon bar.
+#include "art/sheet_names.h"
 #include "play_fixture.h"
 #include "rules/turns.h"
+#include "screen/depot.h"
 #include "screen/inv_slots.h"
 #include "screen/panel.h"
 
@@ -34,6 +36,35 @@ TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
         SCOPED_TRACE(c.nr);
         BarDigits(window, c.line, c.nr);
         ExpectDigits(window, c.line, c.a, c.b, c.c);
+    }
+}
+
+// Each bar's figure, drawn by a full refresh of the panel, against the
+// digit strip's own pixels: the digit d of bar b is the 5 x 6 rectangle at
+// column d, row b of the 50 x 24 strip. No digit of these figures lies on
+// the diagonal, where a cut with row and column swapped would look right.
+TEST_F(PlayTest, EachBarsDigitsAreCutFromItsRowOfTheStrip) {
+    const QImage strip = WindowArt(art::Digits, 50, 24).convertToFormat(QImage::Format_RGB32);
+    UnitRec& u = g->unit();
+    u.Time = 123;
+    u.Energy = 45;
+    u.Health = 67;
+    u.Marksmanship = 50;  // walking, stop for fire: accuracy 50
+    ShowStatus(*g, "");
+    const struct {
+        int bar;
+        int digits[3];
+    } figures[] = {{0, {1, 2, 3}}, {1, {0, 4, 5}}, {2, {0, 6, 7}}, {3, {0, 5, 0}}};
+    for (const auto& f : figures) {
+        for (int k = 0; k < 3; ++k) {
+            const int d = f.digits[k];
+            SCOPED_TRACE("bar " + std::to_string(f.bar) + ", digit " + std::to_string(d));
+            const QImage expected = strip.copy(d * 5, f.bar * 6, 5, 6);
+            // The rows differ, so a digit from the wrong row shows.
+            ASSERT_NE(expected, strip.copy(d * 5, (f.bar + 1) % 4 * 6, 5, 6));
+            const QImage shown = window.imgBar[f.bar * 3 + 4 + k]->picture().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(shown, expected);
+        }
     }
 }
 

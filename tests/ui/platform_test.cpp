@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/raster.h"
@@ -236,6 +237,42 @@ TEST(Controls, PictureClipCutsCellsRowByRow) {
     EXPECT_EQ(PixelAt(clip.cell(11), 0, 0), 0xffffff);
     EXPECT_EQ(PixelAt(clip.cell(1), 0, 0), 0);
     EXPECT_TRUE(clip.cell(40).isNull());
+}
+
+// Every pixel of the strip tells where it lies, so a cell shows which
+// rectangle it was cut from. Cells off the diagonal, whose row and column
+// differ, give a swapped row and column away; the second grid, with more
+// rows than columns and cells wider than high, gives away a cell size or a
+// count taken for the other.
+TEST(Controls, PictureClipCutsEachCellFromItsOwnRowAndColumn) {
+    auto where = [](int x, int y) { return Rgb(x, y, 0x5a); };
+    struct Cell {
+        int index, row, column;
+    };
+    struct Grid {
+        int width, height, rows, columns;
+        std::vector<Cell> cells;
+    };
+    const Grid grids[] = {
+        {50, 24, 4, 10, {{3, 0, 3}, {12, 1, 2}, {21, 2, 1}, {27, 2, 7}, {30, 3, 0}, {39, 3, 9}}},
+        {36, 15, 5, 3, {{2, 0, 2}, {3, 1, 0}, {7, 2, 1}, {12, 4, 0}, {14, 4, 2}}},
+    };
+    for (const Grid& grid : grids) {
+        QImage strip = MakeSurface(grid.width, grid.height, 0);
+        for (int y = 0; y < grid.height; ++y)
+            for (int x = 0; x < grid.width; ++x) SetPixelAt(strip, x, y, where(x, y));
+        const PictureClip clip(strip, grid.rows, grid.columns);
+        const int w = grid.width / grid.columns, h = grid.height / grid.rows;
+        for (const Cell& c : grid.cells) {
+            SCOPED_TRACE(std::to_string(grid.rows) + " x " + std::to_string(grid.columns) + ", cell " +
+                         std::to_string(c.index));
+            const QImage cell = clip.cell(c.index);
+            ASSERT_EQ(cell.size(), QSize(w, h));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(PixelAt(cell, x, y), where(c.column * w + x, c.row * h + y)) << x << "," << y;
+        }
+    }
 }
 
 TEST(Events, SelectingAListEntryFromCodeRunsTheClickEveryTime) {

@@ -359,13 +359,14 @@ TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
     EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
     EXPECT_EQ(g->unit().Accuracy, 50);
     EXPECT_EQ(g->unit().Time, 92);
-    // Short of time: nothing changes.
+    // Short of time: nothing changes, and the turn then moves on to Bo.
     g->unit().Time = 3;
     g->CurUnit = 0;
-    g->Units[1].Time = 0;
     window.imgStop_Click();
     EXPECT_EQ(Tag(window.imgStop), "off");
     EXPECT_EQ(g->Units[0].Time, 3);
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(g->Units[1].Time, 100);
 }
 
 TEST_F(PlayTest, StanceButtonsPassTheirIndex) {
