@@ -191,6 +191,28 @@ std::optional<double> parseDecimal(const std::string& text) {
     return negative ? -v : v;
 }
 
+// The numbers of a weapon entry the rules compute with, and the values the
+// rules can take without a result leaving its 16 bits.
+struct NumberField {
+    int field;
+    const char* name;
+    int lo, hi;
+};
+
+// A hit draws its damage from 0 to the power, one more than the power
+// being the draw's 16-bit span.
+const NumberField PowerField{4, "power", 0, 32766};
+const NumberField AccuracyField{5, "accuracy", 0, 32767};
+// A negative cost would pay time back with every use, without end. The
+// computer's fighter keeps the cost and up to 12 for a change of stance
+// back from a time that its reload may have taken down to -16.
+const NumberField TimeCostField{6, "time per use", 0, 32740};
+// A shot's horizon is the range times 20 pixels.
+const NumberField RangeField{7, "range", 0, 1638};
+const NumberField DurabilityField{8, "durability", -32768, 32767};
+// An item built from the entry keeps it in a byte.
+const NumberField LongField{15, "long-item flag", 0, 255};
+
 // Reads the catalogue one kept line at a time, naming the line in errors.
 class CatalogueLine {
 public:
@@ -202,6 +224,12 @@ public:
 
     const std::string& text(int field) const { return fields_[static_cast<size_t>(field)]; }
 
+    // A text the entry cannot do without.
+    const std::string& filledText(int field, const char* name) const {
+        if (text(field).empty()) failEmpty(std::to_string(field) + " (" + name + ")");
+        return text(field);
+    }
+
     // "0" stands for an empty text.
     std::string optionalText(int field) const {
         return text(field) == "0" ? std::string() : text(field);
@@ -209,9 +237,18 @@ public:
 
     int16_t number(int field) const {
         const std::string& t = text(field);
+        if (t.empty()) failEmpty(std::to_string(field));
         std::optional<double> v = parseDecimal(t);
         if (!v) fail("field " + std::to_string(field) + " is not a number: '" + ShownText(t) + "'");
         return ToInt16(*v, where() + ": field " + std::to_string(field) + " ('" + ShownText(t) + "')");
+    }
+
+    int16_t number(const NumberField& f) const {
+        const int16_t v = number(f.field);
+        if (v < f.lo || v > f.hi)
+            fail("field " + std::to_string(f.field) + " (" + f.name + ") " + std::to_string(v) +
+                 " is outside " + std::to_string(f.lo) + ".." + std::to_string(f.hi));
+        return v;
     }
 
     // Seven digits, one count per fire mode.
@@ -232,6 +269,11 @@ public:
 private:
     std::string where() const { return std::string(CatalogueFile) + " line " + std::to_string(number_); }
     [[noreturn]] void fail(const std::string& what) const { throw GameError(where() + ": " + what); }
+    // A field can only be empty where more than 64 tabs in a row stand
+    // between two others: they fold into two separators, not one.
+    [[noreturn]] void failEmpty(const std::string& field) const {
+        fail("field " + field + " is empty: a run of more than 64 tabs before it leaves an empty field");
+    }
 
     int number_;
     std::vector<std::string> fields_;
@@ -239,15 +281,15 @@ private:
 
 WeaponRec readEntry(const CatalogueLine& line) {
     WeaponRec w;
-    w.Class = line.text(1);
-    w.Code = line.text(2);
+    w.Class = line.filledText(1, "class");
+    w.Code = line.filledText(2, "code");
     if (w.Class == "m" || w.Class == "w") {
         w.Sound = line.optionalText(3);
-        w.Power = line.number(4);
-        w.Accuracy = line.number(5);
-        w.TimeCost = line.number(6);
-        w.Range = line.number(7);
-        w.Durability = line.number(8);
+        w.Power = line.number(PowerField);
+        w.Accuracy = line.number(AccuracyField);
+        w.TimeCost = line.number(TimeCostField);
+        w.Range = line.number(RangeField);
+        w.Durability = line.number(DurabilityField);
         line.number(9);
         line.modes(10, w.Modes);
     }
@@ -255,7 +297,7 @@ WeaponRec readEntry(const CatalogueLine& line) {
     w.Supply2 = line.optionalText(12);
     line.number(13);
     line.number(14);
-    w.IsLong = line.number(15);
+    w.IsLong = line.number(LongField);
     line.number(16);
     w.Country = line.text(17) == "0" ? "void" : line.text(17);
     w.Model = line.optionalText(18);
@@ -310,6 +352,23 @@ void LoadWeapons(Game& g) {
     g.Weapons = std::move(weapons);
 }
 
+void CheckCatalogueCountries(const Game& g) {
+    for (const WeaponRec& w : g.Weapons)
+        if (w.Country != "void" && !CountryListed(g, w.Country))
+            throw GameError(std::string(CatalogueFile) + " entry '" + ShownText(w.Code) + "': country '" +
+                            ShownText(w.Country) + "' is not in dat/countries.dat");
+}
+
+bool CapacityInPlay(const Game& g, int16_t index, int capacity) {
+    if (capacity == 0) return true;
+    for (const SupplyRec& s : g.Supplies)
+        for (int16_t size : s.Sizes)
+            if (size == capacity) return true;
+    ItemRec fresh;
+    ItemFromWeapon(g, fresh, index);
+    return fresh.Capacity == capacity;
+}
+
 WeaponRec WeaponLookup(const Game& g, const std::string& code) {
     for (const WeaponRec& w : g.Weapons)
         if (w.Code == code) return w;
@@ -338,10 +397,6 @@ void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {
     if (index < 0 || static_cast<size_t>(index) >= g.Weapons.size())
         throwIndexError("catalogue", index, static_cast<long>(g.Weapons.size()));
     const WeaponRec& w = g.Weapons[static_cast<size_t>(index)];
-    if (w.IsLong < 0 || w.IsLong > 255)
-        throw GameError("catalogue entry '" + w.Code + "': long-item flag " +
-                        std::to_string(w.IsLong) + " does not fit a byte");
-
     item.Code = w.Code;
     item.IsLong = static_cast<uint8_t>(w.IsLong);
     item.Supply = w.Supply;

@@ -13,6 +13,15 @@ void InitTables(Game& g);
 // Reads dat/weapons.dat into g.Weapons. Throws GameError on a bad file.
 void LoadWeapons(Game& g);
 
+// Every entry's maker is "void" or a country of dat/countries.dat, whose
+// flag the weapon bar shows. Throws GameError naming the entry otherwise.
+// Runs once the countries are read.
+void CheckCatalogueCountries(const Game& g);
+// Whether an item of catalogue entry `index` can come to hold `capacity`
+// in play: none, any size of any supply (the hand-item chooser sets one
+// whatever item is in the hand) or the load a new item of it starts with.
+bool CapacityInPlay(const Game& g, int16_t index, int capacity);
+
 // First catalogue entry with this code, or the empty entry.
 WeaponRec WeaponLookup(const Game& g, const std::string& code);
 // Index of the first entry with this code, or 0.

@@ -54,21 +54,57 @@ const char* const TerrainNames[13] = {
     "trenches", "prickles", "ships", "various", "highways", "fence",
 };
 
-// Layer files: 46 lines of 76 characters, each line ended by CR LF.
-constexpr size_t LineLength = MapWidth + 2;
-constexpr size_t LayerSize = LineLength * MapHeight;
+// The tile columns of the terrain sheet; the trees row has a canopy for
+// its first 22 only, and no other tiles.
+constexpr int16_t LastTile = 31;
+constexpr int16_t LastTreesTile = 21;
+constexpr int16_t LastKind = 12;
+constexpr int16_t KindTrees = 2;
 
-std::string readLayer(const Game& g, const std::string& shown) {
+// A layer file: 46 lines of 76 characters, one per cell, whatever their
+// line ends (CR LF as the game's own files have them, LF alone as an
+// editor on Linux saves them); the last line may go without one. Read
+// into one character per cell, row after row.
+struct Layer {
+    std::string shown;  // the file, as errors name it
+    std::string cells;
+
+    char character(int x, int y) const { return cells[static_cast<size_t>(y * MapWidth + x)]; }
+    int16_t value(int x, int y) const {
+        return static_cast<int16_t>(static_cast<unsigned char>(character(x, y)) - 32);
+    }
+    // Names a cell in errors.
+    std::string place(int x, int y) const {
+        return shown + " line " + std::to_string(y + 1) + " column " + std::to_string(x + 1);
+    }
+    // A value the layer cannot hold, with the character that gave it.
+    [[noreturn]] void outside(int x, int y, const char* what, int16_t last) const {
+        throw GameError(place(x, y) + ": " + what + " " + std::to_string(value(x, y)) + " is outside 0.." +
+                        std::to_string(last) + " (character '" + ShownText(std::string(1, character(x, y))) +
+                        "')");
+    }
+};
+
+Layer readLayer(const Game& g, const std::string& shown) {
     const std::string bytes = ReadRequiredDataFile(g, shown);
-    if (bytes.size() < LayerSize)
-        throw GameError(shown + " is too short: " + std::to_string(bytes.size()) + " of " +
-                        std::to_string(LayerSize) + " characters");
-    return bytes;
-}
-
-int16_t cellValue(const std::string& layer, int x, int y) {
-    return static_cast<int16_t>(static_cast<unsigned char>(layer[static_cast<size_t>(y) * LineLength +
-                                                                  static_cast<size_t>(x)]) - 32);
+    Layer layer{shown, {}};
+    layer.cells.reserve(MapWidth * MapHeight);
+    int lines = 0;
+    for (size_t start = 0; start < bytes.size(); ++lines) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        if (lines == MapHeight) throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
+        if (length != MapWidth)
+            throw GameError(shown + " line " + std::to_string(lines + 1) + " has " + std::to_string(length) +
+                            " cells, needs " + std::to_string(MapWidth));
+        layer.cells.append(bytes, start, length);
+        start = end + 1;
+    }
+    if (lines < MapHeight)
+        throw GameError(shown + " has " + std::to_string(lines) + " lines, needs " + std::to_string(MapHeight));
+    return layer;
 }
 
 void paintField(Game& g) {
@@ -88,20 +124,25 @@ void paintField(Game& g) {
 
 void LoadMap(Game& g, const std::string& mapName) {
     const std::string base = "map/" + mapName;
-    const std::string tiles = readLayer(g, base + "1.map");
-    const std::string kinds = readLayer(g, base + "2.map");
-    readLayer(g, base + "3.map");  // must be there; its values are replaced
+    const Layer tiles = readLayer(g, base + "1.map");
+    const Layer kinds = readLayer(g, base + "2.map");
+    readLayer(g, base + "3.map");  // must be there and whole; its values are replaced
 
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
-            int16_t t = cellValue(tiles, x, y);
-            int16_t k = cellValue(kinds, x, y);
+            int16_t t = tiles.value(x, y);
+            int16_t k = kinds.value(x, y);
+            if (t < 0 || t > LastTile) tiles.outside(x, y, "tile", LastTile);
+            if (k < 0 || k > LastKind) kinds.outside(x, y, "kind", LastKind);
+            if (k == KindTrees && t > LastTreesTile)
+                throw GameError(tiles.place(x, y) + ": tile " + std::to_string(t) + " is outside 0.." +
+                                std::to_string(LastTreesTile) + ", the tiles of trees (kind 2 in " + kinds.shown +
+                                ")");
             if (k == KindVarious && t == StartTile) {
                 t = 0;
                 k = KindSurface;
                 if (20 + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
-                    throw GameError(base + "1.map line " + std::to_string(y + 1) + " column " +
-                                    std::to_string(x + 1) + ": more than 41 start points");
+                    throw GameError(tiles.place(x, y) + ": more than 41 start points");
                 ++g.BlockLast[BlockStartPoints];
                 g.StartPos[20 + g.BlockLast[BlockStartPoints]] = PosRec{static_cast<int16_t>(x),
                                                                        static_cast<int16_t>(y)};

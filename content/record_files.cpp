@@ -2,21 +2,27 @@
 // ground items of a map.
 //
 // Every record is packed without gaps, numbers little-endian, texts blank
-// padded to their width. A missing file, and the records a short file
-// lacks, read as empty records; any other failure to read is an error, so
-// a stash that cannot be read is never taken for an empty one. The readers
-// never create a file. Every writer builds the whole file in memory,
-// writes it beside the target and renames it into place, so the old file
-// survives any failure whole.
+// padded to their width. A missing stash or ground-item file, and the
+// records a short ground-item file lacks, read as empty records; any other
+// failure to read is an error, so a stash that cannot be read is never
+// taken for an empty one. The stored squad must hold at least the fighters
+// its header counts. The readers never create a file. Every writer builds
+// the whole file in memory, writes it beside the target and renames it
+// into place, so the old file survives any failure whole; a target that is
+// a symbolic link is written where it points, and the link stays.
 #include "content/record_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "content/catalogue.h"
 #include "content/shared.h"
 
 namespace bv {
@@ -204,30 +210,66 @@ std::string readRecordFile(const Game& g, const std::string& relative) {
     return ReadDataFile(g, relative).value_or(std::string());
 }
 
-// An item the catalogue does not know would only come to light later, as a
-// picture that cannot be found: name the file and the slot now.
-void checkItemCode(const Game& g, const ItemRec& item, const std::string& where) {
+// An item the game cannot show or use would only come to light later, as
+// a picture that cannot be found or a count that runs over: name the file
+// and the slot now. Nothing reads the counters of an empty slot.
+void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
     if (item.Code.empty()) return;
-    for (const WeaponRec& w : g.Weapons)
-        if (w.Code == item.Code) return;
-    throw GameError(where + ": item '" + ShownText(item.Code) + "' is not in dat/weapons.dat");
+    const int16_t index = WeaponIndex(g, item.Code);
+    if (static_cast<size_t>(index) >= g.Weapons.size() || g.Weapons[static_cast<size_t>(index)].Code != item.Code)
+        throw GameError(where + ": item '" + ShownText(item.Code) + "' is not in dat/weapons.dat");
+    const WeaponRec& entry = g.Weapons[static_cast<size_t>(index)];
+    const auto fail = [&](const std::string& what) {
+        throw GameError(where + ": '" + ShownText(item.Code) + "' " + what);
+    };
+    // The back slot takes what carries the supply "pack", and shows the
+    // grid of the pack's own code.
+    if (item.Supply == "pack" && entry.Supply != "pack") fail("carries the supply of a back pack but is none");
+    // The capacity names the picture of a magazine gun or of ammunition,
+    // and the grid of a back pack.
+    const bool capacityNamed = entry.Class == "a" || entry.Class == "m" || entry.Supply == "pack";
+    if (capacityNamed && !CapacityInPlay(g, index, item.Capacity))
+        fail("has a capacity of " + std::to_string(item.Capacity) + ", a size no supply comes in");
+    if (item.Rounds > item.Capacity)
+        fail("holds " + std::to_string(item.Rounds) + " rounds, more than its capacity of " +
+             std::to_string(item.Capacity));
+    if (item.Rounds2 > item.Capacity2)
+        fail("holds " + std::to_string(item.Rounds2) + " rounds in its second load, more than its capacity of " +
+             std::to_string(item.Capacity2));
 }
 
-void checkRange(int value, int last, const std::string& what, const std::string& where) {
-    if (value > last)
-        throw GameError(where + ": " + what + " " + std::to_string(value) + " is outside 0.." +
-                        std::to_string(last));
+void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {
+    if (value < first || value > last)
+        throw GameError(where + ": " + what + " " + std::to_string(value) + " is outside " +
+                        std::to_string(first) + ".." + std::to_string(last));
 }
 
-// The fields of a stored fighter that index the game's tables.
+// The refill at the start of each turn adds half the strength, at most
+// 127.5, rounded: 32639 is the most energy that leaves room for it.
+constexpr int MostEnergy = 32639;
+
+// The fields of a stored fighter that index the game's tables, name its
+// pictures or take part in the rules' sums.
 void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
     const std::string where =
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
-    checkRange(u.Rank, 23, "rank", where);
-    checkRange(u.Facing, 7, "facing", where);
-    checkRange(u.Stance, 3, "stance", where);
+    checkRange(u.Rank, 0, 23, "rank", where);
+    if (!CountryListed(g, u.Country.str()))
+        throw GameError(where + ": country '" + ShownText(u.Country.str()) + "' is not in dat/countries.dat");
+    // The portrait's number is written with two digits in its file name.
+    checkRange(u.FaceNumber, 0, 99, "portrait number", where);
+    if (u.CellX >= MapWidth || u.CellY >= MapHeight)
+        throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " + std::to_string(u.CellY) +
+                        ") is off the field");
+    checkRange(u.Facing, 0, 7, "facing", where);
+    checkRange(u.Stance, 0, 3, "stance", where);
+    checkRange(u.Energy, -32768, MostEnergy, "energy", where);
     for (int j = 0; j < RosterItems; ++j)
-        checkItemCode(g, u.Inventory[j], where + " slot " + std::to_string(j));
+        checkItem(g, u.Inventory[j], where + " slot " + std::to_string(j));
+    const ItemRec& back = u.Inventory[SlotBack];
+    if (!back.Code.empty() && back.Supply != "pack")
+        throw GameError(where + " slot " + std::to_string(SlotBack) + ": '" + ShownText(back.Code) +
+                        "' is no back pack");
 }
 
 // Record n (from 1) of a file's bytes, or nothing when the file ends before
@@ -244,18 +286,61 @@ bool recordAt(const std::string& file, int n, int size, std::string& rec) {
     throw GameError(shown + ": cannot be written: " + std::strerror(err));
 }
 
+// The folder part of a path, with its slash; empty for a bare name.
+std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+
+// Where a write of path lands: path itself, or, when path is a symbolic
+// link (a player keeping the stash elsewhere), the file it points to,
+// link after link. A link whose target is missing leads to where the
+// target is to be made.
+std::string writeTarget(const std::string& path, const std::string& shown) {
+    std::string at = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return at;
+        if (links == 40) throw GameError(shown + ": cannot be written: " + std::strerror(ELOOP));
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), target, sizeof target);
+        if (n < 0 || static_cast<size_t>(n) >= sizeof target)
+            throw GameError(shown + ": cannot be written: its link cannot be read: " +
+                            std::strerror(n < 0 ? errno : ENAMETOOLONG));
+        const std::string next(target, static_cast<size_t>(n));
+        at = !next.empty() && next.front() == '/' ? next : folderOf(at) + next;
+    }
+}
+
 // Writes bytes to path through a temporary file beside it, flushed to disk
-// before it replaces the old file. `shown` names the file in errors.
+// before it replaces the old file. `shown` names the file in errors. A
+// path that is a symbolic link is written where it points; the link stays.
 void writeFileWhole(const std::string& path, const std::string& bytes, const std::string& shown) {
-    const std::string tmp = path + ".tmp";
+    const std::string target = writeTarget(path, shown);
+    const std::string tmp = target + ".tmp";
+    // How errors name the temporary file and the folder: as the player
+    // knows them, or where the link leads.
+    const std::string shownTmp = target == path ? shown + ".tmp" : tmp;
+    const std::string folder = folderOf(target == path ? shown : target);
+    const std::string shownFolder = folder.empty() ? "." : folder.substr(0, folder.size() - 1);
+    const auto folderRefused = [&](int err) {
+        throw GameError(shown + ": cannot be written: the folder " + shownFolder + " cannot be written: " +
+                        std::strerror(err));
+    };
+
     // A write killed midway leaves its temporary file behind. Clear it, and
     // make the new one afresh, so nothing that stands in its place (a link
     // to another file) is ever written through.
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
-        throw GameError(shown + ": cannot be written: the old " + shown + ".tmp cannot be removed: " +
-                        std::strerror(errno));
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        const int err = errno;
+        struct stat info {};
+        if (::lstat(tmp.c_str(), &info) != 0 && errno == ENOENT) folderRefused(err);
+        throw GameError(shown + ": cannot be written: the old " + shownTmp + " cannot be removed: " +
+                        std::strerror(err));
+    }
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) throw GameError(shown + ": cannot be written: " + std::strerror(errno));
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EACCES || err == EROFS || err == EPERM) folderRefused(err);
+        throw GameError(shown + ": cannot be written: " + std::strerror(err));
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -273,11 +358,11 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
         writeFailed(shown, tmp, err);
     }
     if (::close(fd) != 0) writeFailed(shown, tmp, errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) writeFailed(shown, tmp, errno);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) writeFailed(shown, tmp, errno);
 
     // Make the rename itself durable.
-    std::string dir = path.substr(0, path.find_last_of('/') + 1);
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string targetFolder = folderOf(target);
+    int dfd = ::open(targetFolder.empty() ? "." : targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -342,14 +427,28 @@ void WriteGroundItemsFile(const std::string& path, const std::vector<GroundCell>
 // --- the stored squad ---------------------------------------------------------
 
 void LoadRoster(Game& g) {
-    const std::string file = readRecordFile(g, "dat/save.dat");
-    std::string rec;
-    int last = recordAt(file, 1, RosterRecordSize, rec) ? static_cast<uint8_t>(rec[2]) : 0;
+    // The squad the battle fields: without it there is nobody to play.
+    const std::optional<std::string> read = ReadDataFile(g, "dat/save.dat");
+    if (!read) throw GameError("dat/save.dat is missing: there is no stored squad to field");
+    const std::string& file = *read;
+    const size_t oneFighter = 2 * static_cast<size_t>(RosterRecordSize);
+    if (file.size() < oneFighter)
+        throw GameError("dat/save.dat holds no stored squad: it has " + std::to_string(file.size()) +
+                        " bytes, too few for a header and one fighter (" + std::to_string(oneFighter) + ")");
     // The file has room for 20 fighters; a larger count would spill into
     // the computer's block.
-    g.BlockLast[BlockRoster] = static_cast<int16_t>(last > 19 ? 19 : last);
+    const int last = std::min<int>(static_cast<uint8_t>(file[2]), 19);
+    const size_t counted = static_cast<size_t>(last + 2) * RosterRecordSize;
+    if (file.size() < counted)
+        throw GameError("dat/save.dat is cut short: " + std::to_string(file.size()) + " of " +
+                        std::to_string(counted) + " bytes, too few for the " + std::to_string(last + 1) +
+                        " fighters its header counts");
+    g.BlockLast[BlockRoster] = static_cast<int16_t>(last);
 
+    // The records past the count are read all the same; those the file
+    // does not hold read as blank fighters.
     const std::string blankRecord = rosterRecord(blankFighter());
+    std::string rec;
     for (int i = 0; i < 20; ++i) {
         if (!recordAt(file, i + 2, RosterRecordSize, rec)) rec = blankRecord;
         readRosterRecord(rec, g.Units[BlockRoster * 20 + i]);
@@ -384,7 +483,7 @@ void LoadApc(Game& g) {
     CheckedArray<ItemRec, GroundSlots> stash{};
     if (recordAt(file, 2, StashRecordSize, rec)) stash = readStashRecord(rec).Items;
     for (int j = 0; j < GroundSlots; ++j)
-        checkItemCode(g, stash[j], "dat/apc.dat slot " + std::to_string(j));
+        checkItem(g, stash[j], "dat/apc.dat slot " + std::to_string(j));
     g.ApcStash = stash;
 }
 
@@ -414,7 +513,7 @@ void LoadGroundItems(Game& g, const std::string& mapName,
                             std::to_string(cell.X) + ", " + std::to_string(cell.Y) +
                             ") is off the field");
         for (int j = 0; j < GroundSlots; ++j)
-            checkItemCode(g, cell.Items[j],
+            checkItem(g, cell.Items[j],
                           shown + " record " + std::to_string(k + 2) + " slot " + std::to_string(j));
         cells.push_back(cell);
     }

@@ -81,7 +81,7 @@ std::string ShownText(const std::string& text) {
     std::string shown;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 32 && b != 127 && b != '\\') {
+        if (b >= 32 && b < 127 && b != '\\') {
             shown += c;
         } else {
             shown += "\\x";
@@ -125,6 +125,12 @@ std::string CountryName(const Game& g, const std::string& key) {
     for (size_t i = 0; i + 1 < g.Countries.size(); i += 2)
         if (g.Countries[i] == key) return g.Countries[i + 1];
     return {};
+}
+
+bool CountryListed(const Game& g, const std::string& code) {
+    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2)
+        if (g.Countries[i] == code) return true;
+    return false;
 }
 
 // --- names and numbers ----------------------------------------------------------

@@ -18,12 +18,16 @@ namespace bv {
 std::optional<std::string> ReadDataFile(const Game& g, const std::string& relative);
 // The same for a file the game cannot start without: missing is an error.
 std::string ReadRequiredDataFile(const Game& g, const std::string& relative);
-// A text from a data file as an error message shows it: control
-// characters and the backslash written as \xHH.
+// A text from a data file as an error message shows it: printable ASCII
+// as it is; control characters, the backslash and every byte from 0x7F up
+// written as \xHH, so no raw byte reaches the terminal or the message box.
 std::string ShownText(const std::string& text);
 
 void LoadCountries(Game& g);
 std::string CountryName(const Game& g, const std::string& key);
+// Whether the countries file lists this code: a code with a name after it,
+// whose flag the game can show.
+bool CountryListed(const Game& g, const std::string& code);
 std::string StatusName(const Game& g, int16_t unit);
 std::string PadNumber(int16_t n);
 // A whole number from lo to hi: note the upper end comes first.

@@ -2,7 +2,9 @@
 // place of that file in a program folder that holds the shipped content,
 // and the file's loader reads it. A GameError is the loader's proper answer
 // to a broken file; any other exception, a crash or a sanitizer report is
-// a fault. BV_FUZZ_FILE names the file this target feeds.
+// a fault. The stored squad goes on into the start of a battle, up to the
+// first fighter selected, so that every value its loader takes meets the
+// rules' sums. BV_FUZZ_FILE names the file this target feeds.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "content/record_files.h"
 #include "content/shared.h"
 #include "info/facing_table.h"
+#include "rules/new_game.h"
 
 namespace bv {
 namespace {
@@ -30,8 +33,18 @@ struct Loader {
     std::function<void(Game&)> load;
 };
 
+// A new game on the folder's content, as the battle window's loading
+// starts it (the window itself is left out: nothing is drawn).
+void startBattle(Game& g) {
+    g.GameOver = false;
+    g.rng.seed(1);  // the same input, the same battle
+    NewGame(g);
+    AwardsPreset(g);
+}
+
 void loadCatalogue(Game& g) {
     InitTables(g);
+    CheckCatalogueCountries(g);
     // What the game asks of a catalogue once it is read.
     for (size_t i = 0; i < g.Weapons.size(); ++i) {
         ItemRec item;
@@ -44,6 +57,7 @@ void loadCountries(Game& g) {
     LoadCountries(g);
     CountryName(g, "us");
     CountryName(g, "");
+    CheckCatalogueCountries(g);
 }
 
 void loadMap(Game& g) {
@@ -62,7 +76,8 @@ const Loader Loaders[] = {
     {"map/492.map", loadMap},
     {"map/493.map", loadMap},
     {"map/49g.map", [](Game& g) { LoadGroundItems(g, "49", [](int, int) {}); }},
-    {"dat/save.dat", [](Game& g) { LoadRoster(g); RosterToSquad(g); }},
+    // A squad the loader refuses stops there, before the battle reads the rest.
+    {"dat/save.dat", [](Game& g) { LoadRoster(g); startBattle(g); }},
     {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
     {"dat/ori.dat", loadFacings},
 };
@@ -95,6 +110,7 @@ Game& fuzzGame() {
         g->baseDir = programFolder.string() + "/";
         g->pace = 0;
         InitTables(*g);
+        LoadCountries(*g);
         return g;
     }();
     return *game;

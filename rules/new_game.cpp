@@ -57,6 +57,18 @@ void Deploy(Game& g) {
     }
 }
 
+// A battle needs the squad on the field: with no cell for any of its
+// fighters it cannot start, and nothing of it is played or written.
+void CheckSquadFielded(const Game& g) {
+    for (int u = 0; u <= g.BlockLast[BlockPlayer]; ++u) {
+        const UnitRec& f = g.Units[u];
+        if (g.Cells(f.CellX, f.CellY).Occupant == u) return;
+    }
+    const std::string map = std::string("map/") + MapName;
+    throw GameError("No fighter of the squad can be fielded: " + map + "1.map and " + map +
+                    "2.map leave no free cell to stand on");
+}
+
 }  // namespace
 
 void NewGame(Game& g) {
@@ -80,6 +92,7 @@ void NewGame(Game& g) {
     TeamZombies(g);
 
     Deploy(g);
+    CheckSquadFielded(g);
     g.view->AreaSetVisible(true);
     g.view->MiniMapHilite();
     g.CurTeam = -1;

@@ -23,6 +23,7 @@ void FieldWindow::Form_Load() {
     g.SoundSlot = 1;
     InitTables(g);
     LoadCountries(g);
+    CheckCatalogueCountries(g);
     // The stop-for-fire button shows its start mode from the first paint.
     SetPicture("imgStop", -1, "pic/stance4" + bv::Tag(imgStop) + ".gif");
     show();

@@ -2,6 +2,7 @@
 
 
 #include "content/catalogue.h"
+#include "content/shared.h"
 #include "tests/core/loader_files.h"
 
 namespace bv {
@@ -61,7 +62,8 @@ TEST_F(CatalogueTest, FieldRulesOfTheOtherLines) {
     const WeaponRec& sling = g->Weapons[4];
     EXPECT_EQ(sling.Power, 12);     // 12.5: halves go to even
     EXPECT_EQ(sling.Accuracy, 14);  // 13.5
-    EXPECT_EQ(sling.TimeCost, -3);
+    EXPECT_EQ(sling.TimeCost, 3);
+    EXPECT_EQ(sling.Durability, -500);  // a worn-out weapon: durability may be negative
     EXPECT_EQ(sling.Supply, "");    // "0" is empty
     EXPECT_EQ(sling.Title, "A sling");  // no CR left from the line end
 }
@@ -172,16 +174,24 @@ std::vector<std::string> with(int field, const std::string& value) {
     return f;
 }
 
-// 65 tabs after field 8 leave field 9 empty.
-std::string emptyField9() {
-    auto f = goodWeapon();
-    std::vector<std::string> head(f.begin(), f.begin() + 9), tail(f.begin() + 10, f.end());
-    return line(head) + std::string(65, '\t') + line(tail);
+// 65 tabs after field `before` leave the next field empty and move every
+// later one up a place.
+std::string emptyFieldAfter(size_t before, std::vector<std::string> fields = goodWeapon()) {
+    const auto cut = fields.begin() + static_cast<long>(before) + 1;
+    return line({fields.begin(), cut}) + std::string(65, '\t') + line({cut, fields.end()});
+}
+
+std::vector<std::string> handEntry() {
+    return {"0", "w", "hand", "blade", "12", "90", "12", "1", "1000", "0", "0000010",
+            "knife", "0", "0", "0", "0", "0", "0", "Bare hand", "Bare hand"};
 }
 
 TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
     auto tooFew = goodWeapon();
     tooFew.pop_back();
+    auto field9Dropped = goodWeapon();
+    field9Dropped.erase(field9Dropped.begin() + 9);
+    const std::string runOfTabs = " is empty: a run of more than 64 tabs before it leaves an empty field";
     struct Case {
         std::string content, message;
     } cases[] = {
@@ -191,10 +201,15 @@ TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
         {line(with(10, "113000")), "line 1: field 10 has fewer than 7 fire-mode digits: '113000'"},
         {line(with(10, "11-3000")), "line 1: field 10 character 3 is not a digit"},
         {line(with(5, "x1")), "dat/weapons.dat line 1: field 5 is not a number: 'x1'"},
-        {emptyField9(), "line 1: field 9 is not a number: ''"},
+        {emptyFieldAfter(8, field9Dropped), "dat/weapons.dat line 1: field 9" + runOfTabs},
+        // The bare hand's line with a long run of tabs: its code moves out
+        // of place, and the line says so rather than the catalogue missing it.
+        {emptyFieldAfter(0, handEntry()), "dat/weapons.dat line 1: field 1 (class)" + runOfTabs},
+        {emptyFieldAfter(1, handEntry()), "dat/weapons.dat line 1: field 2 (code)" + runOfTabs},
         {line(with(16, "1e3")), "line 1: field 16 is not a number: '1e3'"},
         {line(with(15, "40000")), "line 1: field 15 ('40000') is outside -32768..32767"},
         {line(with(4, "32767.5")), "line 1: field 4 ('32767.5') is outside -32768..32767"},
+        {line(with(5, "x\x80\xff")), "line 1: field 5 is not a number: 'x\\x80\\xFF'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
@@ -211,15 +226,91 @@ TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
     }
 }
 
-TEST(CatalogueErrors, AcceptsNumbersAtTheEdgesOfTheRange) {
+// The numbers of a weapon the rules compute with, at the edges of what
+// their sums can take: the first value outside is an error naming the
+// line, the field and the range.
+TEST(CatalogueErrors, WeaponNumbersInsideTheirRanges) {
+    struct Case {
+        int field;
+        const char* name;
+        const char *lo, *hi, *below, *above;  // nullptr: nothing outside within 16 bits
+        int16_t WeaponRec::*value;
+        int16_t loValue, hiValue;
+    } cases[] = {
+        {4, "power", "0", "32766.5", "-1", "32767", &WeaponRec::Power, 0, 32766},
+        {5, "accuracy", "-0.5", "32767", "-0.51", nullptr, &WeaponRec::Accuracy, 0, 32767},
+        {6, "time per use", "0", "32740", "-32768", "32741", &WeaponRec::TimeCost, 0, 32740},
+        {7, "range", "0", "1638", "-1", "1639", &WeaponRec::Range, 0, 1638},
+        {8, "durability", "-32768", "32767", nullptr, nullptr, &WeaponRec::Durability, -32768, 32767},
+        {15, "long-item flag", "0", "255", "-1", "256", &WeaponRec::IsLong, 0, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat",
+                     line(with(c.field, c.lo)) + "\n" + line(with(c.field, c.hi)) + "\n" + neededEntries());
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        LoadWeapons(*g);
+        EXPECT_EQ(g->Weapons[0].*c.value, c.loValue);
+        EXPECT_EQ(g->Weapons[1].*c.value, c.hiValue);
+
+        for (const char* outside : {c.below, c.above}) {
+            if (!outside) continue;
+            folder.write("dat/weapons.dat", line(goodWeapon()) + "\r\n" + line(with(c.field, outside)) + "\r\n");
+            const int shown = static_cast<int>(RoundHalfEven(std::stod(outside)));
+            try {
+                LoadWeapons(*g);
+                ADD_FAILURE() << outside << ": no error";
+            } catch (const GameError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "dat/weapons.dat line 2: field " + std::to_string(c.field) + " (" + c.name + ") " +
+                              std::to_string(shown) + " is outside " + std::to_string(c.loValue) + ".." +
+                              std::to_string(c.hiValue));
+            }
+        }
+    }
+    // A thing's weapon columns are not read, whatever they hold.
     ScratchFolder folder;
-    folder.write("dat/weapons.dat",
-                 line(with(4, "-32768")) + "\n" + line(with(4, "+32766.5")) + "\n" + neededEntries());
+    auto thing = with(1, "a");
+    thing[4] = "-5";
+    thing[6] = "40000";
+    folder.write("dat/weapons.dat", line(thing) + "\n" + neededEntries());
     auto g = makeGame();
     g->baseDir = folder.base();
     LoadWeapons(*g);
-    EXPECT_EQ(g->Weapons[0].Power, -32768);
-    EXPECT_EQ(g->Weapons[1].Power, 32766);
+    EXPECT_EQ(g->Weapons[0].Power, 0);
+    EXPECT_EQ(g->Weapons[0].TimeCost, 0);
+}
+
+// The weapon bar shows the flag of the maker's country: "void" or a code
+// the countries file lists.
+TEST(CatalogueErrors, AMakersCountryTheCountriesFileDoesNotListIsNamed) {
+    struct Case {
+        std::string country, message;
+    } cases[] = {
+        {"us", ""},
+        {"0", ""},  // "void"
+        {"zz", "dat/weapons.dat entry 'm4': country 'zz' is not in dat/countries.dat"},
+        {"United States", "dat/weapons.dat entry 'm4': country 'United States' is not in dat/countries.dat"},
+        {"\x1b\xc3", "dat/weapons.dat entry 'm4': country '\\x1B\\xC3' is not in dat/countries.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat", line(with(17, c.country)) + "\r\n" + neededEntries());
+        folder.write("dat/countries.dat", "us|United States\r\nde|Germany\r\n");
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        InitTables(*g);
+        LoadCountries(*g);
+        try {
+            CheckCatalogueCountries(*g);
+            EXPECT_EQ(c.message, "");
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
 }
 
 TEST(CatalogueErrors, AnEntryTheGameNeedsIsMissing) {
@@ -268,7 +359,7 @@ TEST(CatalogueErrors, MissingFile) {
 // Qt takes up the player's locale at start; a German one writes 13,5.
 TEST(CatalogueLocale, DecimalPointsReadTheSameUnderACommaDecimalLocale) {
     ScratchFolder folder;
-    folder.write("dat/weapons.dat", line(with(4, "13.5")) + "\r\n" + line(with(5, "-1.5")) + "\r\n" +
+    folder.write("dat/weapons.dat", line(with(4, "13.5")) + "\r\n" + line(with(8, "-1.5")) + "\r\n" +
                                         line(with(6, "0.51")) + "\r\n" + neededEntries());
     auto g = makeGame();
     g->baseDir = folder.base();
@@ -276,7 +367,7 @@ TEST(CatalogueLocale, DecimalPointsReadTheSameUnderACommaDecimalLocale) {
     if (!comma.active()) GTEST_SKIP() << "no de_DE locale here; scripts/deps.sh makes one";
     LoadWeapons(*g);
     EXPECT_EQ(g->Weapons[0].Power, 14);     // not 13, the "13" before the point
-    EXPECT_EQ(g->Weapons[1].Accuracy, -2);  // halves to even, not -1
+    EXPECT_EQ(g->Weapons[1].Durability, -2);  // halves to even, not -1
     EXPECT_EQ(g->Weapons[2].TimeCost, 1);
 
     folder.write("dat/weapons.dat", line(with(4, "32767.5")));

@@ -123,4 +123,52 @@ inline int16_t int16At(const std::string& bytes, size_t offset) {
     return static_cast<int16_t>(byteAt(bytes, offset) | (byteAt(bytes, offset + 1) << 8));
 }
 
+inline void putInt16(std::string& bytes, size_t offset, int16_t v) {
+    bytes.at(offset) = static_cast<char>(static_cast<uint16_t>(v) & 0xff);
+    bytes.at(offset + 1) = static_cast<char>(static_cast<uint16_t>(v) >> 8);
+}
+
+// The lines of a text file whose lines end in CR LF, without their ends.
+inline std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+inline std::string joinedLines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+// The number (from 1) of the first catalogue line of `code`, 0 for none.
+inline int catalogueLine(const std::string& catalogue, const std::string& code) {
+    const std::vector<std::string> lines = crlfLines(catalogue);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i][0] != '#' && lines[i].find("\t" + code + "\t") != std::string::npos)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
+// A catalogue (CR LF lines) with field `field` of line `number` set to
+// `value`; the line's runs of tabs are written as one.
+inline std::string withCatalogueField(const std::string& catalogue, int number, int field,
+                                      const std::string& value) {
+    std::vector<std::string> lines = crlfLines(catalogue);
+    std::string& line = lines.at(static_cast<size_t>(number - 1));
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) break;
+        start = line.find_first_not_of('\t', tab);
+    }
+    fields.at(static_cast<size_t>(field)) = value;
+    line.clear();
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
+    return joinedLines(lines);
+}
+
 }  // namespace bv::testing

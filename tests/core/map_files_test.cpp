@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "content/map_files.h"
@@ -64,30 +67,31 @@ struct MapTest : ::testing::Test {
     }
 };
 
-// Row k holds terrain kind k, column x tile column x: one row per kind.
+// Row k holds terrain kind k, column x tile column x: one row per kind,
+// with every column the layers may hold (trees: 0..21).
 TEST_F(MapTest, PassCodesOfEveryKindAndColumn) {
-    const char* expect[14] = {
-        "0000000000000000000000000000000000000000",  // 0 surface
-        "1000000000000100000000000000000000000000",  // 1 water
-        "2000000000000222200222000000000000000000",  // 2 trees
-        "3333333333311000111100000000000000000000",  // 3 wooden
-        "3333333333311000113300000000000000000000",  // 4 concrete
-        "3333333333333330033000000000000000000000",  // 5 stone
-        "0000000000000000000000000000000000000000",  // 6 roads
-        "0000000000000000000000000000000000000000",  // 7 trenches
-        "1111111111111110000000000000000000000000",  // 8 prickles
-        "3333333333311000111100000000000000000000",  // 9 ships
-        "0000000000000000003333333300000000000000",  // 10 various
-        "0000000000000000000000000000000000000000",  // 11 highways
-        "3333333333300000000000000000000000000000",  // 12 fence
-        "0000000000000000000000000000000000000000",  // 13: no such kind
+    const char* expect[13] = {
+        "00000000000000000000000000000000",  // 0 surface
+        "10000000000001000000000000000000",  // 1 water
+        "2000000000000222200222",            // 2 trees
+        "33333333333110001111000000000000",  // 3 wooden
+        "33333333333110001133000000000000",  // 4 concrete
+        "33333333333333300330000000000000",  // 5 stone
+        "00000000000000000000000000000000",  // 6 roads
+        "00000000000000000000000000000000",  // 7 trenches
+        "11111111111111100000000000000000",  // 8 prickles
+        "33333333333110001111000000000000",  // 9 ships
+        "00000000000000000033333333000000",  // 10 various
+        "00000000000000000000000000000000",  // 11 highways
+        "33333333333000000000000000000000",  // 12 fence
     };
-    for (int kind = 0; kind < 14; ++kind)
-        for (int col = 0; col < 40; ++col) layers.set(col, kind, col, kind);
+    for (int kind = 0; kind < 13; ++kind)
+        for (int col = 0; col < static_cast<int>(std::strlen(expect[kind])); ++col)
+            layers.set(col, kind, col, kind);
     load();
-    for (int kind = 0; kind < 14; ++kind) {
+    for (int kind = 0; kind < 13; ++kind) {
         std::string got;
-        for (int col = 0; col < 40; ++col) {
+        for (int col = 0; col < static_cast<int>(std::strlen(expect[kind])); ++col) {
             if (kind == 10 && col == 7) {  // the start-point tile: now open ground
                 got += '0';
                 continue;
@@ -96,6 +100,13 @@ TEST_F(MapTest, PassCodesOfEveryKindAndColumn) {
             EXPECT_EQ(g->Cells(col, kind).PassCode, TilePassCode(*g, col, kind));
         }
         EXPECT_EQ(got, expect[kind]) << "kind " << kind;
+    }
+    // What a cell comes to hold in play stays inside the tables; a kind or
+    // column beyond them is open.
+    for (auto [tile, kind] : {std::pair{40, 3}, std::pair{0, 13}, std::pair{0, -1}}) {
+        g->Cells(0, 0).Tile = static_cast<int16_t>(tile);
+        g->Cells(0, 0).Kind = static_cast<int16_t>(kind);
+        EXPECT_EQ(TilePassCode(*g, 0, 0), 0) << tile << " " << kind;
     }
 }
 
@@ -204,7 +215,46 @@ TEST_F(MapTest, PaintsEveryCellRowByRowThenRefreshesOnce) {
     EXPECT_EQ(view.calls, expect);
 }
 
-TEST_F(MapTest, MissingOrShortLayerFilesNameTheFile) {
+// Lines end in CR LF as the game's files have them, or in LF alone as an
+// editor on Linux saves them, and the last may have no end at all: each
+// reads the same cells.
+TEST_F(MapTest, LinesEndingInLfAloneReadTheSame) {
+    layers.set(3, 0, 16, 5);
+    layers.set(75, 45, 21, 2);
+    layers.startPoint(40, 20);
+    load();
+    const std::vector<CellRec> crlf{g->Cells(3, 0), g->Cells(75, 45), g->Cells(40, 20)};
+
+    auto lfOnly = [](std::string s) {
+        std::string out;
+        for (char c : s)
+            if (c != '\r') out += c;
+        return out;
+    };
+    const std::string tiles = layers.tiles, kinds = layers.kinds;
+    const std::string lfKinds = lfOnly(kinds);
+    for (const auto& [what, tileFile, kindFile] :
+         {std::tuple{"LF", lfOnly(tiles), lfKinds},
+          std::tuple{"no end after the last line", tiles.substr(0, tiles.size() - 2),
+                     lfKinds.substr(0, lfKinds.size() - 1)}}) {
+        SCOPED_TRACE(what);
+        g->BlockLast[BlockStartPoints] = -1;
+        layers.tiles = tileFile;
+        layers.kinds = kindFile;
+        load();
+        EXPECT_EQ((std::vector<CellRec>{g->Cells(3, 0), g->Cells(75, 45), g->Cells(40, 20)}), crlf);
+        EXPECT_EQ(g->StartPos[20], (PosRec{40, 20}));
+    }
+}
+
+TEST_F(MapTest, LayerFilesOfTheWrongShapeNameTheFileAndTheLine) {
+    const std::string blank = Layers::blankLayer();
+    const std::string row(MapWidth, ' ');
+    auto lines = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += row + "\r\n";
+        return s;
+    };
     struct Case {
         const char* file;
         std::string content;  // empty: the file is missing
@@ -212,10 +262,17 @@ TEST_F(MapTest, MissingOrShortLayerFilesNameTheFile) {
     } cases[] = {
         {"map/491.map", "", "map/491.map is missing"},
         {"map/493.map", "", "map/493.map is missing"},
-        {"map/492.map", Layers::blankLayer().substr(1), "map/492.map is too short: 3587 of 3588 characters"},
+        {"map/492.map", blank.substr(1), "map/492.map line 1 has 75 cells, needs 76"},
+        {"map/492.map", lines(9) + row + " \r\n" + lines(36), "map/492.map line 10 has 77 cells, needs 76"},
+        {"map/491.map", lines(45), "map/491.map has 45 lines, needs 46"},
+        {"map/491.map", "\n", "map/491.map line 1 has 0 cells, needs 76"},
+        {"map/493.map", blank + row + "\r\n", "map/493.map has more than 46 lines"},
+        {"map/493.map", blank + "\r\n", "map/493.map has more than 46 lines"},
+        {"map/491.map", lines(20) + row + "\r" + row + "\r\n" + lines(25),  // a CR alone ends no line
+         "map/491.map line 21 has 153 cells, needs 76"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.message);
         layers.write(folder);
         if (c.content.empty())
             std::filesystem::remove(folder.path(c.file));
@@ -224,6 +281,41 @@ TEST_F(MapTest, MissingOrShortLayerFilesNameTheFile) {
         try {
             LoadMap(*g, "49");
             ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// The tile and the kind a cell is drawn with and the canopy of trees come
+// from the terrain sheet: a value beyond it stops the load, naming the
+// cell, rather than a picture missing when a fighter walks there.
+TEST_F(MapTest, ACellTheTerrainSheetLacksNamesTheFileAndTheCell) {
+    struct Case {
+        int tile, kind;
+        std::string message;  // empty: the cell loads
+    } cases[] = {
+        {31, 12, ""},
+        {21, 2, ""},
+        {31, 3, ""},
+        {0, 0, ""},
+        {95, 2, "map/491.map line 7 column 12: tile 95 is outside 0..31 (character '\\x7F')"},
+        {32, 0, "map/491.map line 7 column 12: tile 32 is outside 0..31 (character '@')"},
+        {-1, 0, "map/491.map line 7 column 12: tile -1 is outside 0..31 (character '\\x1F')"},
+        {0, 13, "map/492.map line 7 column 12: kind 13 is outside 0..12 (character '-')"},
+        {0, 223, "map/492.map line 7 column 12: kind 223 is outside 0..12 (character '\\xFF')"},
+        {22, 2, "map/491.map line 7 column 12: tile 22 is outside 0..21, the tiles of trees (kind 2 in "
+                "map/492.map)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        g->BlockLast[BlockStartPoints] = -1;
+        layers.set(11, 6, c.tile, c.kind);
+        try {
+            load();
+            EXPECT_EQ(c.message, "");
+            EXPECT_EQ(g->Cells(11, 6).Tile, c.tile);
+            EXPECT_EQ(g->Cells(11, 6).Kind, c.kind);
         } catch (const GameError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }

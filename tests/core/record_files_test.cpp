@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -56,8 +60,8 @@ UnitRec fighter(const std::string& name, uint8_t rank) {
     return u;
 }
 
-// A program folder of its own and a catalogue that knows the items the
-// tests store.
+// A program folder of its own, a catalogue that knows the items the tests
+// store, a few supplies and the countries of the stored fighters.
 struct GameFixture : ::testing::Test {
     ScratchFolder folder;
     std::unique_ptr<Game> g = makeGame();
@@ -68,6 +72,29 @@ struct GameFixture : ::testing::Test {
             w.Code = code;
             g->Weapons.push_back(w);
         }
+        // Items whose capacity names their picture: a magazine gun (one
+        // with a fixed first load too), ammunition and a back pack.
+        entry("m4m203", "m", "5nato");
+        entry("american", "m", "4air");
+        entry("5nato", "a", "5nato");
+        entry("alice", "i", "pack");
+        entry("kabar", "w", "knife");
+        supply(0, "5nato", {10, 20, 30, 120});
+        supply(1, "pack", {3, 6, 9, 12});
+        supply(2, "4air", {250});
+        g->Countries = {"de", "Germany", "us", "United States", ""};
+    }
+    void entry(const std::string& code, const std::string& cls, const std::string& supply) {
+        WeaponRec w;
+        w.Code = code;
+        w.Class = cls;
+        w.Supply = supply;
+        g->Weapons.push_back(w);
+    }
+    void supply(int i, const std::string& code, std::initializer_list<int16_t> sizes) {
+        g->Supplies[i].Code = code;
+        int k = 0;
+        for (int16_t size : sizes) g->Supplies[i].Sizes[k++] = size;
     }
 };
 
@@ -141,7 +168,7 @@ TEST_F(GameFixture, RosterLoadsEveryRecordWhateverTheCount) {
 }
 
 TEST_F(GameFixture, RosterCountAboveNineteenIsNineteen) {
-    WriteRosterFile(folder.path("dat/save.dat"), {fighter("A", 0)});
+    WriteRosterFile(folder.path("dat/save.dat"), std::vector<UnitRec>(20, fighter("A", 0)));
     std::string bytes = folder.read("dat/save.dat");
     bytes[2] = static_cast<char>(200);
     folder.write("dat/save.dat", bytes);
@@ -149,25 +176,54 @@ TEST_F(GameFixture, RosterCountAboveNineteenIsNineteen) {
     EXPECT_EQ(g->BlockLast[BlockRoster], 19);
 }
 
-TEST_F(GameFixture, MissingOrShortRosterReadsAsOneEmptyFighterAndIsNotCreated) {
-    g->Units[60].Name = "old";
-    LoadRoster(*g);
-    EXPECT_EQ(g->BlockLast[BlockRoster], 0);
-    EXPECT_EQ(g->Units[60].Name, "");
-    EXPECT_FALSE(folder.exists("dat/save.dat"));
-
-    // Header and one whole fighter, then half a record.
+// Without a stored squad there is nobody to field: a missing, empty or
+// short file says so, and so does one that ends before the fighters its
+// header counts. Records past the count may be missing: they read blank.
+TEST_F(GameFixture, ARosterWithoutItsFightersNamesWhatIsMissing) {
     WriteRosterFile(folder.path("dat/save.dat"), {fighter("A", 0), fighter("B", 0)});
-    folder.write("dat/save.dat", folder.read("dat/save.dat").substr(0, 2 * RosterRecordSize + 100));
+    const std::string whole = folder.read("dat/save.dat");
+    const size_t r = RosterRecordSize;
+    struct Case {
+        std::string content;  // "missing": no file at all
+        std::string message;
+    } cases[] = {
+        {"missing", "dat/save.dat is missing: there is no stored squad to field"},
+        {"", "dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one fighter (1764)"},
+        {"\x01", "dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one fighter (1764)"},
+        {whole.substr(0, 2 * r - 1),
+         "dat/save.dat holds no stored squad: it has 1763 bytes, too few for a header and one fighter (1764)"},
+        {whole.substr(0, 2 * r + 100),
+         "dat/save.dat is cut short: 1864 of 2646 bytes, too few for the 2 fighters its header counts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.content == "missing")
+            std::filesystem::remove(folder.path("dat/save.dat"));
+        else
+            folder.write("dat/save.dat", c.content);
+        g->Units[60].Name = "old";
+        try {
+            LoadRoster(*g);
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(g->Units[60].Name, "old");
+    }
+    EXPECT_FALSE(folder.exists("dat/apc.dat"));
+
+    // The counted fighters whole: what follows may be missing.
+    folder.write("dat/save.dat", whole.substr(0, 3 * r + 1));
     LoadRoster(*g);
     EXPECT_EQ(g->BlockLast[BlockRoster], 1);
-    EXPECT_EQ(g->Units[60].Name, "A");
-    EXPECT_EQ(g->Units[61].Name, "");
+    EXPECT_EQ(g->Units[61].Name, "B");
+    EXPECT_EQ(g->Units[62].Name, "");
 }
 
-// A stored value the game's tables cannot take stops the load naming the
-// file, the fighter and the value, before it could surface as a missing
-// picture or an index far from the file.
+// A stored value the game's tables cannot take, or that would leave its
+// 16 bits in the rules' sums, stops the load naming the file, the fighter
+// and the value, before it could surface as a missing picture or a
+// wrapped number far from the file.
 TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
     struct Case {
         std::function<void(UnitRec&)> spoil;
@@ -177,15 +233,34 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
         {[](UnitRec& u) { u.Stance = 200; },
          "dat/save.dat fighter 2 (Baker): stance 200 is outside 0..3"},
         {[](UnitRec& u) { u.Rank = 24; }, "dat/save.dat fighter 2 (Baker): rank 24 is outside 0..23"},
-        {[](UnitRec& u) { u.Inventory[21].Code = "m4m203"; },
-         "dat/save.dat fighter 2 (Baker) slot 21: item 'm4m203' is not in dat/weapons.dat"},
+        {[](UnitRec& u) { u.Energy = 32767; },
+         "dat/save.dat fighter 2 (Baker): energy 32767 is outside -32768..32639"},
+        {[](UnitRec& u) { u.Energy = 32640; },
+         "dat/save.dat fighter 2 (Baker): energy 32640 is outside -32768..32639"},
+        {[](UnitRec& u) { u.Country = "zz"; },
+         "dat/save.dat fighter 2 (Baker): country 'zz' is not in dat/countries.dat"},
+        {[](UnitRec& u) { u.Country = "\x9f\x01"; },
+         "dat/save.dat fighter 2 (Baker): country '\\x9F\\x01' is not in dat/countries.dat"},
+        {[](UnitRec& u) { u.Country = "Ge"; },  // the start of a name is no code
+         "dat/save.dat fighter 2 (Baker): country 'Ge' is not in dat/countries.dat"},
+        {[](UnitRec& u) { u.FaceNumber = 100; },
+         "dat/save.dat fighter 2 (Baker): portrait number 100 is outside 0..99"},
+        {[](UnitRec& u) { u.CellX = 76; }, "dat/save.dat fighter 2 (Baker): cell (76, 34) is off the field"},
+        {[](UnitRec& u) { u.CellY = 46; }, "dat/save.dat fighter 2 (Baker): cell (12, 46) is off the field"},
+        {[](UnitRec& u) { u.Name = "B\xe4ker\x07"; },  // named as the message shows it
+         "dat/save.dat fighter 2 (B\\xE4ker\\x07): facing 9 is outside 0..7"},
+        {[](UnitRec& u) { u.Inventory[21].Code = "m4m20"; },
+         "dat/save.dat fighter 2 (Baker) slot 21: item 'm4m20' is not in dat/weapons.dat"},
         {[](UnitRec& u) { u.Inventory[0].Code = std::string("m\0\x1b", 3); },
          "dat/save.dat fighter 2 (Baker) slot 0: item 'm\\x00\\x1B' is not in dat/weapons.dat"},
+        {[](UnitRec& u) { u.Inventory[6] = item("m4"); },
+         "dat/save.dat fighter 2 (Baker) slot 6: 'm4' is no back pack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         UnitRec baker = fighter("Baker", 0);
         c.spoil(baker);
+        if (baker.Name != "Baker") baker.Facing = 9;
         WriteRosterFile(folder.path("dat/save.dat"), {fighter("Able", 1), baker});
         try {
             LoadRoster(*g);
@@ -204,6 +279,39 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
     folder.write("dat/save.dat", bytes);
     LoadRoster(*g);
     EXPECT_EQ(g->Units[61].Facing, 99);
+}
+
+// Every edge the rules can take is taken, and read back as stored.
+TEST_F(GameFixture, StoredFighterAtTheEdgesOfEveryRangeLoads) {
+    UnitRec high = fighter("High", 23);
+    high.Country = "us";
+    high.CellX = 75;
+    high.CellY = 45;
+    high.Facing = 7;
+    high.Stance = 3;
+    high.Time = 32767;
+    high.Health = 32767;
+    high.Energy = 32639;
+    high.Accuracy = 32767;
+    high.FaceNumber = 99;
+    for (uint8_t* a : {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
+                       &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
+                       &high.Rifles, &high.MachineGuns, &high.Explosives})
+        *a = 255;
+    high.Inventory[6] = item("alice");
+    high.Inventory[6].Supply = "pack";
+    high.Inventory[6].Capacity = high.Inventory[6].Rounds = 12;
+    UnitRec low = fighter("Low", 0);
+    low.CellX = low.CellY = low.Facing = low.Stance = 0;
+    low.Time = low.Health = low.Energy = low.Accuracy = -32768;
+    low.Vitality = low.Strength = low.Agility = 0;
+    WriteRosterFile(folder.path("dat/save.dat"), {high, low});
+    LoadRoster(*g);
+    for (int i = 0; i < 2; ++i) {
+        UnitRec expect = i == 0 ? high : low;
+        for (int j = 0; j < 22; ++j) expect.Inventory[j].Extra = 270;
+        EXPECT_EQ(g->Units[60 + i], expect) << i;
+    }
 }
 
 TEST(RosterWriter, RefusesASquadItCannotStore) {
@@ -352,9 +460,180 @@ TEST_F(GameFixture, AStaleTemporaryFileIsClearedNotWrittenThrough) {
     }
 }
 
+// A player may keep the stash elsewhere behind a symbolic link: it is read
+// where the link points and written there, beside its target, and the link
+// stays. A link whose target is missing reads as an empty stash and makes
+// the target at the end of the battle.
+TEST_F(GameFixture, AStashBehindALinkIsReadAndWrittenWhereItPoints) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string link;    // what dat/apc.dat holds
+        std::string target;  // the file it comes to, under the program folder
+        bool targetExists;
+    } cases[] = {
+        {"absolute", folder.path("keep/stash.dat"), "keep/stash.dat", true},
+        {"relative", "../keep/stash.dat", "keep/stash.dat", true},
+        {"link to a link", "apc-link", "keep/stash.dat", true},
+        {"missing target", "../keep/new.dat", "keep/new.dat", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path("keep"));
+        fs::create_directories(folder.path("keep"));
+        fs::remove(folder.path("dat/apc.dat"));
+        fs::remove(folder.path("dat/apc-link"));
+        fs::create_symlink("../keep/stash.dat", folder.path("dat/apc-link"));
+        g->ApcStash = {};
+        g->ApcStash[0] = item("old");
+        if (c.targetExists) WriteStashFile(folder.path(c.target), g->ApcStash, 0);
+        fs::create_symlink(c.link, folder.path("dat/apc.dat"));
+
+        g->ApcStash[0] = item("kept");
+        LoadApc(*g);
+        EXPECT_EQ(g->ApcStash[0], c.targetExists ? item("old") : ItemRec{});
+
+        g->ApcStash[0] = item("m4");
+        SaveApc(*g);
+        EXPECT_TRUE(fs::is_symlink(folder.path("dat/apc.dat")));
+        EXPECT_EQ(fs::read_symlink(folder.path("dat/apc.dat")).string(), c.link);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path("dat/apc.dat.tmp"))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path(c.target + ".tmp"))));
+        g->ApcStash = {};
+        LoadApc(*g);
+        EXPECT_EQ(g->ApcStash[0], item("m4"));
+        EXPECT_EQ(folder.read(c.target).size(), 2u * StashRecordSize);
+    }
+    fs::remove(folder.path("dat/apc.dat"));
+}
+
+// A stash that cannot be written keeps the old one and says why: a folder
+// that takes no new file is named as such, not as a temporary file that
+// was never there.
+TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
+    namespace fs = std::filesystem;
+    g->ApcStash[0] = item("old");
+    SaveApc(*g);
+    const std::string before = folder.read("dat/apc.dat");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.base(), readOnly | fs::perms::owner_write);
+    for (const char* stale : {"none", "a stale temporary file"}) {
+        SCOPED_TRACE(stale);
+        fs::permissions(folder.path("dat"), fs::perms::owner_all);
+        if (std::string(stale) != "none") folder.write("dat/apc.dat.tmp", "stale");
+        fs::permissions(folder.path("dat"), readOnly);
+        const std::string message =
+            std::string(stale) == "none"
+                ? "dat/apc\\.dat: cannot be written: the folder dat cannot be written: Permission denied"
+                : "dat/apc\\.dat: cannot be written: the old dat/apc\\.dat\\.tmp cannot be removed: "
+                  "Permission denied";
+        // Root writes anywhere: the write is made as an ordinary user.
+        EXPECT_EXIT(
+            {
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+                g->ApcStash[0] = item("new");
+                try {
+                    SaveApc(*g);
+                } catch (const GameError& e) {
+                    std::fprintf(stderr, "%s\n", e.what());
+                    std::_Exit(0);
+                }
+                std::_Exit(2);
+            },
+            ::testing::ExitedWithCode(0), message);
+        EXPECT_EQ(folder.read("dat/apc.dat"), before);
+    }
+    fs::permissions(folder.path("dat"), fs::perms::owner_all);
+    EXPECT_EQ(folder.read("dat/apc.dat.tmp"), "stale");
+}
+
 TEST_F(GameFixture, StashWriterRefusesACountBeyondItsByte) {
     EXPECT_THROW(WriteStashFile(folder.path("dat/apc.dat"), g->ApcStash, 256), GameError);
     EXPECT_FALSE(folder.exists("dat/apc.dat"));
+}
+
+// An item whose capacity names a picture the game has not got, or that
+// holds more than its capacity, stops the load of any of the three files
+// naming the file, the record and the slot. Empty slots are not read.
+TEST_F(GameFixture, ItemsTheGameCannotShowOrCountNameTheFileAndTheSlot) {
+    auto with = [](const std::string& code, const std::string& supply, int capacity, int rounds,
+                   int capacity2 = 0, int rounds2 = 0) {
+        ItemRec it;
+        it.Code = code;
+        it.Supply = supply;
+        it.Capacity = static_cast<uint8_t>(capacity);
+        it.Rounds = static_cast<uint8_t>(rounds);
+        it.Capacity2 = static_cast<uint8_t>(capacity2);
+        it.Rounds2 = static_cast<uint8_t>(rounds2);
+        return it;
+    };
+    struct Case {
+        ItemRec item;
+        std::string fault;  // empty: the item loads
+    } cases[] = {
+        {with("m4m203", "5nato", 30, 30, 1, 1), ""},
+        {with("m4m203", "5nato", 0, 0), ""},               // no magazine
+        {with("m4m203", "5nato", 250, 250), ""},           // the hand-item chooser can set any size
+        {with("american", "4air", 220, 0), ""},            // the load a new one starts with
+        {with("5nato", "5nato", 120, 120, 255, 255), ""},  // a second load is no picture's name
+        {with("kabar", "knife", 2, 2), ""},                // nor the capacity of a thing loaded round by round
+        {with("alice", "pack", 12, 12), ""},
+        {with("", "", 255, 255, 7, 9), ""},                // an empty slot: never counted
+        {with("m4m203", "5nato", 255, 255), "'m4m203' has a capacity of 255, a size no supply comes in"},
+        {with("american", "4air", 221, 0), "'american' has a capacity of 221, a size no supply comes in"},
+        {with("5nato", "5nato", 31, 31), "'5nato' has a capacity of 31, a size no supply comes in"},
+        {with("alice", "pack", 13, 0), "'alice' has a capacity of 13, a size no supply comes in"},
+        {with("m4m203", "5nato", 30, 31), "'m4m203' holds 31 rounds, more than its capacity of 30"},
+        {with("kabar", "knife", 0, 1), "'kabar' holds 1 rounds, more than its capacity of 0"},
+        {with("m4m203", "5nato", 30, 30, 1, 2),
+         "'m4m203' holds 2 rounds in its second load, more than its capacity of 1"},
+        {with("kabar", "pack", 1, 1), "'kabar' carries the supply of a back pack but is none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item.Code + " " + c.fault);
+        std::string message;
+        // The roster: fighter 1, slot 9.
+        UnitRec u = fighter("Able", 1);
+        u.Inventory[9] = c.item;
+        WriteRosterFile(folder.path("dat/save.dat"), {u});
+        // The stash: slot 17.
+        CheckedArray<ItemRec, GroundSlots> stash{};
+        stash[17] = c.item;
+        stash[17].Extra = -3;
+        WriteStashFile(folder.path("dat/apc.dat"), stash, 0);
+        const std::string stashBytes = folder.read("dat/apc.dat");
+        // The ground: the second record, slot 29.
+        GroundCell plain, cell;
+        cell.X = 4;
+        cell.Y = 5;
+        cell.Items[29] = c.item;
+        WriteGroundItemsFile(folder.path("map/49g.map"), {plain, cell});
+
+        const struct {
+            std::string where;
+            std::function<void()> load;
+            std::function<bool()> readBack;
+        } files[] = {
+            {"dat/save.dat fighter 1 (Able) slot 9", [&] { LoadRoster(*g); },
+             [&] { return g->Units[60].Inventory[9].Code == c.item.Code; }},
+            {"dat/apc.dat slot 17", [&] { LoadApc(*g); },
+             [&] { return g->ApcStash[17].Extra == -3 && g->ApcStash[17].Capacity == c.item.Capacity; }},
+            {"map/49g.map record 3 slot 29", [&] { LoadGroundItems(*g, "49", nullptr); },
+             [&] { return g->GroundItems(29, 4, 5).Rounds2 == c.item.Rounds2; }},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.where);
+            try {
+                file.load();
+                EXPECT_EQ(c.fault, "");
+                EXPECT_TRUE(file.readBack());
+            } catch (const GameError& e) {
+                EXPECT_EQ(std::string(e.what()), file.where + ": " + c.fault);
+            }
+        }
+        EXPECT_EQ(folder.read("dat/apc.dat"), stashBytes);
+    }
 }
 
 TEST_F(GameFixture, BadInputLeavesTheStashAlone) {

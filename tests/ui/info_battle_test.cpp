@@ -98,6 +98,7 @@ protected:
         auto written = makeGame();
         written->baseDir = g->baseDir;
         written->Weapons = g->Weapons;  // the stash is read against the catalogue
+        written->Supplies = g->Supplies;
         LoadApc(*written);
         return written;
     }

@@ -327,6 +327,7 @@ protected:
         auto written = makeGame();
         written->baseDir = g->baseDir;
         written->Weapons = g->Weapons;  // the stash is read against the catalogue
+        written->Supplies = g->Supplies;
         LoadApc(*written);
         for (int i = 0; i < GroundSlots; ++i)
             EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i]) << "stash slot " << i << ": " << g->ApcStash[i].Code;

@@ -1,0 +1,244 @@
+// The start on damaged content: every value a loader takes is one the game
+// can play, and whatever it refuses stops the start with one clear message
+// naming the file, in a message box and on standard error, with status 1
+// and the vehicle's stash untouched to the byte.
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/record_files.h"
+#include "play_fixture.h"
+#include "screen/start.h"
+#include "shipped_battle.h"
+#include "tests/core/loader_files.h"
+
+namespace bv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The catalogue with field `field` of `code`'s line set to `value`.
+std::string WithCatalogueField(const std::string& catalogue, const std::string& code, int field,
+                               const std::string& value) {
+    return withCatalogueField(catalogue, catalogueLine(catalogue, code), field, value);
+}
+
+// Offsets in the stored squad: the first fighter's record and its fields.
+constexpr size_t FirstFighter = RosterRecordSize;
+constexpr size_t CountryAt = FirstFighter + 33;
+constexpr size_t EnergyAt = FirstFighter + 62;
+constexpr size_t HandItemAt = FirstFighter + 66;
+
+// A program folder with the shipped content, a fresh game and battle
+// window on it, as the start makes them.
+struct StartFolder {
+    fs::path root;
+    std::unique_ptr<Game> g = makeGame();
+    std::unique_ptr<FieldWindow> window;
+
+    StartFolder() {
+        std::string pattern = (fs::temp_directory_path() / "bv-start-errors-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        const fs::path runtime = BV_RUNTIME;
+        fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
+        fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
+        fs::create_directory_symlink(runtime / "pic", root / "pic");
+        g->baseDir = root.string() + "/";
+        g->pace = 0;
+        window = std::make_unique<FieldWindow>(*g);
+        window->onQuit = [] {};
+    }
+    ~StartFolder() {
+        window->hide();
+        window.reset();
+        fs::remove_all(root);
+    }
+
+    std::string read(const std::string& relative) const { return ReadFile(root / relative); }
+    void write(const std::string& relative, const std::string& bytes) const { WriteFile(root / relative, bytes); }
+
+    // The start through its guard: the status it ends with, the game's
+    // lines on standard error (the offscreen platform writes its own) and
+    // the texts of the message boxes.
+    struct Outcome {
+        int status;
+        std::vector<std::string> err;
+        std::vector<std::string> boxes;
+    };
+    Outcome start() {
+        MessageBoxAnswerer answerer;
+        ::testing::internal::CaptureStderr();
+        const int status = RunGuarded([&] {
+            window->Load();
+            return 0;
+        });
+        std::vector<std::string> ours;
+        std::istringstream err(::testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("Brakvane: ", 0) == 0) ours.push_back(line);
+        return {status, ours, answerer.texts};
+    }
+};
+
+struct Damage {
+    const char* file;
+    std::function<void(StartFolder&, std::string& bytes)> spoil;  // the file's bytes, to change
+    std::function<std::string(const StartFolder&)> message;        // empty: the battle starts
+};
+
+std::vector<Damage> Damages() {
+    const auto text = [](std::string s) { return [s](const StartFolder&) { return s; }; };
+    return {
+        // Numbers the rules' sums cannot take.
+        {"dat/save.dat", [](StartFolder&, std::string& b) { putInt16(b, EnergyAt, 32767); },
+         text("dat/save.dat fighter 1 (Dana Whitlock): energy 32767 is outside -32768..32639")},
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 6, "-32768"); },
+         [](const StartFolder& f) {
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
+                    ": field 6 (time per use) -32768 is outside 0..32740";
+         }},
+        // Values that would only fail later, as a picture not found.
+        {"map/491.map",
+         [](StartFolder& f, std::string& b) {
+             const size_t trees = f.read("map/492.map").find('"');  // kind 2
+             b[trees] = '\x7f';
+         },
+         [](const StartFolder& f) {
+             const size_t trees = f.read("map/492.map").find('"');
+             return "map/491.map line " + std::to_string(trees / 78 + 1) + " column " +
+                    std::to_string(trees % 78 + 1) + ": tile 95 is outside 0..31 (character '\\x7F')";
+         }},
+        {"dat/save.dat",
+         [](StartFolder&, std::string& b) { b[HandItemAt + 23] = b[HandItemAt + 24] = '\xff'; },
+         text("dat/save.dat fighter 1 (Dana Whitlock) slot 0: 'm4m203' has a capacity of 255, a size no "
+              "supply comes in")},
+        {"dat/save.dat", [](StartFolder&, std::string& b) { b.replace(CountryAt, 2, "\x01\xfe"); },
+         text("dat/save.dat fighter 1 (Dana Whitlock): country '\\x01\\xFE' is not in dat/countries.dat")},
+        {"dat/weapons.dat", [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 17, "zz"); },
+         text("dat/weapons.dat entry 'm9': country 'zz' is not in dat/countries.dat")},
+        // A battle that cannot start.
+        {"dat/save.dat", [](StartFolder& f, std::string&) { fs::remove(f.root / "dat/save.dat"); },
+         text("dat/save.dat is missing: there is no stored squad to field")},
+        {"dat/save.dat", [](StartFolder&, std::string& b) { b.clear(); },
+         text("dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one fighter (1764)")},
+        {"dat/save.dat", [](StartFolder&, std::string& b) { b.resize(1); },
+         text("dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one fighter (1764)")},
+        {"map/492.map",
+         [](StartFolder& f, std::string& b) {
+             // Stone of tile 0 everywhere: a wall on every cell.
+             std::string tiles = f.read("map/491.map");
+             for (std::string* layer : {&b, &tiles})
+                 for (char& c : *layer)
+                     if (c != '\r' && c != '\n') c = layer == &b ? '%' : ' ';
+             f.write("map/491.map", tiles);
+         },
+         text("No fighter of the squad can be fielded: map/491.map and map/492.map leave no free cell to stand "
+              "on")},
+        // Messages that say what is wrong.
+        {"map/493.map", [](StartFolder&, std::string& b) { b += std::string(76, ' ') + "\r\n"; },
+         text("map/493.map has more than 46 lines")},
+        {"map/491.map", [](StartFolder&, std::string& b) { b.insert(78 * 9 + 76, "!"); },
+         text("map/491.map line 10 has 77 cells, needs 76")},
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) {
+             const size_t at = b.find("\tw\thand\t") + 3;
+             b.insert(at, std::string(64, '\t'));
+         },
+         [](const StartFolder& f) {
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "hand")) +
+                    ": field 2 (code) is empty: a run of more than 64 tabs before it leaves an empty field";
+         }},
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 4, "\xe2\x80\x93" "5"); },
+         [](const StartFolder& f) {
+             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
+                    ": field 4 is not a number: '\\xE2\\x80\\x935'";
+         }},
+        // Layer files as an editor on Linux saves them: the battle starts.
+        {"map/491.map",
+         [](StartFolder& f, std::string& b) {
+             for (const char* layer : {"map/492.map", "map/493.map"})
+                 f.write(layer, joinedLines(crlfLines(f.read(layer)), "\n"));
+             b = joinedLines(crlfLines(b), "\n");
+         },
+         nullptr},
+    };
+}
+
+TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
+    for (const Damage& d : Damages()) {
+        StartFolder folder;
+        std::string bytes = folder.read(d.file);
+        d.spoil(folder, bytes);
+        if (fs::exists(folder.root / d.file)) folder.write(d.file, bytes);
+        const std::string message = d.message ? d.message(folder) : std::string();
+        SCOPED_TRACE(std::string(d.file) + ": " + message);
+        const std::string stash = folder.read("dat/apc.dat");
+        ASSERT_EQ(stash.size(), 2u * StashRecordSize);
+
+        const StartFolder::Outcome out = folder.start();
+        if (message.empty()) {
+            EXPECT_EQ(out.status, 0);
+            EXPECT_EQ(out.err, std::vector<std::string>{});
+            EXPECT_EQ(out.boxes, std::vector<std::string>{});
+            EXPECT_GE(folder.g->Units[0].Status, StatusActive);
+        } else {
+            EXPECT_EQ(out.status, 1);
+            EXPECT_EQ(out.err, std::vector<std::string>{"Brakvane: " + message});
+            EXPECT_EQ(out.boxes, std::vector<std::string>{message});
+        }
+        EXPECT_EQ(folder.read("dat/apc.dat"), stash);
+        EXPECT_FALSE(fs::exists(folder.root / "dat/apc.dat.tmp"));
+    }
+}
+
+// A player who keeps the stash elsewhere links dat/apc.dat to it: the
+// battle takes the stash from there and the end of the battle writes it
+// back there, the link left in place, also when the link's target is not
+// there yet.
+TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
+    for (const bool targetThere : {true, false}) {
+        SCOPED_TRACE(targetThere ? "target there" : "target missing");
+        StartFolder folder;
+        fs::create_directories(folder.root / "keep");
+        if (targetThere) fs::rename(folder.root / "dat/apc.dat", folder.root / "keep/apc.dat");
+        else fs::remove(folder.root / "dat/apc.dat");
+        fs::create_symlink("../keep/apc.dat", folder.root / "dat/apc.dat");
+
+        ASSERT_EQ(folder.start().status, 0);
+        Game& g = *folder.g;
+        EXPECT_EQ(g.ApcStash[0].Code.empty(), !targetThere);
+        g.ApcStash[7].Code = "kabar";
+        g.ApcStash[7].Supply = "knife";
+        g.ApcStash[7].Capacity = g.ApcStash[7].Rounds = 1;
+        MessageBoxAnswerer answerer;
+        folder.window->mnuExit_Click();
+        EXPECT_EQ(answerer.texts, std::vector<std::string>{"Withdrawal. The end."});
+
+        EXPECT_TRUE(fs::is_symlink(folder.root / "dat/apc.dat"));
+        EXPECT_EQ(fs::read_symlink(folder.root / "dat/apc.dat"), "../keep/apc.dat");
+        const std::string written = folder.read("keep/apc.dat");
+        ASSERT_EQ(written.size(), 2u * StashRecordSize);
+        EXPECT_EQ(written.substr(StashRecordSize + 2 + 7 * 37, 10), "kabar     ");
+        EXPECT_FALSE(fs::exists(folder.root / "keep/apc.dat.tmp"));
+    }
+}
+
+}  // namespace
+}  // namespace bv::testing
