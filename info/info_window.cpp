@@ -239,7 +239,7 @@ void InfoWindow::ShowPages() {
 void InfoWindow::Form_Load() {
     timerArrow->setInterval(400);
     ShowButtonFace(std::stoi(Tag(picB1)));
-    flgDrag = -1;
+    drag_ = DragRec{};
     ShowPages();
     ShowAwards();
     ShowPersonal();
@@ -270,7 +270,7 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InfoWindow::Form_Unload() {
-    if (!closingForGood_ && !imgDrag->picture().isNull()) return false;
+    if (!closingForGood_ && Dragging(drag_)) return false;
     // The hand of whoever is current now; the ground page goes back to the
     // cell (or the vehicle) it was read from.
     HandToBattle();
@@ -343,7 +343,7 @@ void InfoWindow::CloseForGood() {
 // the team can be shown, the window opens on the same fighter again.
 void InfoWindow::BrowseFighter(int dir) {
     if (InputWaits()) return;
-    if (!imgDrag->picture().isNull()) return;
+    if (Dragging(drag_)) return;
     // Closing refreshes the hand, which hands over for a fighter short of
     // time: the window then opens on the fighter that selection chose.
     const SelectionWatch watch(g);

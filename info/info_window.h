@@ -12,10 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "content/game.h"
 #include "platform/controls.h"
+#include "rules/ground_page.h"
+#include "rules/item_moves.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,10 @@ class QTimer;
 namespace bv {
 
 class InfoWindow : public QWidget {
+    // The drag under way, as the item moves keep it; the window only shows
+    // it. First of all members: flgDrag below reads it.
+    DragRec drag_;
+
 public:
     static constexpr const char* Caption = "Brakvane :: Personal Info";
     static constexpr int Width = 760;
@@ -55,13 +60,7 @@ public:
     // the pages back and closes, whatever it holds.
     void CloseForGood();
 
-    // Where the ground page was read from; held is false while the page is
-    // given back (or before it was read).
-    struct PageSource {
-        bool held = false;
-        bool vehicle = false;
-        int16_t x = 0, y = 0;
-    };
+    // Where the ground page was read from.
     const PageSource& Page() const { return page_; }
 
     // --- the window's controls, named as the game names them ---------------
@@ -89,8 +88,9 @@ public:
     PictureBox* picScript = nullptr;
     QTimer* timerArrow = nullptr;
 
-    // The slot the item on the mouse came from, -1 when nothing is dragged.
-    int16_t flgDrag = -1;
+    // The slot the item on the mouse came from, -1 when nothing is dragged:
+    // the drag record's, read only.
+    const int16_t& flgDrag = drag_.flgDrag;
     // The chooser step held down: 0 none, 1/2 previous/next catalogue
     // entry, 3/4 previous/next quantity.
     int16_t ArrowHeld = 0;
@@ -133,9 +133,7 @@ public:
 
     // --- drag and drop ------------------------------------------------------------
     int16_t SlotAt(int x, int y) const;
-    bool MoveItem(int16_t dst, int16_t src);
-    void EndDrag();
-    void ClearSlot(int16_t slot);
+    // One step of the chooser as ArrowHeld says, shown.
     void ChooseHandItem();
 
 protected:
@@ -164,32 +162,19 @@ private:
     void ValueBarDraw(int16_t value, int16_t y);
     void ShowDragPicture(const std::string& name);
     bool ShowsOnly(const QObject* control) const;
-    // Takes, puts down or reloads with a click (button 2: right) on slot.
+    // Takes, puts down or reloads with a click (button 2: right) on slot,
+    // and shows what moved.
     void DragAt(int button, int16_t slot);
-    // Whether slot may hold item: long items only in the hands, the sides
-    // and the ground page; head, body and back only their own kind.
-    static bool SlotTakes(int16_t slot, const ItemRec& item);
-    // The item on the mouse back into its slot of origin, or the first
-    // free slot of that page that takes it, or else of the other page;
-    // when no free slot takes it, the drag is undone.
+    // Shows the slots and the drag picture after MoveItem.
+    void ShowMove(const MoveResult& move);
+    // Puts the item on the mouse down where it finds a place
+    // (rules/item_moves.h), and shows where.
     void PutDownDraggedItem();
-    // Every exchange of the drag undone, latest first, and what was taken
-    // at its start back in its slot (a magazine back into its gun).
-    void UndoDrag();
-    // Puts item into slot and shows it there.
-    void LayDown(int16_t slot, const ItemRec& item);
+    // Nothing on the mouse any more: the drag picture back at rest.
+    void ParkDragPicture();
 
     Game& g;
     int16_t owner_;
-    // How the drag went so far: the slot its first item was taken from
-    // (out of the gun there, for a magazine taken with a right click), and
-    // the slots where the item on the mouse was exchanged since, in order.
-    struct DragStart {
-        int16_t slot = -1;
-        bool magazine = false;
-    };
-    DragStart dragStart_;
-    std::vector<int16_t> dragSwaps_;
     QImage surface_;
     PageSource page_;
     // The right hand as the window last read it.

@@ -8,9 +8,8 @@
 #include "info/info_layout.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
-#include "rules/geometry.h"
-#include "rules/charges.h"
-#include "rules/markers.h"
+#include "rules/ground_page.h"
+#include "rules/item_moves.h"
 #include "screen/inv_slots.h"
 
 namespace bv {
@@ -39,8 +38,7 @@ void InfoWindow::ShowPack() {
     } else {
         imgPack->clearPicture();
     }
-    // Slot pictures go no further than the pack's last row.
-    const int shown = std::min(cap, SlotPackLast - SlotPackFirst + 1);
+    const int shown = PackSlotsOpen(g);
     for (int16_t k = SlotPackFirst; k < SlotPackFirst + shown; ++k) {
         imgInv[k]->show();
         ShowSlot(k);
@@ -64,45 +62,13 @@ void InfoWindow::cmdGndPage_Click(int index) {
     ShowGroundPage();
 }
 
-// The page belongs to where it was read from: it goes back there, whatever
-// the fighter did meanwhile, and only once.
+// The page goes back to where it was read from (rules/ground_page.h);
+// nothing is repainted then, the window closes or reads it again.
 void InfoWindow::SyncGround(bool load) {
-    UnitRec& u = g.unit();
-    if (load) {
-        u.ApcAhead = FacingAPC(g, g.CurUnit) ? -1 : 0;
-        txtAPC->setVisible(u.ApcAhead != 0);
-        page_ = {true, u.ApcAhead != 0, u.CellX, u.CellY};
-        for (int i = 0; i < GroundSlots; ++i)
-            u.Inventory[SlotGroundFirst + i] = page_.vehicle ? g.ApcStash[i] : g.GroundItems(i, page_.x, page_.y);
-        ShowGroundPage();
-        return;
-    }
-
-    if (!page_.held) return;
-    page_.held = false;
-    if (page_.vehicle) {
-        // The stash takes the page; the fighter's own cell keeps its items
-        // and its markers as they are.
-        for (int i = 0; i < GroundSlots; ++i) g.ApcStash[i] = u.Inventory[SlotGroundFirst + i];
-        return;
-    }
-    const int16_t x = page_.x, y = page_.y;
-    int n = 0, c4 = 0;
-    for (int i = 0; i < GroundSlots; ++i) {
-        const ItemRec& item = u.Inventory[SlotGroundFirst + i];
-        g.GroundItems(i, x, y) = item;
-        if (!item.Code.empty()) ++n;
-        if (item.Code == "c4") ++c4;
-    }
-    // A charge set on a cell lies there as a "c4" item too: the weapon
-    // marker counts only what lies beyond the charges, and taking the last
-    // "c4" item away disarms a charge.
-    const int charges = ObjectsAt(g, x, y, ChargeBase);
-    if (n - charges > 0)
-        WeaponAdd(g, x, y);
-    else
-        WeaponRemove(g, x, y);
-    if (charges > 0 && c4 == 0) ChargeRemove(g, x, y);
+    bv::SyncGround(g, page_, load);
+    if (!load) return;
+    txtAPC->setVisible(page_.vehicle);
+    ShowGroundPage();
 }
 
 }  // namespace bv

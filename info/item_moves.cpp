@@ -1,41 +1,24 @@
-// Drag and drop in the info window: taking an item onto the mouse, putting
-// it down, exchanging it, and the reloads when the two items belong
-// together (a magazine into its gun, a grenade into the launcher, rounds
-// into a gun loaded round by round, one stack into another).
+// Drag and drop in the info window: the slot under the pointer, the clicks
+// turned into item moves (rules/item_moves.h), and the pictures of what
+// they moved; the hover line that describes the item under the pointer.
 #include <QLineEdit>
-#include <cmath>
-#include <vector>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
+#include "rules/item_moves.h"
 #include "screen/inv_slots.h"
 
 namespace bv {
 
 namespace {
 
-// How an item dropped on another is handled.
-enum MoveMode {
-    Exchange = 0,         // the two items change places
-    MagazineExchange = 1, // a magazine onto its gun
-    LauncherLoading = 2,  // a grenade into the launcher under the barrel
-    StackMerge = 3,       // rounds from one stack or magazine into another
-    RoundFilling = 4,     // loose rounds into a gun loaded round by round
-};
-
 const QColor HoverNormal(55, 89, 140);
 const QColor HoverFits(255, 255, 153);
-const char* ReloadSound = "weapons\\reload";
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (s == w) return true;
-    return false;
-}
-
+// The slot pictures that take a long or a short shape by their item.
 bool FitsShape(int16_t slot) {
     return (slot >= 0 && slot <= 3) || (slot >= SlotGroundFirst && slot != SlotDrag);
 }
@@ -56,40 +39,6 @@ void SetHoverColour(QLineEdit& line, const QColor& colour) {
     QPalette p = line.palette();
     p.setColor(QPalette::Text, colour);
     line.setPalette(p);
-}
-
-MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
-    const std::string& sup = s.Supply;
-    int mode = Exchange;
-    if (d.Supply == sup) mode = MagazineExchange;
-    if (d.Supply2 == sup) mode = LauncherLoading;
-    const std::string sCat = ItemCategory(g, s.Code);
-    const std::string dCat = ItemCategory(g, d.Code);
-    if (mode > 0 && dCat == "Weapon" && sup == "knife") mode = Exchange;
-    if (mode > 0 && sCat == "Thing" && dCat == "Thing") mode = StackMerge;
-    if (sCat == "Weapon") mode = Exchange;
-    if (OneOf(sup, {"vest", "helmet", "pack", "med"})) mode = Exchange;
-    if (mode == MagazineExchange && WeaponLookup(g, d.Code).Class == "w") mode = RoundFilling;
-    return static_cast<MoveMode>(mode);
-}
-
-// Fills to at most capacity from the source; what does not fit stays
-// there. Returns false when the destination was full already.
-struct Fill {
-    bool changed;
-    bool usedUp;
-};
-Fill Pour(uint8_t& destRounds, uint8_t destCapacity, uint8_t& srcRounds) {
-    const int sum = destRounds + srcRounds;
-    const int rest = sum - destCapacity;
-    if (rest == srcRounds) return {false, false};
-    if (rest > 0) {
-        destRounds = destCapacity;
-        srcRounds = static_cast<uint8_t>(rest);
-        return {true, false};
-    }
-    destRounds = static_cast<uint8_t>(sum);
-    return {true, true};
 }
 
 }  // namespace
@@ -119,69 +68,37 @@ void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
 }
 
 void InfoWindow::DragAt(int button, int16_t slot) {
-    UnitRec& u = g.unit();
-
-    if (slot == -1) {
-        // Beside every slot: the item goes back where it came from, when
-        // that place is still free.
-        if (flgDrag != -1 && imgInv[flgDrag]->picture().isNull() && MoveItem(flgDrag, SlotDrag)) {
-            TakePicture(*imgInv[flgDrag], imgDrag->picture());
-            EndDrag();
-        }
-        return;
-    }
-
-    if (button == 2) {
-        // Takes the magazine out of a magazine gun.
-        ItemRec& gun = u.Inventory[slot];
-        ItemRec& drag = u.Inventory[SlotDrag];
-        if (!drag.Code.empty() || WeaponLookup(g, gun.Code).Class != "m" || gun.Capacity == 0) return;
-        g.view->PlaySound(ReloadSound, 20);
-        drag.IsLong = 0;
-        drag.Code = gun.Supply;
-        drag.Supply = gun.Supply;
-        drag.Capacity = gun.Capacity;
-        drag.Rounds = gun.Rounds;
-        gun.Capacity = 0;
-        gun.Rounds = 0;
-        ShowSlot(slot);
-        imgDrag->move(imgInv[slot]->pos());
-        flgDrag = slot;
-        dragStart_ = {slot, true};
-        dragSwaps_.clear();
-        ShowDragPicture(drag.Code + std::to_string(drag.Capacity));
+    const ClickResult click = ClickSlot(g, drag_, button, slot);
+    if (click.move) ShowMove(*click.move);
+    switch (click.step) {
+    case DragStep::None: break;
+    case DragStep::Taken: {
+        ImageControl& from = *imgInv[click.slot];
+        imgDrag->move(from.pos());
+        imgDrag->setPicture(from.picture());
+        from.clearPicture();
         imgDrag->raise();
-        return;
+        break;
     }
-
-    if (flgDrag == -1) {
-        // Takes the item onto the mouse.
-        if (imgInv[slot]->picture().isNull()) return;
-        if (!MoveItem(SlotDrag, slot)) return;
-        imgDrag->move(imgInv[slot]->pos());
-        imgDrag->setPicture(imgInv[slot]->picture());
-        imgInv[slot]->clearPicture();
+    case DragStep::MagazineOut: {
+        ShowSlot(click.slot);
+        imgDrag->move(imgInv[click.slot]->pos());
+        const ItemRec& magazine = g.unit().Inventory[SlotDrag];
+        ShowDragPicture(magazine.Code + std::to_string(magazine.Capacity));
         imgDrag->raise();
-        flgDrag = slot;
-        dragStart_ = {slot, false};
-        dragSwaps_.clear();
-        return;
+        break;
     }
-
-    // Puts the item on the mouse down.
-    const bool occupied = !imgInv[slot]->picture().isNull();
-    if (!MoveItem(slot, SlotDrag)) return;
-    if (!occupied) {
-        TakePicture(*imgInv[slot], imgDrag->picture());
-        EndDrag();
-    } else {
+    case DragStep::PutDown:
+        TakePicture(*imgInv[click.slot], imgDrag->picture());
+        ParkDragPicture();
+        break;
+    case DragStep::Exchanged:
         // The item that lay there now rides on the mouse.
-        imgDragSwap->setPicture(imgInv[slot]->picture());
-        TakePicture(*imgInv[slot], imgDrag->picture());
+        imgDragSwap->setPicture(imgInv[click.slot]->picture());
+        TakePicture(*imgInv[click.slot], imgDrag->picture());
         imgDrag->setPicture(imgDragSwap->picture());
         imgDragSwap->clearPicture();
-        flgDrag = slot;
-        dragSwaps_.push_back(slot);
+        break;
     }
 }
 
@@ -224,179 +141,43 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
     }
 }
 
-bool InfoWindow::MoveItem(int16_t dst, int16_t src) {
-    UnitRec& u = g.unit();
-    ItemRec& s = u.Inventory[src];
-    ItemRec& d = u.Inventory[dst];
-    const std::string sup = s.Supply;
-
-    if (!SlotTakes(dst, s)) return false;
-
-    bool ok = true;
-    std::string pic = sup;
-    const MoveMode mode = ChooseMode(g, s, d);
-    switch (mode) {
-    case Exchange:
-        u.Inventory[SlotScratch] = d;
-        d = s;
-        s = u.Inventory[SlotScratch];
-        break;
-    case MagazineExchange:
-        g.view->PlaySound(ReloadSound, 20);
-        std::swap(s.Capacity, d.Capacity);
-        std::swap(s.Rounds, d.Rounds);
-        if (s.Capacity != 0) {
-            pic = sup + std::to_string(s.Capacity);  // the magazine taken out
-        } else {
-            pic.clear();
-            EndDrag();
-        }
-        break;
-    case LauncherLoading: {
-        if (pic.substr(0, 6) == "40gren") pic += "he";
-        const Fill fill = Pour(d.Rounds2, d.Capacity2, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag();
-        }
-        break;
+void InfoWindow::ShowMove(const MoveResult& move) {
+    if (move.refused) return;
+    if (move.dragEnded) ParkDragPicture();
+    if (move.dragPicture) {
+        ShowDragPicture(*move.dragPicture);
+        ShowSlot(move.dst);
     }
-    case StackMerge: {
-        ok = false;
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
-            // Single pieces all go over; a magazine or box stays, empty.
-            if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"})) {
-                pic.clear();
-                EndDrag();
-            } else {
-                s.Rounds = 0;
-            }
-        }
-        break;
-    }
-    case RoundFilling: {
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag();
-        }
-        if (WeaponLookup(g, s.Code).Class == "a") pic += std::to_string(s.Capacity);
-        break;
-    }
-    }
-
-    if (mode == MagazineExchange || mode == LauncherLoading || mode == RoundFilling) {
-        ShowDragPicture(pic);
-        ShowSlot(dst);
-        ok = false;
-    }
-
-    if (FitsShape(dst)) FitSlot(dst);
-    if (FitsShape(src)) FitSlot(src);
-    if (src == SlotBack || dst == SlotBack) ShowPack();
-    if (src == SlotHand || dst == SlotHand) ShowHandFlag();
-    return ok;
-}
-
-bool InfoWindow::SlotTakes(int16_t slot, const ItemRec& item) {
-    if (item.IsLong == 1 && slot >= SlotHead && slot < SlotGroundFirst) return false;
-    if (slot == SlotHead) return item.Supply == "helmet";
-    if (slot == SlotBody) return item.Supply == "vest";
-    if (slot == SlotBack) return item.Supply == "pack";
-    return true;
+    if (FitsShape(move.dst)) FitSlot(move.dst);
+    if (FitsShape(move.src)) FitSlot(move.src);
+    if (move.src == SlotBack || move.dst == SlotBack) ShowPack();
+    if (move.src == SlotHand || move.dst == SlotHand) ShowHandFlag();
 }
 
 void InfoWindow::PutDownDraggedItem() {
-    UnitRec& u = g.unit();
-    const ItemRec item = u.Inventory[SlotDrag];
-    if (item.Code.empty()) return;
-
-    // Where it came from first, then its own page, then the other one. A
-    // pack slot the worn pack does not offer is no free slot.
-    std::vector<int16_t> order;
-    if (flgDrag >= 0 && flgDrag <= SlotGroundLast) order.push_back(flgDrag);
-    const bool fromGround = flgDrag >= SlotGroundFirst;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool ground = (pass == 0) == fromGround;
-        const int16_t first = ground ? SlotGroundFirst : SlotHand;
-        const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
-        for (int16_t slot = first; slot <= last; ++slot)
-            if (ground || !imgInv[slot]->isHidden()) order.push_back(slot);
+    const PutBack back = bv::PutDownDraggedItem(g, drag_);
+    for (int16_t slot : back.changed) {
+        if (FitsShape(slot)) FitSlot(slot);
+        ShowSlot(slot);
+        if (slot == SlotBack) ShowPack();
+        if (slot == SlotHand) ShowHandFlag();
     }
-    for (int16_t slot : order) {
-        if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;
-        LayDown(slot, item);
-        EndDrag();
-        return;
-    }
-    // A long gun with every long place full, or a magazine with every slot
-    // full.
-    UndoDrag();
+    if (back.dragEnded) ParkDragPicture();
 }
 
-// Each exchange put the item then on the mouse into a slot that had taken
-// the one taken back now, and the start slot has stayed empty (a drop
-// into an empty slot ends the drag), so every item finds its place.
-void InfoWindow::UndoDrag() {
-    UnitRec& u = g.unit();
-    for (auto slot = dragSwaps_.rbegin(); slot != dragSwaps_.rend(); ++slot) {
-        const ItemRec put = u.Inventory[SlotDrag];
-        u.Inventory[SlotDrag] = u.Inventory[*slot];
-        LayDown(*slot, put);
-    }
-    dragSwaps_.clear();
-    const int16_t start = dragStart_.slot;
-    if (start < 0 || start > SlotGroundLast) return;
-    ItemRec& item = u.Inventory[SlotDrag];
-    ItemRec& there = u.Inventory[start];
-    if (dragStart_.magazine) {
-        if (there.Capacity != 0 || there.Supply != item.Supply) return;
-        there.Capacity = item.Capacity;
-        there.Rounds = item.Rounds;
-        ShowSlot(start);
-    } else {
-        if (!there.Code.empty()) return;
-        LayDown(start, item);
-    }
-    EndDrag();
-}
-
-void InfoWindow::LayDown(int16_t slot, const ItemRec& item) {
-    g.unit().Inventory[slot] = item;
-    if (FitsShape(slot)) FitSlot(slot);
-    ShowSlot(slot);
-    if (slot == SlotBack) ShowPack();
-    if (slot == SlotHand) ShowHandFlag();
-}
-
-void InfoWindow::EndDrag() {
-    ClearSlot(SlotDrag);
+// Nothing on the mouse: the drag slot shows nothing and the drag picture
+// rests in its place.
+void InfoWindow::ParkDragPicture() {
+    ShowSlot(SlotDrag);
     imgDrag->clearPicture();
     imgDrag->setGeometry(DragRestX, DragRestY, 42, imgDrag->height());
-    g.unit().Inventory[SlotDrag].IsLong = 0;
-    flgDrag = -1;
-    dragStart_ = {};
-    dragSwaps_.clear();
-}
-
-void InfoWindow::ClearSlot(int16_t slot) {
-    ItemRec& item = g.unit().Inventory[slot];
-    item.Code.clear();
-    item.Supply.clear();
-    item.Supply2.clear();
-    item.IsLong = 0;
-    item.Capacity = item.Rounds = item.Capacity2 = item.Rounds2 = 0;
-    ShowSlot(slot);
 }
 
 void InfoWindow::imgDel_Click() {
     if (InputWaits()) return;
     ActingFor owner(g, owner_);
-    ClearSlot(SlotHand);
+    ClearSlot(g, SlotHand);
+    ShowSlot(SlotHand);
 }
 
 }  // namespace bv
