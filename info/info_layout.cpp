@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "art/sheet_names.h"
+#include "drawing/depot.h"
 #include "platform/raster.h"
-#include "screen/depot.h"
 
 namespace bv {
 

@@ -14,11 +14,11 @@
 #include <QTimer>
 
 #include "art/sheet_names.h"
+#include "drawing/depot.h"
 #include "info/info_layout.h"
 #include "platform/raster.h"
 #include "rules/hand.h"
 #include "rules/turns.h"
-#include "screen/depot.h"
 
 namespace bv {
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QLineEdit>
 
+#include "drawing/inv_slots.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "rules/ground_page.h"
 #include "rules/item_moves.h"
-#include "screen/inv_slots.h"
 
 namespace bv {
 

@@ -5,11 +5,11 @@
 
 #include "content/catalogue.h"
 #include "content/shared.h"
+#include "drawing/inv_slots.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "rules/item_moves.h"
-#include "screen/inv_slots.h"
 
 namespace bv {
 

@@ -8,11 +8,11 @@
 
 #include "content/catalogue.h"
 #include "content/shared.h"
+#include "drawing/font.h"
 #include "info/facing_table.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
-#include "screen/font.h"
 
 namespace bv {
 

@@ -1,9 +1,9 @@
 // Painting the battlefield cell by cell from the picture sheets, the
 // fighters' background buffers and the masked sprites.
+#include "drawing/depot.h"
 #include "platform/raster.h"
 #include "rules/figure.h"
 #include "rules/geometry.h"
-#include "screen/depot.h"
 #include "screen/field_window.h"
 
 namespace bv {

@@ -2,11 +2,17 @@
 // in Game and the rules say when to show them; these only draw.
 #include <QComboBox>
 
+#include "drawing/font.h"
+#include "drawing/inv_slots.h"
 #include "platform/pictures.h"
 #include "screen/field_window.h"
-#include "screen/font.h"
 
 namespace bv {
+
+// The hand item, slot 0, on the weapon bar.
+void FieldWindow::ShowInvSlot(int slot) {
+    if (slot == SlotHand) bv::ShowInvSlot(g, slot, *imgInv0);
+}
 
 void FieldWindow::ShowWeaponBarRounds(int rounds) {
     picBarWeapon->clear();

@@ -14,12 +14,12 @@
 #include <QWindow>
 
 #include "art/sheet_names.h"
+#include "drawing/depot.h"
+#include "drawing/font.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
-#include "screen/depot.h"
 #include "screen/field_input.h"
-#include "screen/font.h"
 #include "screen/mini_map_window.h"
 #include "screen/progress_window.h"
 

@@ -1,9 +1,9 @@
 #include "screen/progress_window.h"
 
 #include "art/sheet_names.h"
+#include "drawing/depot.h"
 #include "platform/controls.h"
 #include "platform/raster.h"
-#include "screen/depot.h"
 
 namespace bv {
 

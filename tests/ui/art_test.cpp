@@ -8,8 +8,8 @@
 #include "art/sheet_names.h"
 #include "art/sheets.h"
 #include "content/checked.h"
+#include "drawing/depot.h"
 #include "info/info_layout.h"
-#include "screen/depot.h"
 
 namespace bv {
 namespace {
@@ -303,7 +303,7 @@ TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
 #include "content/map_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
-#include "screen/font.h"
+#include "drawing/font.h"
 
 namespace bv {
 namespace {

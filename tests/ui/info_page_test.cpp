@@ -1,11 +1,11 @@
 // The fighter's page: portrait, rank, flag, attributes with right-aligned
 // values and value bars, award ribbons and the hand item's flag.
+#include "art/sheet_names.h"
+#include "drawing/depot.h"
+#include "drawing/font.h"
 #include "info_fixture.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
-#include "screen/depot.h"
-#include "screen/font.h"
-#include "art/sheet_names.h"
 
 namespace bv::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <QScreen>
 
 #include "content/map_files.h"
+#include "drawing/depot.h"
+#include "drawing/font.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/charges.h"
 #include "rules/hand.h"
-#include "screen/depot.h"
-#include "screen/font.h"
 
 namespace bv::testing {
 namespace {

@@ -2,12 +2,12 @@
 // column; the weapon bar with its slot picture, rounds and flag; the enemy
 // counter.
 #include "art/sheet_names.h"
+#include "drawing/depot.h"
+#include "drawing/inv_slots.h"
 #include "play_fixture.h"
 #include "rules/hand.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
-#include "screen/depot.h"
-#include "screen/inv_slots.h"
 #include "screen/panel.h"
 
 namespace bv::testing {

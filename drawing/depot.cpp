@@ -1,4 +1,4 @@
-#include "screen/depot.h"
+#include "drawing/depot.h"
 
 #include <string>
 

@@ -1,9 +1,8 @@
-#include "screen/inv_slots.h"
+#include "drawing/inv_slots.h"
 
 #include "content/catalogue.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
-#include "screen/field_window.h"
 
 namespace bv {
 
@@ -57,15 +56,6 @@ void InvSlotFit(Game& g, int slot, ImageControl& picture) {
         picture.resize(ShortWidth, picture.height());
         SetTag(&picture, "offset-large");
     }
-}
-
-}  // namespace bv
-
-namespace bv {
-
-// The battle window shows the hand item, slot 0, in its weapon bar.
-void FieldWindow::ShowInvSlot(int slot) {
-    if (slot == SlotHand) bv::ShowInvSlot(g, slot, *imgInv0);
 }
 
 }  // namespace bv

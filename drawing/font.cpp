@@ -1,7 +1,7 @@
-#include "screen/font.h"
+#include "drawing/font.h"
 
+#include "drawing/depot.h"
 #include "platform/raster.h"
-#include "screen/depot.h"
 
 namespace bv {
 
