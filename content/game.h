@@ -185,6 +185,22 @@ private:
     FieldView nullView;
 };
 
+// Makes unit the current entry for as long as it lives, then gives the
+// current entry back: how anything acts for an entry other than the
+// current one (a hit's target, a figure redrawn in place, the fighter the
+// info window was opened for).
+class ActingFor {
+public:
+    ActingFor(Game& g, int16_t unit) : g_(g), saved_(g.CurUnit) { g_.CurUnit = unit; }
+    ~ActingFor() { g_.CurUnit = saved_; }
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
+
+private:
+    Game& g_;
+    int16_t saved_;
+};
+
 // Games are large (the fighter table): keep them on the heap.
 std::unique_ptr<Game> makeGame();
 

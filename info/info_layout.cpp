@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "art/sheet_names.h"
+#include "content/records.h"
 #include "drawing/depot.h"
 #include "platform/raster.h"
 

@@ -1,11 +1,8 @@
-// Where the info window's slot pictures live, the art of its buttons, and
-// the small helpers its routines share.
+// Where the info window's slot pictures live, and the art of its buttons
+// and arrows.
 #pragma once
 
 #include <QImage>
-#include <cstdint>
-
-#include "content/game.h"
 
 namespace bv {
 
@@ -26,20 +23,5 @@ constexpr int DragRestY = 168;
 QImage ButtonFace(int n);
 // The 14 x 12 arrow of the hand item chooser, pointing up or down.
 QImage ArrowPicture(bool up);
-
-// Makes unit the current fighter for as long as it lives; the window's
-// handlers act for the fighter it was opened for, whatever the battle
-// window did meanwhile.
-class ActingFor {
-public:
-    ActingFor(Game& g, int16_t unit) : g_(g), saved_(g.CurUnit) { g_.CurUnit = unit; }
-    ~ActingFor() { g_.CurUnit = saved_; }
-    ActingFor(const ActingFor&) = delete;
-    ActingFor& operator=(const ActingFor&) = delete;
-
-private:
-    Game& g_;
-    int16_t saved_;
-};
 
 }  // namespace bv
