@@ -109,21 +109,21 @@ void Treat(Game& g, int16_t healer, int16_t patient) {
 }
 
 // Runs act(by, on) with `on` as the current entry, then makes the saved
-// fighter current again and refreshes its panel.
+// fighter and team current again and refreshes its panel.
 void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)) {
-    const int16_t savedUnit = g.CurUnit;
     const int16_t savedTeam = g.CurTeam;
     {
         HandOverHold hold(g);
-        g.CurUnit = on;
-        act(g, by, on);
-        g.CurUnit = savedUnit;
+        {
+            ActingFor target(g, on);
+            act(g, by, on);
+        }
         g.CurTeam = savedTeam;
         // A squad fighter that died showed its emptied hand on the weapon
         // bar and in the mode list: they are the current fighter's again,
         // with the mode it had chosen.
         const bool squadDeath = TeamOf(on) == 0 && g.Units[on].Status == StatusDead;
-        if (squadDeath && on != savedUnit && IsFighter(savedUnit) && !g.GameOver) HandItemSelectKeepMode(g);
+        if (squadDeath && on != g.CurUnit && IsFighter(g.CurUnit) && !g.GameOver) HandItemSelectKeepMode(g);
     }
     RefreshCurrent(g);
 }

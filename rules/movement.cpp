@@ -98,11 +98,11 @@ bool UnitStep(Game& g, int16_t move, int dir) {
 
     // The step belongs to the fighter that paid for it, even when the
     // payment handed the turn on to another fighter.
-    const int16_t selected = g.CurUnit;
-    g.CurUnit = payer;
-    PaintUnit(g, s.dx, s.dy);
-    UnitLookEnemies(g);
-    g.CurUnit = selected;
+    {
+        ActingFor stepper(g, payer);
+        PaintUnit(g, s.dx, s.dy);
+        UnitLookEnemies(g);
+    }
     return true;
 }
 

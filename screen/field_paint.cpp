@@ -57,11 +57,9 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
 void FieldWindow::PaintCellUnit(int x, int y) {
     const int u = g.Cells(x, y).Occupant;
     if (u == -1) return;
-    const int16_t team = g.CurTeam, unit = g.CurUnit;
-    g.CurUnit = static_cast<int16_t>(u);
+    // An in-place redraw neither pauses nor yields: only CurUnit is lent.
+    ActingFor occupant(g, static_cast<int16_t>(u));
     bv::PaintUnit(g, 0, 0);
-    g.CurUnit = unit;
-    g.CurTeam = team;
 }
 
 void FieldWindow::PaintPeopleSprite(int n, int px, int py) {
