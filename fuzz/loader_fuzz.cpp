@@ -16,11 +16,11 @@
 #include <string>
 
 #include "content/catalogue.h"
+#include "content/facing_table.h"
 #include "content/game.h"
 #include "content/map_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
-#include "info/facing_table.h"
 #include "rules/new_game.h"
 
 namespace bv {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/catalogue.h"
+#include "content/facing_table.h"
 #include "content/shared.h"
 #include "drawing/font.h"
-#include "info/facing_table.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "info/facing_table.h"
+#include "content/facing_table.h"
 #include "info/info_layout.h"
 #include "info_fixture.h"
 #include "screen/field_window.h"

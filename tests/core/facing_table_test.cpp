@@ -2,7 +2,7 @@
 // locale, and a file that cannot be read is named with the reason.
 #include <gtest/gtest.h>
 
-#include "info/facing_table.h"
+#include "content/facing_table.h"
 #include "tests/core/loader_files.h"
 
 namespace bv::testing {

@@ -1,6 +1,6 @@
 // The facing table dat/ori.dat: values separated by commas or line ends,
 // five to a record, one record per facing in facing order.
-#include "info/facing_table.h"
+#include "content/facing_table.h"
 
 #include <charconv>
 #include <cmath>
