@@ -404,13 +404,12 @@ void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {
     item.Capacity = item.Rounds = item.Capacity2 = item.Rounds2 = 0;
 
     for (const FixedLoad& load : FixedLoads)
-        for (const char* code : load.codes)
-            if (w.Code == code) {
-                item.Capacity = load.capacity;
-                item.Rounds = load.rounds;
-                item.Capacity2 = load.capacity2;
-                return;
-            }
+        if (OneOf(w.Code, load.codes)) {
+            item.Capacity = load.capacity;
+            item.Rounds = load.rounds;
+            item.Capacity2 = load.capacity2;
+            return;
+        }
 
     const std::string cls = WeaponLookup(g, w.Code).Class;
     if (cls == "a" || cls == "i") {

@@ -165,6 +165,12 @@ int16_t RandomRange(Game& g, int16_t hi, int16_t lo) {
     return ToInt16(std::floor(shifted), "random number");
 }
 
+bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s == w) return true;
+    return false;
+}
+
 double RoundHalfEven(double v) {
     const double down = std::floor(v);
     const double diff = v - down;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,10 @@ public:
 private:
     std::optional<std::chrono::steady_clock::time_point> end_;
 };
+
+// Whether s is exactly one of words (codes and command words are compared
+// case-sensitively).
+bool OneOf(const std::string& s, std::initializer_list<const char*> words);
 
 // Round to the nearest whole number, halves to even.
 double RoundHalfEven(double v);

@@ -11,12 +11,6 @@ namespace bv {
 
 namespace {
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (s == w) return true;
-    return false;
-}
-
 // Items whose list is fixed, whatever their catalogue counts say.
 std::vector<ModeEntry> FixedModes(const std::string& code) {
     if (code == "bsl" || code == "mpl") return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}};

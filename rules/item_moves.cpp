@@ -1,21 +1,15 @@
 #include "rules/item_moves.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "content/catalogue.h"
+#include "content/shared.h"
 
 namespace bv {
 
 namespace {
 
 const char* ReloadSound = "weapons\\reload";
-
-bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (s == w) return true;
-    return false;
-}
 
 MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
     const std::string& sup = s.Supply;
