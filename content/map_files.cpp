@@ -37,9 +37,6 @@ const TileSpan StrengthSpans[] = {
     {12, 0, 10, 30},
 };
 
-constexpr int KindSurface = 0;
-constexpr int KindStone = 5;
-constexpr int KindVarious = 10;
 constexpr int StartTile = 7;  // with KindVarious: a start point
 
 template <size_t N>
@@ -59,7 +56,6 @@ const char* const TerrainNames[13] = {
 constexpr int16_t LastTile = 31;
 constexpr int16_t LastTreesTile = 21;
 constexpr int16_t LastKind = 12;
-constexpr int16_t KindTrees = 2;
 
 // A layer file: 46 lines of 76 characters, one per cell, whatever their
 // line ends (CR LF as the game's own files have them, LF alone as an

@@ -9,6 +9,15 @@
 
 namespace bv {
 
+// The terrain kinds the game itself names: a cell's Kind, which is also its
+// row on the terrain sheet (TerrainName gives every kind's name).
+constexpr int16_t KindSurface = 0;
+constexpr int16_t KindTrees = 2;
+constexpr int16_t KindWooden = 3;
+constexpr int16_t KindStone = 5;
+constexpr int16_t KindTrenches = 7;
+constexpr int16_t KindVarious = 10;
+
 // Reads map/<name>1.map, 2.map, 3.map into g.Cells and the start points
 // into g.StartPos, then paints every cell through g.view with the
 // progress window counting the rows. Throws GameError on a bad file.

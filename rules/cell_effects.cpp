@@ -11,11 +11,6 @@ namespace bv {
 
 namespace {
 
-constexpr int16_t KindTrees = 2;
-constexpr int16_t KindWooden = 3;
-constexpr int16_t KindStone = 5;
-constexpr int16_t KindVarious = 10;
-
 constexpr int16_t WoodenRemains = 15;
 constexpr int16_t TargetTile = 10;
 

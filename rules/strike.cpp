@@ -15,8 +15,6 @@ namespace bv {
 namespace {
 
 constexpr int16_t LevelGround = 200;
-constexpr int16_t KindSurface = 0;
-constexpr int16_t KindTrenches = 7;
 
 // The occupant of a cell next to the current fighter, or -1 when the cell
 // is off the field, too far, empty, or (unless allowed) its own.

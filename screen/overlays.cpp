@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/map_files.h"
 #include "content/shared.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
@@ -16,7 +17,6 @@ namespace bv {
 
 namespace {
 
-constexpr int TreesKind = 2;
 constexpr int CanopyTiles = 22;  // the canopy strip covers trees tiles 0..21
 const QPoint RestPlace(660, 20);
 
@@ -45,7 +45,7 @@ void ShowFrame(ImageControl* image, Game& g, const std::string& file) {
 
 void FieldWindow::ForestCover(int mode, int x, int y) {
     const CellRec& cell = g.Cells(x, y);
-    const bool trees = cell.Kind == TreesKind;
+    const bool trees = cell.Kind == KindTrees;
     if (!trees) {
         if (mode == 2 || (mode == 1 && !imgCover->isHidden())) PutAway(imgCover);
         return;
