@@ -3,11 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "content/map_files.h"
+
 namespace bv {
 
 namespace {
 constexpr Step Steps[8] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
-}
+
+// The squad's vehicle: these tile columns of the "various" kind.
+constexpr int16_t VehicleFirstTile = 18;
+constexpr int16_t VehicleLastTile = 25;
+}  // namespace
 
 Step DirStep(int dir) {
     if (dir < 0 || dir > 7) return {};
@@ -46,14 +52,17 @@ bool CanStepTo(const Game& g, int16_t x, int16_t y) {
     return CellPassable(g, PassMode::Step, x, y);
 }
 
+bool IsVehicleCell(const CellRec& cell) {
+    return cell.Kind == KindVarious && cell.Tile >= VehicleFirstTile && cell.Tile <= VehicleLastTile;
+}
+
 bool FacingAPC(const Game& g, int16_t unit) {
     const UnitRec& u = g.Units[unit];
     Step s = DirStep(u.Facing);
     int16_t x = static_cast<int16_t>(u.CellX + s.dx);
     int16_t y = static_cast<int16_t>(u.CellY + s.dy);
     if (!InMap(x, y)) return false;
-    const CellRec& c = g.Cells(x, y);
-    return c.Kind == 10 && c.Tile >= 18 && c.Tile <= 25;
+    return IsVehicleCell(g.Cells(x, y));
 }
 
 int16_t ObjectsAt(const Game& g, int16_t x, int16_t y, int16_t base) {

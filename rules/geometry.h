@@ -30,6 +30,9 @@ enum class PassMode { Step, View };
 // Whether cell (x, y) lets walking or sight through; no cell off the field.
 bool CellPassable(const Game& g, PassMode mode, int16_t x, int16_t y);
 bool CanStepTo(const Game& g, int16_t x, int16_t y);
+// Whether the cell is part of the squad's vehicle; nothing else marks it.
+bool IsVehicleCell(const CellRec& cell);
+// Whether the cell ahead of the fighter is part of the squad's vehicle.
 bool FacingAPC(const Game& g, int16_t unit);
 // Entries of the block starting at base (100 charges, 120 markers) on (x, y).
 int16_t ObjectsAt(const Game& g, int16_t x, int16_t y, int16_t base);

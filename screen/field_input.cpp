@@ -18,9 +18,6 @@ namespace bv {
 
 namespace {
 
-constexpr int VehicleKind = 10;
-constexpr int VehicleFirstTile = 18;
-constexpr int VehicleLastTile = 25;
 constexpr int16_t WalkReach = 100;
 
 enum class KeyAction { None, Step, Info, EndTurn, NextUnit, Overview, PrevMode, NextMode };
@@ -74,10 +71,6 @@ bool ActsForTheFighter(KeyAction action) {
 }
 
 std::string Number(int n) { return std::to_string(n); }
-
-bool IsVehicleCell(const CellRec& cell) {
-    return cell.Kind == VehicleKind && cell.Tile >= VehicleFirstTile && cell.Tile <= VehicleLastTile;
-}
 
 }  // namespace
 
