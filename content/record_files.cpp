@@ -46,7 +46,6 @@ public:
         t.resize(n, ' ');
         bytes_ += t;
     }
-    void zeros(size_t n) { bytes_.append(n, '\0'); }
     const std::string& bytes() const { return bytes_; }
 
 private:

@@ -179,8 +179,6 @@ double RoundHalfEven(double v) {
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
 }
 
-double FloorPart(double v) { return std::floor(v); }
-
 int16_t ToInt16(double v, const std::string& what) {
     if (std::isnan(v)) throw GameError(what + " is not a number");
     const double r = RoundHalfEven(v);

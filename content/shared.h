@@ -61,8 +61,6 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words);
 
 // Round to the nearest whole number, halves to even.
 double RoundHalfEven(double v);
-// Integer part, rounding down.
-double FloorPart(double v);
 // A value as a 16-bit whole number; out of range is a GameError.
 int16_t ToInt16(double v, const std::string& what);
 

@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include <QComboBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -126,12 +125,6 @@ ShapeBox::ShapeBox(QWidget* parent, const char* name, int32_t borderColour, int3
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShapeBox::setColours(int32_t borderColour, int32_t fillColour) {
-    border_ = borderColour;
-    fill_ = fillColour;
-    update();
-}
-
 void ShapeBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (fill_ >= 0) painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(fill_)));
@@ -158,11 +151,6 @@ void SetTag(QObject* control, const std::string& tag) {
 
 std::string Tag(const QObject* control) {
     return control->property("tag").toString().toStdString();
-}
-
-void SelectEntry(QComboBox* list, int index, const std::function<void()>& click) {
-    list->setCurrentIndex(index);
-    if (click) click();
 }
 
 }  // namespace bv

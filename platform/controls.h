@@ -1,17 +1,14 @@
 // The window controls the game's windows are made of, on Qt widgets:
 // picture boxes with a persistent drawing surface, image controls that show
-// their picture unscaled, rectangle shapes and picture clips; and the small
-// event rules the windows rely on.
+// their picture unscaled, rectangle shapes and picture clips; the mouse
+// buttons and shift keys as the handlers read them, and every control's tag.
 #pragma once
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
-
-class QComboBox;
 
 namespace bv {
 
@@ -90,7 +87,6 @@ private:
 class ShapeBox : public QWidget {
 public:
     ShapeBox(QWidget* parent, const char* name, int32_t borderColour, int32_t fillColour = -1);
-    void setColours(int32_t borderColour, int32_t fillColour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,9 +117,5 @@ private:
 // A control's tag: a free text every control carries.
 void SetTag(QObject* control, const std::string& tag);
 std::string Tag(const QObject* control);
-
-// Selects entry index of a list and runs its click handler, whether or not
-// the selection changed.
-void SelectEntry(QComboBox* list, int index, const std::function<void()>& click);
 
 }  // namespace bv

@@ -106,8 +106,6 @@ TEST(SmallRoutines, RoundingAndConversion) {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
     };
     for (auto [v, r] : halves) EXPECT_EQ(RoundHalfEven(v), r) << v;
-    EXPECT_EQ(FloorPart(-1.5), -2);
-    EXPECT_EQ(FloorPart(1.99), 1);
 
     EXPECT_EQ(ToInt16(32766.5, "x"), 32766);
     EXPECT_EQ(ToInt16(-32768.5, "x"), -32768);

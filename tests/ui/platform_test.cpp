@@ -2,7 +2,6 @@
 // controls and the event rules the windows rely on.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QScrollBar>
 #include <cstdio>
 #include <string>
@@ -273,16 +272,6 @@ TEST(Controls, PictureClipCutsEachCellFromItsOwnRowAndColumn) {
                     ASSERT_EQ(PixelAt(cell, x, y), where(c.column * w + x, c.row * h + y)) << x << "," << y;
         }
     }
-}
-
-TEST(Events, SelectingAListEntryFromCodeRunsTheClickEveryTime) {
-    QComboBox list;
-    list.addItems({"a", "b"});
-    int clicks = 0;
-    SelectEntry(&list, 1, [&] { ++clicks; });
-    SelectEntry(&list, 1, [&] { ++clicks; });  // same entry again
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(list.currentIndex(), 1);
 }
 
 TEST(Events, SettingAScrollValueFromCodeRunsTheChangeAtOnce) {
