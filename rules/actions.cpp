@@ -19,8 +19,6 @@ namespace bv {
 
 namespace {
 
-int16_t CellOf(int pixel) { return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize))); }
-
 // The battle cry of a class, and how many projectiles one round sends.
 struct Shout {
     const char* line;

@@ -26,6 +26,8 @@ int DirOfStep(int dx, int dy) {
     return -1;
 }
 
+int16_t CellOf(int pixel) { return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize))); }
+
 int16_t TeamOf(int16_t unit) { return static_cast<int16_t>(std::floor(unit / 20.0)); }
 
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b) {

@@ -20,6 +20,9 @@ Step DirStep(int dir);
 // The direction of a step, -1 for (0, 0) or a step longer than one cell.
 int DirOfStep(int dx, int dy);
 
+// The cell column (or row) of a battlefield pixel's x (or y), rounding
+// down: pixels left of or above the field give negative cells.
+int16_t CellOf(int pixel);
 int16_t TeamOf(int16_t unit);
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b);
 bool InMap(int16_t x, int16_t y);

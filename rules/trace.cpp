@@ -12,8 +12,6 @@ namespace bv {
 
 namespace {
 
-int16_t CellOf(int pixel) { return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize))); }
-
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Puts the points first..last (counted from 0) back to the colours they
