@@ -15,6 +15,8 @@ constexpr int16_t VehicleFirstTile = 18;
 constexpr int16_t VehicleLastTile = 25;
 }  // namespace
 
+int Sign(int v) { return (v > 0) - (v < 0); }
+
 Step DirStep(int dir) {
     if (dir < 0 || dir > 7) return {};
     return Steps[dir];

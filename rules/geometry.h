@@ -15,6 +15,8 @@ struct Step {
     int16_t dx = 0;
     int16_t dy = 0;
 };
+// -1, 0 or 1 as v is below, at or above 0.
+int Sign(int v);
 // The step of direction dir; (0, 0) for anything outside 0..7.
 Step DirStep(int dir);
 // The direction of a step, -1 for (0, 0) or a step longer than one cell.

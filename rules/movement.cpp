@@ -31,8 +31,6 @@ const char* const StanceWord[4] = {"prone", "crouch", "walk", "run"};
 
 int StanceIndex(int stance) { return stance < 0 ? 0 : (stance > 3 ? 3 : stance); }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
 }  // namespace
 
 int NextFacing(int from, int to) {

@@ -12,8 +12,6 @@ namespace bv {
 
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
 // Puts the points first..last (counted from 0) back to the colours they
 // covered. Newest first, so a pixel the trail covered twice ends with the
 // colour it had before the trail reached it.
