@@ -38,12 +38,6 @@ constexpr int KeyPad8 = 104;
 constexpr int FaceClose = 6;
 constexpr int FaceMore = 8;
 
-template <typename T>
-T* Place(T* control, int x, int y, int w, int h) {
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-
 ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     auto* img = new ImageControl(parent, name.c_str());
     img->setGeometry(x, y, w, h);

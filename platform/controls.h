@@ -114,6 +114,14 @@ private:
     int columns_ = 0;
 };
 
+// Puts a new control at (x, y) in its parent, w x h pixels, and hands it
+// back for the window to keep.
+template <typename Control>
+Control* Place(Control* control, int x, int y, int w, int h) {
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
 // A control's tag: a free text every control carries.
 void SetTag(QObject* control, const std::string& tag);
 std::string Tag(const QObject* control);

@@ -34,12 +34,6 @@ QString Name(const char* base, int index) {
     return QString("%1(%2)").arg(base).arg(index);
 }
 
-template <typename W>
-W* Place(W* w, int x, int y, int width, int height) {
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game) : g(game) {
