@@ -37,7 +37,6 @@ public:
     // Loads the window: the start of the first battle. A second call does
     // nothing.
     void Load();
-    bool IsLoaded() const { return loaded_; }
 
     // Three operations no menu or key reaches.
     // Loads the small-map window, which shows the battlefield at a tenth.
