@@ -13,6 +13,7 @@ struct TileSpan {
 };
 
 // Pass codes: 1 blocks movement, 2 blocks sight, 3 both; unlisted tiles 0.
+// clang-format off
 const TileSpan PassSpans[] = {
     {1, 0, 0, 1},   {1, 13, 13, 1},
     {2, 0, 0, 2},   {2, 13, 16, 2},  {2, 19, 21, 2},
@@ -24,8 +25,10 @@ const TileSpan PassSpans[] = {
     {10, 18, 25, 3},
     {12, 0, 10, 3},
 };
+// clang-format on
 
 // Initial strengths; surface and stone are handled apart (every column).
+// clang-format off
 const TileSpan StrengthSpans[] = {
     {3, 0, 10, 80},   {3, 11, 12, 5},    {3, 16, 19, 10},
     {4, 0, 10, 220},  {4, 11, 12, 100},  {4, 13, 15, 140}, {4, 16, 19, 220}, {4, 20, 23, 140},
@@ -36,6 +39,7 @@ const TileSpan StrengthSpans[] = {
     {11, 0, 10, 100},
     {12, 0, 10, 30},
 };
+// clang-format on
 
 constexpr int StartTile = 7;  // with KindVarious: a start point
 
