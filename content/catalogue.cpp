@@ -40,7 +40,10 @@ const SupplyRow SupplyTable[24] = {
     {"9sp", "9x39mm Special Purpose", {10, 20}},
     {"arrows", "Crossbow arrows", {8}},
     {"7nato", "7.62x51mm NATO (.308 Winchester)", {5, 10, 20, 30}},
-    {"5ak", "5.45\xD1\x85" "39mm Kalashnikov", {31, 62}},
+    {"5ak",
+     "5.45\xD1\x85"
+     "39mm Kalashnikov",
+     {31, 62}},
     {"darts", "Darts", {24}},
     {"7saw", "7.62x51mm NATO", {100}},
     {"57fn", "5.7x28mm FN (NATO SS190)", {20}},
@@ -240,7 +243,8 @@ public:
         if (t.empty()) failEmpty(std::to_string(field));
         std::optional<double> v = parseDecimal(t);
         if (!v) fail("field " + std::to_string(field) + " is not a number: '" + ShownText(t) + "'");
-        return ToInt16(*v, where() + ": field " + std::to_string(field) + " ('" + ShownText(t) + "')");
+        return ToInt16(*v,
+                       where() + ": field " + std::to_string(field) + " ('" + ShownText(t) + "')");
     }
 
     int16_t number(const NumberField& f) const {
@@ -267,12 +271,17 @@ public:
     }
 
 private:
-    std::string where() const { return std::string(CatalogueFile) + " line " + std::to_string(number_); }
-    [[noreturn]] void fail(const std::string& what) const { throw GameError(where() + ": " + what); }
+    std::string where() const {
+        return std::string(CatalogueFile) + " line " + std::to_string(number_);
+    }
+    [[noreturn]] void fail(const std::string& what) const {
+        throw GameError(where() + ": " + what);
+    }
     // A field can only be empty where more than 64 tabs in a row stand
     // between two others: they fold into two separators, not one.
     [[noreturn]] void failEmpty(const std::string& field) const {
-        fail("field " + field + " is empty: a run of more than 64 tabs before it leaves an empty field");
+        fail("field " + field +
+             " is empty: a run of more than 64 tabs before it leaves an empty field");
     }
 
     int number_;
@@ -355,8 +364,9 @@ void LoadWeapons(Game& g) {
 void CheckCatalogueCountries(const Game& g) {
     for (const WeaponRec& w : g.Weapons)
         if (w.Country != "void" && !CountryListed(g, w.Country))
-            throw GameError(std::string(CatalogueFile) + " entry '" + ShownText(w.Code) + "': country '" +
-                            ShownText(w.Country) + "' is not in dat/countries.dat");
+            throw GameError(std::string(CatalogueFile) + " entry '" + ShownText(w.Code) +
+                            "': country '" + ShownText(w.Country) +
+                            "' is not in dat/countries.dat");
 }
 
 bool CapacityInPlay(const Game& g, int16_t index, int capacity) {

@@ -52,8 +52,14 @@ struct FixedText {
     FixedText() = default;
     FixedText(const std::string& s) { assign(s); }  // NOLINT: implicit on purpose
     FixedText(const char* s) { assign(s); }         // NOLINT
-    FixedText& operator=(const std::string& s) { assign(s); return *this; }
-    FixedText& operator=(const char* s) { assign(s); return *this; }
+    FixedText& operator=(const std::string& s) {
+        assign(s);
+        return *this;
+    }
+    FixedText& operator=(const char* s) {
+        assign(s);
+        return *this;
+    }
 
     void assign(const std::string& s) {
         text = s.substr(0, N);

@@ -29,8 +29,10 @@ InventorySlots::InventorySlots(const InventorySlots& other)
 
 InventorySlots& InventorySlots::operator=(const InventorySlots& other) {
     if (this == &other) return *this;
-    if (slots_) *slots_ = other.Read();
-    else if (other.slots_) slots_ = std::make_unique<Slots>(*other.slots_);
+    if (slots_)
+        *slots_ = other.Read();
+    else if (other.slots_)
+        slots_ = std::make_unique<Slots>(*other.slots_);
     return *this;
 }
 
@@ -44,14 +46,18 @@ const ItemRec& InventorySlots::operator[](long slot) const {
     return Read()[static_cast<size_t>(slot)];
 }
 
-bool InventorySlots::operator==(const InventorySlots& other) const { return Read() == other.Read(); }
+bool InventorySlots::operator==(const InventorySlots& other) const {
+    return Read() == other.Read();
+}
 
 InventorySlots::Slots& InventorySlots::Made() {
     if (!slots_) slots_ = std::make_unique<Slots>();
     return *slots_;
 }
 
-const InventorySlots::Slots& InventorySlots::Read() const { return slots_ ? *slots_ : EmptySlots(); }
+const InventorySlots::Slots& InventorySlots::Read() const {
+    return slots_ ? *slots_ : EmptySlots();
+}
 
 CellRec& CellGrid::at(long x, long y) {
     if (x < 0 || x >= Columns) throwIndexError("cell columns", x, Columns);
@@ -59,9 +65,7 @@ CellRec& CellGrid::at(long x, long y) {
     return cells_[static_cast<size_t>(y * Columns + x)];
 }
 
-const CellRec& CellGrid::at(long x, long y) const {
-    return const_cast<CellGrid*>(this)->at(x, y);
-}
+const CellRec& CellGrid::at(long x, long y) const { return const_cast<CellGrid*>(this)->at(x, y); }
 
 long GroundGrid::CellIndex(long slot, long x, long y) {
     if (slot < 0 || slot >= GroundSlots) throwIndexError("ground slots", slot, GroundSlots);

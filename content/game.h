@@ -18,19 +18,19 @@
 
 namespace bv {
 
-constexpr int MapWidth = 76;    // cells
+constexpr int MapWidth = 76;  // cells
 constexpr int MapHeight = 46;
-constexpr int CellSize = 20;    // pixels
+constexpr int CellSize = 20;  // pixels
 constexpr int UnitCount = 223;
 constexpr int GroundSlots = 30;
 
 // Units blocks.
-constexpr int BlockPlayer = 0;     // 0..19
-constexpr int BlockComputer = 1;   // 20..39
-constexpr int BlockCivilians = 2;  // 40..59
-constexpr int BlockRoster = 3;     // 60..79, the stored squad
-constexpr int BlockCharges = 5;    // 100..119
-constexpr int BlockMarkers = 6;    // 120..222
+constexpr int BlockPlayer = 0;       // 0..19
+constexpr int BlockComputer = 1;     // 20..39
+constexpr int BlockCivilians = 2;    // 40..59
+constexpr int BlockRoster = 3;       // 60..79, the stored squad
+constexpr int BlockCharges = 5;      // 100..119
+constexpr int BlockMarkers = 6;      // 120..222
 constexpr int BlockStartPoints = 7;  // counts StartPos entries from 20
 
 // Cells: seven layers for 77 x 47 cells; column 76 and row 46 are spare.

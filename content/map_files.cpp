@@ -51,7 +51,7 @@ int16_t spanValue(const TileSpan (&spans)[N], int16_t kind, int16_t col) {
 }
 
 const char* const TerrainNames[13] = {
-    "surface", "water", "trees",   "wooden",  "concrete", "stone", "roads",
+    "surface",  "water",    "trees", "wooden",  "concrete", "stone", "roads",
     "trenches", "prickles", "ships", "various", "highways", "fence",
 };
 
@@ -79,9 +79,9 @@ struct Layer {
     }
     // A value the layer cannot hold, with the character that gave it.
     [[noreturn]] void outside(int x, int y, const char* what, int16_t last) const {
-        throw GameError(place(x, y) + ": " + what + " " + std::to_string(value(x, y)) + " is outside 0.." +
-                        std::to_string(last) + " (character '" + ShownText(std::string(1, character(x, y))) +
-                        "')");
+        throw GameError(place(x, y) + ": " + what + " " + std::to_string(value(x, y)) +
+                        " is outside 0.." + std::to_string(last) + " (character '" +
+                        ShownText(std::string(1, character(x, y))) + "')");
     }
 };
 
@@ -95,15 +95,17 @@ Layer readLayer(const Game& g, const std::string& shown) {
         if (end == std::string::npos) end = bytes.size();
         size_t length = end - start;
         if (length > 0 && bytes[end - 1] == '\r') --length;
-        if (lines == MapHeight) throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
+        if (lines == MapHeight)
+            throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
         if (length != MapWidth)
-            throw GameError(shown + " line " + std::to_string(lines + 1) + " has " + std::to_string(length) +
-                            " cells, needs " + std::to_string(MapWidth));
+            throw GameError(shown + " line " + std::to_string(lines + 1) + " has " +
+                            std::to_string(length) + " cells, needs " + std::to_string(MapWidth));
         layer.cells.append(bytes, start, length);
         start = end + 1;
     }
     if (lines < MapHeight)
-        throw GameError(shown + " has " + std::to_string(lines) + " lines, needs " + std::to_string(MapHeight));
+        throw GameError(shown + " has " + std::to_string(lines) + " lines, needs " +
+                        std::to_string(MapHeight));
     return layer;
 }
 
@@ -135,17 +137,17 @@ void LoadMap(Game& g, const std::string& mapName) {
             if (t < 0 || t > LastTile) tiles.outside(x, y, "tile", LastTile);
             if (k < 0 || k > LastKind) kinds.outside(x, y, "kind", LastKind);
             if (k == KindTrees && t > LastTreesTile)
-                throw GameError(tiles.place(x, y) + ": tile " + std::to_string(t) + " is outside 0.." +
-                                std::to_string(LastTreesTile) + ", the tiles of trees (kind 2 in " + kinds.shown +
-                                ")");
+                throw GameError(tiles.place(x, y) + ": tile " + std::to_string(t) +
+                                " is outside 0.." + std::to_string(LastTreesTile) +
+                                ", the tiles of trees (kind 2 in " + kinds.shown + ")");
             if (k == KindVarious && t == StartTile) {
                 t = 0;
                 k = KindSurface;
                 if (20 + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
                     throw GameError(tiles.place(x, y) + ": more than 41 start points");
                 ++g.BlockLast[BlockStartPoints];
-                g.StartPos[20 + g.BlockLast[BlockStartPoints]] = PosRec{static_cast<int16_t>(x),
-                                                                       static_cast<int16_t>(y)};
+                g.StartPos[20 + g.BlockLast[BlockStartPoints]] =
+                    PosRec{static_cast<int16_t>(x), static_cast<int16_t>(y)};
             }
             CellRec& c = g.Cells(x, y);
             c.Occupant = -1;

@@ -111,9 +111,9 @@ std::string rosterRecord(const UnitRec& u) {
     w.text(u.FaceLetter.str(), 1);
     w.byte(u.FaceNumber);
     w.text(u.FaceFormat.str(), 1);
-    for (uint8_t a : {u.Vitality, u.Strength, u.Agility, u.Perception, u.Intelligence, u.Mood,
-                      u.Marksmanship, u.Stealth, u.Melee, u.Sidearms, u.Smgs, u.Rifles,
-                      u.MachineGuns, u.Explosives})
+    for (uint8_t a :
+         {u.Vitality, u.Strength, u.Agility, u.Perception, u.Intelligence, u.Mood, u.Marksmanship,
+          u.Stealth, u.Melee, u.Sidearms, u.Smgs, u.Rifles, u.MachineGuns, u.Explosives})
         w.byte(a);
     w.byte(u.CellX);
     w.byte(u.CellY);
@@ -215,7 +215,8 @@ std::string readRecordFile(const Game& g, const std::string& relative) {
 void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
     if (item.Code.empty()) return;
     const int16_t index = WeaponIndex(g, item.Code);
-    if (static_cast<size_t>(index) >= g.Weapons.size() || g.Weapons[static_cast<size_t>(index)].Code != item.Code)
+    if (static_cast<size_t>(index) >= g.Weapons.size() ||
+        g.Weapons[static_cast<size_t>(index)].Code != item.Code)
         throw GameError(where + ": item '" + ShownText(item.Code) + "' is not in dat/weapons.dat");
     const WeaponRec& entry = g.Weapons[static_cast<size_t>(index)];
     const auto fail = [&](const std::string& what) {
@@ -223,7 +224,8 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
     };
     // The back slot takes what carries the supply "pack", and shows the
     // grid of the pack's own code.
-    if (item.Supply == "pack" && entry.Supply != "pack") fail("carries the supply of a back pack but is none");
+    if (item.Supply == "pack" && entry.Supply != "pack")
+        fail("carries the supply of a back pack but is none");
     // The capacity names the picture of a magazine gun or of ammunition,
     // and the grid of a back pack.
     const bool capacityNamed = entry.Class == "a" || entry.Class == "m" || entry.Supply == "pack";
@@ -233,7 +235,8 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
         fail("holds " + std::to_string(item.Rounds) + " rounds, more than its capacity of " +
              std::to_string(item.Capacity));
     if (item.Rounds2 > item.Capacity2)
-        fail("holds " + std::to_string(item.Rounds2) + " rounds in its second load, more than its capacity of " +
+        fail("holds " + std::to_string(item.Rounds2) +
+             " rounds in its second load, more than its capacity of " +
              std::to_string(item.Capacity2));
 }
 
@@ -254,12 +257,13 @@ void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
     checkRange(u.Rank, 0, 23, "rank", where);
     if (!CountryListed(g, u.Country.str()))
-        throw GameError(where + ": country '" + ShownText(u.Country.str()) + "' is not in dat/countries.dat");
+        throw GameError(where + ": country '" + ShownText(u.Country.str()) +
+                        "' is not in dat/countries.dat");
     // The portrait's number is written with two digits in its file name.
     checkRange(u.FaceNumber, 0, 99, "portrait number", where);
     if (u.CellX >= MapWidth || u.CellY >= MapHeight)
-        throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " + std::to_string(u.CellY) +
-                        ") is off the field");
+        throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " +
+                        std::to_string(u.CellY) + ") is off the field");
     checkRange(u.Facing, 0, 7, "facing", where);
     checkRange(u.Stance, 0, 3, "stance", where);
     checkRange(u.Energy, -32768, MostEnergy, "energy", where);
@@ -320,8 +324,8 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
     const std::string folder = folderOf(target == path ? shown : target);
     const std::string shownFolder = folder.empty() ? "." : folder.substr(0, folder.size() - 1);
     const auto folderRefused = [&](int err) {
-        throw GameError(shown + ": cannot be written: the folder " + shownFolder + " cannot be written: " +
-                        std::strerror(err));
+        throw GameError(shown + ": cannot be written: the folder " + shownFolder +
+                        " cannot be written: " + std::strerror(err));
     };
 
     // A write killed midway leaves its temporary file behind. Clear it, and
@@ -331,8 +335,8 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
         const int err = errno;
         struct stat info {};
         if (::lstat(tmp.c_str(), &info) != 0 && errno == ENOENT) folderRefused(err);
-        throw GameError(shown + ": cannot be written: the old " + shownTmp + " cannot be removed: " +
-                        std::strerror(err));
+        throw GameError(shown + ": cannot be written: the old " + shownTmp +
+                        " cannot be removed: " + std::strerror(err));
     }
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -361,7 +365,8 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
 
     // Make the rename itself durable.
     const std::string targetFolder = folderOf(target);
-    int dfd = ::open(targetFolder.empty() ? "." : targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(targetFolder.empty() ? "." : targetFolder.c_str(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -400,7 +405,8 @@ void WriteRosterFile(const std::string& path, const std::vector<UnitRec>& fighte
     std::string header(RosterRecordSize, '\0');
     header[2] = static_cast<char>(fighters.size() - 1);
     std::string bytes = header;
-    for (size_t i = 0; i < 20; ++i) bytes += rosterRecord(i < fighters.size() ? fighters[i] : blankFighter());
+    for (size_t i = 0; i < 20; ++i)
+        bytes += rosterRecord(i < fighters.size() ? fighters[i] : blankFighter());
     writeFileWhole(path, bytes, path);
 }
 
@@ -432,16 +438,17 @@ void LoadRoster(Game& g) {
     const std::string& file = *read;
     const size_t oneFighter = 2 * static_cast<size_t>(RosterRecordSize);
     if (file.size() < oneFighter)
-        throw GameError("dat/save.dat holds no stored squad: it has " + std::to_string(file.size()) +
-                        " bytes, too few for a header and one fighter (" + std::to_string(oneFighter) + ")");
+        throw GameError(
+            "dat/save.dat holds no stored squad: it has " + std::to_string(file.size()) +
+            " bytes, too few for a header and one fighter (" + std::to_string(oneFighter) + ")");
     // The file has room for 20 fighters; a larger count would spill into
     // the computer's block.
     const int last = std::min<int>(static_cast<uint8_t>(file[2]), 19);
     const size_t counted = static_cast<size_t>(last + 2) * RosterRecordSize;
     if (file.size() < counted)
         throw GameError("dat/save.dat is cut short: " + std::to_string(file.size()) + " of " +
-                        std::to_string(counted) + " bytes, too few for the " + std::to_string(last + 1) +
-                        " fighters its header counts");
+                        std::to_string(counted) + " bytes, too few for the " +
+                        std::to_string(last + 1) + " fighters its header counts");
     g.BlockLast[BlockRoster] = static_cast<int16_t>(last);
 
     // The records past the count are read all the same; those the file
@@ -513,7 +520,7 @@ void LoadGroundItems(Game& g, const std::string& mapName,
                             ") is off the field");
         for (int j = 0; j < GroundSlots; ++j)
             checkItem(g, cell.Items[j],
-                          shown + " record " + std::to_string(k + 2) + " slot " + std::to_string(j));
+                      shown + " record " + std::to_string(k + 2) + " slot " + std::to_string(j));
         cells.push_back(cell);
     }
     for (const StashRecord& cell : cells) {

@@ -34,7 +34,20 @@ enum FireMode { ModeAimed = 0, ModeSnap, ModeBurst, ModeAuto, ModeSecondary, Mod
 
 // What an entry of the fire-mode list does: the catalogue's modes, then
 // those of the digging tools and the medical kit.
-enum class ModeKind { Aimed, Snap, Burst, FullAuto, Secondary, Hit, Throw, Dig, Fill, Fold, Unfold, Cure };
+enum class ModeKind {
+    Aimed,
+    Snap,
+    Burst,
+    FullAuto,
+    Secondary,
+    Hit,
+    Throw,
+    Dig,
+    Fill,
+    Fold,
+    Unfold,
+    Cure
+};
 
 // One entry of the fire-mode list. A burst's entry carries the count its
 // text shows.

@@ -137,12 +137,12 @@ bool CountryListed(const Game& g, const std::string& code) {
 
 std::string StatusName(const Game& g, int16_t unit) {
     switch (g.Units[unit].Status) {
-        case StatusNotLanded: return "not landed (!)";
-        case StatusActive: return "active";
-        case StatusWounded: return "wounded";
-        case StatusImmobile: return "immobile";
-        case StatusDead: return "dead";
-        default: return "smth strange (!)";
+    case StatusNotLanded: return "not landed (!)";
+    case StatusActive: return "active";
+    case StatusWounded: return "wounded";
+    case StatusImmobile: return "immobile";
+    case StatusDead: return "dead";
+    default: return "smth strange (!)";
     }
 }
 
@@ -186,8 +186,8 @@ int16_t ToInt16(double v, const std::string& what) {
         // The player's locale has no say in how the value is written.
         char shownValue[64];
         const auto written = std::to_chars(shownValue, shownValue + sizeof shownValue, v);
-        throw GameError(what + " is outside -32768..32767: " +
-                        std::string(shownValue, written.ptr));
+        throw GameError(what +
+                        " is outside -32768..32767: " + std::string(shownValue, written.ptr));
     }
     return static_cast<int16_t>(r);
 }
@@ -231,7 +231,8 @@ std::optional<Wait> WaitOf(Game& g, int32_t n, PauseMode mode) {
     if (g.onWait) g.onWait(PauseSeconds(n, mode));
     if (g.pace <= 0) return std::nullopt;
     const double seconds = PauseSeconds(n, mode) * g.pace;
-    return Wait{std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), yielding};
+    return Wait{std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)),
+                yielding};
 }
 
 void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {

@@ -8,7 +8,7 @@ namespace bv {
 namespace {
 
 struct Glyph {
-    int cell;     // -1: nothing drawn
+    int cell;  // -1: nothing drawn
     int advance;
 };
 

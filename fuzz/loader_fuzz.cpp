@@ -77,7 +77,11 @@ const Loader Loaders[] = {
     {"map/493.map", loadMap},
     {"map/49g.map", [](Game& g) { LoadGroundItems(g, "49", [](int, int) {}); }},
     // A squad the loader refuses stops there, before the battle reads the rest.
-    {"dat/save.dat", [](Game& g) { LoadRoster(g); startBattle(g); }},
+    {"dat/save.dat",
+     [](Game& g) {
+         LoadRoster(g);
+         startBattle(g);
+     }},
     {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
     {"dat/ori.dat", loadFacings},
 };

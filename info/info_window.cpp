@@ -68,8 +68,8 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int x, int y, int w, int h
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y,
-                    int w, int h) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
+                    int h) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, w, h);
@@ -161,7 +161,8 @@ void InfoWindow::BuildControls() {
         if (home.large) SetTag(imgInv[slot], "base-large");
     }
     const SlotHome drag = SlotHomeOf(SlotDrag);
-    imgInv[SlotDrag] = InertImage(this, Indexed("imgInv", SlotDrag), drag.x, drag.y, drag.w, drag.h);
+    imgInv[SlotDrag] =
+        InertImage(this, Indexed("imgInv", SlotDrag), drag.x, drag.y, drag.w, drag.h);
     SetTag(imgInv[SlotDrag], "base-large");
 
     picB1 = Place(new PictureBox(this, "picB1", 0), 536, 424, 49, 17);
@@ -178,7 +179,8 @@ void InfoWindow::BuildControls() {
     imgDel = Image(this, "imgDel", 253, 219, 14, 12);
     imgDel->hide();
     for (int i = 0; i < 25; ++i) {
-        imgAward[i] = Image(this, Indexed("imgAward", i), 26 + 110 * (i % 5), 417 + 40 * (i / 5), 105, 41);
+        imgAward[i] =
+            Image(this, Indexed("imgAward", i), 26 + 110 * (i % 5), 417 + 40 * (i / 5), 105, 41);
         imgAward[i]->setMouseTracking(true);
     }
     imgAward[0]->setToolTip("Medal of Honor");
@@ -344,7 +346,8 @@ void InfoWindow::BrowseFighter(int dir) {
     if (!Unload()) return;
     const int16_t watchedFrom = g.CurUnit;
     const int16_t team = g.CurTeam;
-    if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians && g.BlockLast[team] >= 0) {
+    if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians &&
+        g.BlockLast[team] >= 0) {
         const int first = team * 20;
         const int last = first + g.BlockLast[team];
         int unit = g.CurUnit;
@@ -437,12 +440,8 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
         // the release that ends it: one click is one click.
         dropNextRelease_ = true;
         return true;
-    case QEvent::KeyPress:
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    case QEvent::KeyRelease:
-        keyReleaseEvent(static_cast<QKeyEvent*>(event));
-        return true;
+    case QEvent::KeyPress: keyPressEvent(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyRelease: keyReleaseEvent(static_cast<QKeyEvent*>(event)); return true;
     case QEvent::MouseButtonPress:
         for (int i = 0; i < 4; ++i) {
             if (watched == imgUpDn[i]) {

@@ -2,8 +2,8 @@
 // worn, and the ground page, which holds the items on the fighter's cell
 // (or the vehicle's stash when the fighter faces it) while the window is
 // open.
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "drawing/inv_slots.h"
 #include "info/info_layout.h"
@@ -32,9 +32,9 @@ void InfoWindow::ShowPack() {
     const ItemRec& pack = g.unit().Inventory[SlotBack];
     const int cap = pack.Capacity;
     if (cap >= 3) {
-        imgPack->setPicture(LoadPicture(
-            g.baseDir, "pic/inv/infoP" + pack.Code.substr(pack.Code.empty() ? 0 : 1) +
-                           std::to_string(cap) + ".bmp"));
+        imgPack->setPicture(LoadPicture(g.baseDir, "pic/inv/infoP" +
+                                                       pack.Code.substr(pack.Code.empty() ? 0 : 1) +
+                                                       std::to_string(cap) + ".bmp"));
     } else {
         imgPack->clearPicture();
     }

@@ -114,8 +114,8 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
         if (!item.Code.empty()) {
             line = item.Code + " (";
             if (!item.Supply.empty())
-                line += std::to_string(item.Rounds) + " of " + std::to_string(item.Capacity) + ") " +
-                        item.Supply;
+                line += std::to_string(item.Rounds) + " of " + std::to_string(item.Capacity) +
+                        ") " + item.Supply;
             if (!item.Supply.empty() && !item.Supply2.empty()) line += ", (";
             if (!item.Supply2.empty())
                 line += std::to_string(item.Rounds2) + " of " + std::to_string(item.Capacity2) +

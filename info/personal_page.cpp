@@ -116,7 +116,8 @@ void InfoWindow::ValueBarDraw(int16_t value, int16_t y) {
     auto rim = [&] { return Rgb((255 - r) / 2, (255 - gr) / 2, b / 2); };
     auto edge = [&](double at) { return x0 + static_cast<int>(RoundHalfEven(at)); };
 
-    FillBox(surface_, x0 + static_cast<int>(w) + 1, y - 1, x0 + static_cast<int>(w) + 1, y + 6, rim());
+    FillBox(surface_, x0 + static_cast<int>(w) + 1, y - 1, x0 + static_cast<int>(w) + 1, y + 6,
+            rim());
     double left = w - step, right = w;
     for (int i = 0; i < 63; ++i) {
         FillBox(surface_, edge(left), y - 1, edge(right), y + 6, rim());
@@ -148,8 +149,9 @@ void InfoWindow::imgAward_MouseMove(int index) {
 
 void InfoWindow::ShowHandFlag() {
     const int16_t idx = WeaponIndex(g, g.unit().Inventory[SlotHand].Code);
-    const WeaponRec entry =
-        static_cast<size_t>(idx) < g.Weapons.size() ? g.Weapons[static_cast<size_t>(idx)] : WeaponRec{};
+    const WeaponRec entry = static_cast<size_t>(idx) < g.Weapons.size()
+                                ? g.Weapons[static_cast<size_t>(idx)]
+                                : WeaponRec{};
     ShowFile(g, *imgFlag, "pic/flags/" + entry.Country + ".gif");
     imgFlag->setToolTip(
         QString::fromStdString(entry.Model + " [" + CountryName(g, entry.Country) + "]"));

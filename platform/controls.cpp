@@ -47,8 +47,10 @@ void PictureBox::setPicture(const QImage& picture) {
 }
 
 void PictureBox::clear() {
-    if (surface_.size() != size()) surface_ = MakeSurface(width(), height(), backColour_);
-    else surface_.fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
+    if (surface_.size() != size())
+        surface_ = MakeSurface(width(), height(), backColour_);
+    else
+        surface_.fill(QColor::fromRgb(static_cast<QRgb>(backColour_)));
     drawnOn(rect());
     update();
 }

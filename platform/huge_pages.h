@@ -6,9 +6,9 @@
 // ordinary memory.
 #pragma once
 
+#include <sys/mman.h>
 #include <cstddef>
 #include <cstdlib>
-#include <sys/mman.h>
 
 namespace bv {
 

@@ -4,8 +4,6 @@
 
 namespace bv {
 
-std::string programDir() {
-    return QCoreApplication::applicationDirPath().toStdString() + "/";
-}
+std::string programDir() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
 
 }  // namespace bv

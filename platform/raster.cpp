@@ -14,8 +14,9 @@ namespace {
 QImage HugeSurface(int w, int h) {
     void* pixels = AllocateInHugePages(size_t(w) * size_t(h) * 4);
     if (!pixels) return QImage(w, h, QImage::Format_RGB32);
-    return QImage(static_cast<uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32,
-                  [](void* p) { std::free(p); }, pixels);
+    return QImage(
+        static_cast<uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32,
+        [](void* p) { std::free(p); }, pixels);
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ QImage HugeSurface(int w, int h) {
 QImage MakeSurface(int w, int h, int32_t rgb) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    QImage img = size_t(w) * size_t(h) * 4 >= HugePage ? HugeSurface(w, h) : QImage(w, h, QImage::Format_RGB32);
+    QImage img = size_t(w) * size_t(h) * 4 >= HugePage ? HugeSurface(w, h)
+                                                       : QImage(w, h, QImage::Format_RGB32);
     img.fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
     return img;
 }
@@ -34,10 +36,26 @@ namespace {
 // Returns false when nothing is left.
 bool ClipCopy(int& dx, int& dy, int& w, int& h, int& sx, int& sy, const QImage& dst,
               const QImage& src) {
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    if (sx < 0) {
+        dx -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        dy -= sy;
+        h += sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        sx -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        sy -= dy;
+        h += dy;
+        dy = 0;
+    }
     w = std::min({w, src.width() - sx, dst.width() - dx});
     h = std::min({h, src.height() - sy, dst.height() - dy});
     return w > 0 && h > 0;
@@ -50,9 +68,7 @@ void CopyRows(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int 
     auto* out = reinterpret_cast<uint32_t*>(dst.bits()) + dy * outStride + dx;
     for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
         switch (rop) {
-        case Rop::SrcCopy:
-            std::copy(in, in + w, out);
-            break;
+        case Rop::SrcCopy: std::copy(in, in + w, out); break;
         case Rop::SrcAnd:
             for (int i = 0; i < w; ++i) out[i] = (out[i] & in[i]) | 0xff000000u;
             break;
@@ -99,14 +115,11 @@ void AddRun(const uint32_t* p, const uint32_t* end, Sums& sums) {
     }
 }
 
-int Brighten(int c, int brightness) {
-    return std::clamp(c + brightness * 255 / 100, 0, 255);
-}
+int Brighten(int c, int brightness) { return std::clamp(c + brightness * 255 / 100, 0, 255); }
 
 }  // namespace
 
-void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
-            Rop rop) {
+void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, Rop rop) {
     if (!ClipCopy(dx, dy, w, h, sx, sy, dst, src)) return;
     if (&dst == &src) {
         // A copy within one picture reads the block before writing it.
@@ -122,7 +135,8 @@ void StretchBlt(QImage& dst, int dx, int dy, int dw, int dh, const QImage& src, 
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     // Every destination column's source columns; both grow from left to right.
     std::vector<Span> columns(static_cast<size_t>(dw));
-    for (int i = 0; i < dw; ++i) columns[static_cast<size_t>(i)] = SourceSpan(sx, sw, i, dw, src.width());
+    for (int i = 0; i < dw; ++i)
+        columns[static_cast<size_t>(i)] = SourceSpan(sx, sw, i, dw, src.width());
     const Span read{columns.front().from, columns.back().to};
     const Span readRows{SourceSpan(sy, sh, 0, dh, src.height()).from,
                         SourceSpan(sy, sh, dh - 1, dh, src.height()).to};
@@ -131,7 +145,8 @@ void StretchBlt(QImage& dst, int dx, int dy, int dw, int dh, const QImage& src, 
     // Within one picture every average is of the pixels as they were: the
     // block read is copied first. `in` starts at (left, top) of the source.
     const bool samePicture = &dst == &src;
-    const QImage block = samePicture ? src.copy(read.from, readRows.from, read.size(), readRows.size()) : QImage();
+    const QImage block =
+        samePicture ? src.copy(read.from, readRows.from, read.size(), readRows.size()) : QImage();
     const QImage& in = samePicture ? block : src;
     const int left = samePicture ? read.from : 0, top = samePicture ? readRows.from : 0;
 
@@ -150,7 +165,8 @@ void StretchBlt(QImage& dst, int dx, int dy, int dw, int dh, const QImage& src, 
             const Span xs = columns[static_cast<size_t>(i)];
             if (x < 0 || x >= dst.width() || xs.size() <= 0) continue;
             Sums sums;
-            for (const uint32_t* row : rows) AddRun(row + (xs.from - left), row + (xs.to - left), sums);
+            for (const uint32_t* row : rows)
+                AddRun(row + (xs.from - left), row + (xs.to - left), sums);
             const long n = static_cast<long>(xs.size()) * ys.size();
             const int rr = Brighten(static_cast<int>((sums.r + n / 2) / n), brightness);
             const int gg = Brighten(static_cast<int>((sums.g + n / 2) / n), brightness);

@@ -23,8 +23,7 @@ QImage MakeSurface(int w, int h, int32_t rgb);
 
 // Copies the w x h block at (sx, sy) of src onto dst at (dx, dy).
 // src and dst may be the same picture.
-void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
-            Rop rop);
+void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, Rop rop);
 
 // Reduces (or enlarges) the sw x sh block at (sx, sy) of src into the
 // dw x dh block at (dx, dy) of dst. Each destination pixel takes the

@@ -24,7 +24,8 @@ SoundPlacement PlaceOnScreen(int16_t screenColumn) {
 int16_t ScreenColumn(int16_t column, int16_t fighterColumn, int hScroll) {
     if (column == 88) column = fighterColumn;
     if (column != 20)
-        column = static_cast<int16_t>(column - static_cast<int16_t>(std::nearbyint(hScroll / 20.0)));
+        column =
+            static_cast<int16_t>(column - static_cast<int16_t>(std::nearbyint(hScroll / 20.0)));
     return column;
 }
 
@@ -74,17 +75,21 @@ const SoundLibraries* LoadSoundLibraries() {
         if (!al || !sf) return nullptr;
         static SoundLibraries l;
         const bool found =
-            Find(al, "alcOpenDevice", l.alcOpenDevice) && Find(al, "alcCloseDevice", l.alcCloseDevice) &&
+            Find(al, "alcOpenDevice", l.alcOpenDevice) &&
+            Find(al, "alcCloseDevice", l.alcCloseDevice) &&
             Find(al, "alcCreateContext", l.alcCreateContext) &&
             Find(al, "alcDestroyContext", l.alcDestroyContext) &&
             Find(al, "alcMakeContextCurrent", l.alcMakeContextCurrent) &&
-            Find(al, "alDistanceModel", l.alDistanceModel) && Find(al, "alGenSources", l.alGenSources) &&
-            Find(al, "alDeleteSources", l.alDeleteSources) && Find(al, "alGenBuffers", l.alGenBuffers) &&
-            Find(al, "alDeleteBuffers", l.alDeleteBuffers) && Find(al, "alBufferData", l.alBufferData) &&
-            Find(al, "alSourcei", l.alSourcei) && Find(al, "alSourcef", l.alSourcef) &&
-            Find(al, "alSource3f", l.alSource3f) && Find(al, "alSourcePlay", l.alSourcePlay) &&
-            Find(al, "alSourceStop", l.alSourceStop) && Find(sf, "sf_open", l.sf_open) &&
-            Find(sf, "sf_readf_short", l.sf_readf_short) && Find(sf, "sf_close", l.sf_close);
+            Find(al, "alDistanceModel", l.alDistanceModel) &&
+            Find(al, "alGenSources", l.alGenSources) &&
+            Find(al, "alDeleteSources", l.alDeleteSources) &&
+            Find(al, "alGenBuffers", l.alGenBuffers) &&
+            Find(al, "alDeleteBuffers", l.alDeleteBuffers) &&
+            Find(al, "alBufferData", l.alBufferData) && Find(al, "alSourcei", l.alSourcei) &&
+            Find(al, "alSourcef", l.alSourcef) && Find(al, "alSource3f", l.alSource3f) &&
+            Find(al, "alSourcePlay", l.alSourcePlay) && Find(al, "alSourceStop", l.alSourceStop) &&
+            Find(sf, "sf_open", l.sf_open) && Find(sf, "sf_readf_short", l.sf_readf_short) &&
+            Find(sf, "sf_close", l.sf_close);
         return found ? &l : nullptr;
     }();
     return loaded;
@@ -123,7 +128,8 @@ bool SoundOutput::Open() {
     context_ = context;
     lib->alDistanceModel(AL_NONE);
     lib->alGenSources(4, &sources_[1]);
-    for (int slot = 1; slot <= 4; ++slot) lib->alSourcei(sources_[slot], AL_SOURCE_RELATIVE, AL_TRUE);
+    for (int slot = 1; slot <= 4; ++slot)
+        lib->alSourcei(sources_[slot], AL_SOURCE_RELATIVE, AL_TRUE);
     return true;
 }
 
@@ -152,17 +158,19 @@ bool ReadMono(const SoundLibraries& lib, const std::string& file, std::vector<in
 
 }  // namespace
 
-const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file, const std::string& shownName) {
+const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file,
+                                                  const std::string& shownName) {
     const auto held = decoded_.find(file);
     if (held != decoded_.end()) return held->second;
     std::vector<int16_t> samples;
     int rate = 0;
-    if (!ReadMono(*lib_, file, samples, rate)) throw GameError(shownName + ": not a readable sound file");
+    if (!ReadMono(*lib_, file, samples, rate))
+        throw GameError(shownName + ": not a readable sound file");
     Decoded sound;
     sound.rate = rate;
     lib_->alGenBuffers(1, &sound.buffer);
     lib_->alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
+                       static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
     return decoded_.emplace(file, sound).first->second;
 }
 
@@ -180,7 +188,8 @@ bool SoundOutput::Play(const std::string& file, const std::string& shownName, in
     const float x = StereoX(pan);
     lib_->alSource3f(source, AL_POSITION, x, 0.0f, -std::sqrt(1.0f - x * x));
     lib_->alSourcef(source, AL_GAIN, GainFromMillibels(volume));
-    lib_->alSourcef(source, AL_PITCH, static_cast<float>(frequency) / static_cast<float>(sound.rate));
+    lib_->alSourcef(source, AL_PITCH,
+                    static_cast<float>(frequency) / static_cast<float>(sound.rate));
     lib_->alSourcePlay(source);
     return true;
 }

@@ -50,8 +50,8 @@ public:
     // rate is played back at frequency Hz. The file must exist; one that is
     // not a readable sound file is a GameError naming shownName. Returns
     // false, playing nothing, when there is no sound device.
-    bool Play(const std::string& file, const std::string& shownName, int slot, int pan,
-              int volume, int frequency);
+    bool Play(const std::string& file, const std::string& shownName, int slot, int pan, int volume,
+              int frequency);
 
     // True once a device was opened.
     bool HasDevice() const { return device_ != nullptr; }
@@ -69,8 +69,8 @@ private:
     const Decoded& BufferOf(const std::string& file, const std::string& shownName);
 
     const SoundLibraries* lib_ = nullptr;  // set with the device
-    void* device_ = nullptr;   // ALCdevice*
-    void* context_ = nullptr;  // ALCcontext*
+    void* device_ = nullptr;               // ALCdevice*
+    void* context_ = nullptr;              // ALCcontext*
     bool triedDevice_ = false;
     std::array<unsigned, 5> sources_{};  // index 0 unused
     std::map<std::string, Decoded> decoded_;

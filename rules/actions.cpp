@@ -39,7 +39,8 @@ Shout ShoutOf(ActionClass action) {
 // A burst fires the catalogue's count for the hand item, whatever count its
 // entry shows.
 int RoundsOf(const Game& g, std::optional<ModeKind> mode) {
-    if (mode == ModeKind::Burst) return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
+    if (mode == ModeKind::Burst)
+        return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
     if (mode == ModeKind::FullAuto) return 20;
     return 1;
 }
@@ -56,7 +57,8 @@ void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
     const int w = 100 - u.Hand.Accuracy;
     const int ddx = u.CellX - cx;
     const int ddy = u.CellY - cy;
-    const int d = static_cast<int>(RoundHalfEven(std::sqrt(static_cast<double>(ddx * ddx + ddy * ddy))));
+    const int d =
+        static_cast<int>(RoundHalfEven(std::sqrt(static_cast<double>(ddx * ddx + ddy * ddy))));
     int s = w + m + d;
     if (s < 0) s = 0;
     const double spread = RoundHalfEven(d * s / 20.0);
@@ -68,7 +70,9 @@ void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
 
 void LoadBullet(Game& g, ActionClass action) {
     const WeaponRec& hand = g.unit().Hand;
-    g.Bullet.Power = action == ActionClass::Shot ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0)) : hand.Power;
+    g.Bullet.Power = action == ActionClass::Shot
+                         ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0))
+                         : hand.Power;
     g.Bullet.Accuracy = hand.Accuracy;
     g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
 }
@@ -190,7 +194,8 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
     if (g.GameOver) return;
     if (action == ActionClass::Throw && InMap(endX, endY)) WeaponAdd(g, endX, endY);
     if (action == ActionClass::Charge && InMap(endX, endY)) ChargeAdd(g, endX, endY);
-    const bool spends = action == ActionClass::Throw || action == ActionClass::Gren || action == ActionClass::Charge;
+    const bool spends = action == ActionClass::Throw || action == ActionClass::Gren ||
+                        action == ActionClass::Charge;
     if (spends && g.unit().Inventory[SlotHand].Rounds == 0) {
         InvSlotClear(g, SlotHand);
         HandItemSelect(g);
@@ -200,7 +205,8 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
 }  // namespace
 
 PosRec MuzzleOffset(int facing) {
-    static constexpr PosRec Offsets[8] = {{20, 10}, {0, 10}, {10, 0}, {10, 20}, {20, 0}, {20, 20}, {0, 20}, {0, 0}};
+    static constexpr PosRec Offsets[8] = {{20, 10}, {0, 10},  {10, 0}, {10, 20},
+                                          {20, 0},  {20, 20}, {0, 20}, {0, 0}};
     if (facing < 0 || facing > 7) return {10, 10};
     return Offsets[facing];
 }

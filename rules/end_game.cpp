@@ -13,12 +13,13 @@ int16_t FindWipedTeam(Game& g) {
         int dead = 0;
         for (int u = t * 20; u < t * 20 + size; ++u) {
             const UnitRec& f = g.Units[u];
-            g.view->AddToLog(f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t), 0);
+            g.view->AddToLog(
+                f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t), 0);
             g.view->AddToLog(f.Status == StatusDead ? " dead." : " alive.", 1);
             if (f.Status == StatusDead) ++dead;
             if (dead == size) {
-                g.view->AddToLog("All " + std::to_string(size) + " fighters of team #" + std::to_string(t) +
-                                     " eliminated",
+                g.view->AddToLog("All " + std::to_string(size) + " fighters of team #" +
+                                     std::to_string(t) + " eliminated",
                                  1);
                 return t;
             }
@@ -34,10 +35,14 @@ void EndGame(Game& g) {
     SquadToRoster(g);
     const int16_t t = FindWipedTeam(g);
     std::string result;
-    if (t == -1) result = "Withdrawal. ";
-    else if (t == 0) result = "Defeat. ";
-    else if (t == 1) result = "Victory. ";
-    else result = "Team #" + std::to_string(t) + " exterminated. ";
+    if (t == -1)
+        result = "Withdrawal. ";
+    else if (t == 0)
+        result = "Defeat. ";
+    else if (t == 1)
+        result = "Victory. ";
+    else
+        result = "Team #" + std::to_string(t) + " exterminated. ";
     g.view->AddToLog(result, 0);
     g.view->MessageBox(result + "The end.");
     g.view->AddToLog("The end.", 1);

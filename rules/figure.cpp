@@ -11,10 +11,10 @@ namespace {
 
 int32_t DotColour(int unit) {
     switch (unit / 20) {
-        case 0: return 0x42FF42;
-        case 1: return 0xFF4242;
-        case 2: return 0x4242FF;
-        default: return 0x000000;
+    case 0: return 0x42FF42;
+    case 1: return 0xFF4242;
+    case 2: return 0x4242FF;
+    default: return 0x000000;
     }
 }
 

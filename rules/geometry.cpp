@@ -28,7 +28,9 @@ int DirOfStep(int dx, int dy) {
     return -1;
 }
 
-int16_t CellOf(int pixel) { return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize))); }
+int16_t CellOf(int pixel) {
+    return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize)));
+}
 
 int16_t TeamOf(int16_t unit) { return static_cast<int16_t>(std::floor(unit / 20.0)); }
 
@@ -40,7 +42,9 @@ int16_t UnitDistance(const Game& g, int16_t a, int16_t b) {
     return static_cast<int16_t>(std::floor(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
 }
 
-bool InMap(int16_t x, int16_t y) { return 0 <= x && 0 <= y && x <= MapWidth - 1 && y <= MapHeight - 1; }
+bool InMap(int16_t x, int16_t y) {
+    return 0 <= x && 0 <= y && x <= MapWidth - 1 && y <= MapHeight - 1;
+}
 
 bool CellPassable(const Game& g, PassMode mode, int16_t x, int16_t y) {
     if (!InMap(x, y)) return false;
@@ -57,7 +61,8 @@ bool CanStepTo(const Game& g, int16_t x, int16_t y) {
 }
 
 bool IsVehicleCell(const CellRec& cell) {
-    return cell.Kind == KindVarious && cell.Tile >= VehicleFirstTile && cell.Tile <= VehicleLastTile;
+    return cell.Kind == KindVarious && cell.Tile >= VehicleFirstTile &&
+           cell.Tile <= VehicleLastTile;
 }
 
 bool FacingAPC(const Game& g, int16_t unit) {

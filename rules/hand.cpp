@@ -14,15 +14,17 @@ namespace {
 // Items whose list is fixed, whatever their catalogue counts say.
 std::vector<ModeEntry> FixedModes(const std::string& code) {
     if (code == "bsl" || code == "mpl") return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}};
-    if (code == "etool") return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}, {ModeKind::Fold}};
+    if (code == "etool")
+        return {{ModeKind::Hit}, {ModeKind::Dig}, {ModeKind::Fill}, {ModeKind::Fold}};
     if (code == "etoolfold") return {{ModeKind::Unfold}};
     if (code == "med") return {{ModeKind::Cure}};
     return {};
 }
 
 // The catalogue's modes by their place in WeaponRec::Modes.
-constexpr ModeKind CatalogueModes[7] = {ModeKind::Aimed,     ModeKind::Snap, ModeKind::Burst, ModeKind::FullAuto,
-                                        ModeKind::Secondary, ModeKind::Hit,  ModeKind::Throw};
+constexpr ModeKind CatalogueModes[7] = {ModeKind::Aimed,    ModeKind::Snap,      ModeKind::Burst,
+                                        ModeKind::FullAuto, ModeKind::Secondary, ModeKind::Hit,
+                                        ModeKind::Throw};
 
 std::vector<std::string> ModeTexts(const std::vector<ModeEntry>& entries) {
     std::vector<std::string> texts;
@@ -31,7 +33,8 @@ std::vector<std::string> ModeTexts(const std::vector<ModeEntry>& entries) {
 }
 
 bool UsesSecondLoad(ActionClass action) {
-    return action == ActionClass::Bloop || action == ActionClass::Shot || action == ActionClass::Dart;
+    return action == ActionClass::Bloop || action == ActionClass::Shot ||
+           action == ActionClass::Dart;
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ ActionClass HandAction(Game& g) {
         action = ActionClass::Gren;
     else if (code == "c4")
         action = ActionClass::Charge;
-    else if (OneOf(code, {"nova", "spas", "super90", "jackham", "rem870l", "rem870m", "rem870s", "rem870gs"}))
+    else if (OneOf(code, {"nova", "spas", "super90", "jackham", "rem870l", "rem870m", "rem870s",
+                          "rem870gs"}))
         action = ActionClass::Shot;
     else if (OneOf(code, {"crossbow", "airpipe"}))
         action = ActionClass::Dart;
@@ -98,7 +102,8 @@ void HandModesList(Game& g) {
     if (modes.empty()) {
         const WeaponRec entry = WeaponLookup(g, code);
         for (int m = 0; m < 7; ++m)
-            if (entry.Modes[m] > 0) modes.push_back({CatalogueModes[m], m == ModeBurst ? entry.Modes[m] : int16_t{0}});
+            if (entry.Modes[m] > 0)
+                modes.push_back({CatalogueModes[m], m == ModeBurst ? entry.Modes[m] : int16_t{0}});
     }
     // The first entry is chosen, and the counters follow it; with nothing
     // to choose they still follow the hand item.

@@ -12,7 +12,20 @@ namespace bv {
 // What the hand item does in the chosen fire mode (its action class):
 // None when no rule matches. Every class but Cure, Hit and Dig sends
 // projectiles; Bloop, Shot and Dart use the item's second load.
-enum class ActionClass { None, Fire, Cure, Hit, Throw, Bloop, Shot, Gren, Charge, Dart, Varmint, Dig };
+enum class ActionClass {
+    None,
+    Fire,
+    Cure,
+    Hit,
+    Throw,
+    Bloop,
+    Shot,
+    Gren,
+    Charge,
+    Dart,
+    Varmint,
+    Dig
+};
 
 ActionClass HandAction(Game& g);
 

@@ -29,11 +29,11 @@ constexpr int AxisOfFacing[8] = {0, 0, 1, 1, 2, 3, 2, 3};
 
 int16_t StanceFactor(int stance) {
     switch (stance) {
-        case StanceProne: return 25;
-        case StanceCrouch: return 50;
-        case StanceWalk: return 100;
-        case StanceRun: return 75;
-        default: return 0;
+    case StanceProne: return 25;
+    case StanceCrouch: return 50;
+    case StanceWalk: return 100;
+    case StanceRun: return 75;
+    default: return 0;
     }
 }
 
@@ -87,8 +87,9 @@ void ShootAt(Game& g, int16_t attacker, int16_t target) {
         // A spent projectile still draws, but hurts nobody.
         const int16_t damage = std::max<int16_t>(0, RandomRange(g, g.Bullet.Power, 0));
         UnitRec& t = g.Units[target];
-        v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " + g.Units[attacker].Hand.Code +
-                       " and bring " + std::to_string(damage) + " points of damage",
+        v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " +
+                       g.Units[attacker].Hand.Code + " and bring " + std::to_string(damage) +
+                       " points of damage",
                    1);
         t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
         v.PlaySound("bump/wound3", 88);
@@ -102,7 +103,8 @@ void Treat(Game& g, int16_t healer, int16_t patient) {
     if (RandomRange(g, 100, 0) >= 60) return;
     const int16_t n = RandomRange(g, g.Bullet.Power, 0);
     UnitRec& p = g.Units[patient];
-    g.view->AddToLog(g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
+    g.view->AddToLog(
+        g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
     p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
     g.view->PlaySound("weapons/med", 88);
     CheckStatus(g);
@@ -123,7 +125,8 @@ void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)
         // bar and in the mode list: they are the current fighter's again,
         // with the mode it had chosen.
         const bool squadDeath = TeamOf(on) == 0 && g.Units[on].Status == StatusDead;
-        if (squadDeath && on != g.CurUnit && IsFighter(g.CurUnit) && !g.GameOver) HandItemSelectKeepMode(g);
+        if (squadDeath && on != g.CurUnit && IsFighter(g.CurUnit) && !g.GameOver)
+            HandItemSelectKeepMode(g);
     }
     RefreshCurrent(g);
 }

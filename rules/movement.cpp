@@ -90,8 +90,8 @@ bool UnitStep(Game& g, int16_t move, int dir) {
     // A payment that ended the player's turn ran the computer's whole turn
     // inside it: the cell ahead may be taken now, or the walker dead.
     const UnitRec& walker = g.Units[payer];
-    if (walker.Status == StatusDead ||
-        !CanStepTo(g, static_cast<int16_t>(walker.CellX + s.dx), static_cast<int16_t>(walker.CellY + s.dy)))
+    if (walker.Status == StatusDead || !CanStepTo(g, static_cast<int16_t>(walker.CellX + s.dx),
+                                                  static_cast<int16_t>(walker.CellY + s.dy)))
         return false;
 
     // The step belongs to the fighter that paid for it, even when the
@@ -118,7 +118,8 @@ void StopToggle(Game& g) {
     g.FireInMotion = !g.FireInMotion;
     g.view->ShowStopState(g.FireInMotion);
     ShowStatus(g, StatusMode::Stance);
-    g.view->PlaySound(std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"), 30);
+    g.view->PlaySound(
+        std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"), 30);
 }
 
 }  // namespace bv

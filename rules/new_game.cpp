@@ -102,7 +102,8 @@ void NewGame(Game& g) {
 void PlaceUnit(Game& g, int16_t u) {
     UnitRec& f = g.Units[u];
     const StartCellMode mode =
-        f.Side == 0 ? StartCellMode::Corner : (f.Side == 1 ? StartCellMode::StartPoint : StartCellMode::Random);
+        f.Side == 0 ? StartCellMode::Corner
+                    : (f.Side == 1 ? StartCellMode::StartPoint : StartCellMode::Random);
     const PosRec pos = FindStartCell(g, mode);
     if (pos.X == -1 || pos.Y == -1) return;
     f.CellX = static_cast<uint8_t>(pos.X);
@@ -114,9 +115,12 @@ void PlaceUnit(Game& g, int16_t u) {
     g.Cells(f.CellX, f.CellY).Occupant = u;
     g.view->SaveBackground(u, f.PixelX, f.PixelY);
     PaintUnit(g, 0, 0);
-    if (f.Side == 0) f.EnemySide = 1;
-    else if (f.Side == 1) f.EnemySide = 0;
-    else if (f.Side == 2) f.EnemySide = 1;
+    if (f.Side == 0)
+        f.EnemySide = 1;
+    else if (f.Side == 1)
+        f.EnemySide = 0;
+    else if (f.Side == 2)
+        f.EnemySide = 1;
 }
 
 PosRec FindStartCell(Game& g, StartCellMode mode) {

@@ -37,7 +37,8 @@ int Flood(Game& g, Grid& grid) {
 }
 
 // Straight steps win ties over diagonal ones, north over east, south, west.
-constexpr Step TraceOrder[8] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+constexpr Step TraceOrder[8] = {{0, -1},  {1, 0},  {0, 1}, {-1, 0},
+                                {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
 }  // namespace
 
@@ -48,7 +49,9 @@ Route FindRoute(Game& g, int16_t cx, int16_t cy, int16_t maxSteps) {
     Grid grid;
     for (int j = 0; j < GridH; ++j)
         for (int i = 0; i < GridW; ++i)
-            grid[j][i] = CanStepTo(g, static_cast<int16_t>(i - 1), static_cast<int16_t>(j - 1)) ? Free : Blocked;
+            grid[j][i] = CanStepTo(g, static_cast<int16_t>(i - 1), static_cast<int16_t>(j - 1))
+                             ? Free
+                             : Blocked;
     grid[cy + 1][cx + 1] = 0;
     grid[u.CellY + 1][u.CellX + 1] = Walker;
 

@@ -75,7 +75,8 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
             ey -= n;
             py += sy;
         }
-        g.Trail.push_back({static_cast<int16_t>(px), static_cast<int16_t>(py), g.view->AreaPixel(px, py)});
+        g.Trail.push_back(
+            {static_cast<int16_t>(px), static_cast<int16_t>(py), g.view->AreaPixel(px, py)});
         g.view->AreaSetPixel(px, py, TrailColour);
     }
     g.view->AreaRefresh();
@@ -83,7 +84,8 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
     g.Bullet.EndX = CellOf(px);
     g.Bullet.EndY = CellOf(py);
-    if (!g.GameOver && InMap(g.Bullet.EndX, g.Bullet.EndY)) BulletCell(g, g.Bullet.EndX, g.Bullet.EndY);
+    if (!g.GameOver && InMap(g.Bullet.EndX, g.Bullet.EndY))
+        BulletCell(g, g.Bullet.EndX, g.Bullet.EndY);
 }
 
 namespace {

@@ -73,7 +73,8 @@ void NewTurn(Game& g) {
     g.CurUnit = static_cast<int16_t>(g.CurTeam * 20 - 1);
     if (g.CurTeam == 1) ForgetSightings(g);
     if (g.CurTeam == 0 && SquadCanNeverAct(g)) {
-        g.view->AddToLog("No fighter of team #0 will ever have the time to act: the squad withdraws.", 1);
+        g.view->AddToLog(
+            "No fighter of team #0 will ever have the time to act: the squad withdraws.", 1);
         EndGame(g);
         return;
     }
@@ -108,7 +109,9 @@ void SelectNextUnit(Game& g) {
             ++dead;
         } else if (u.Status == StatusImmobile || u.Status == StatusWounded) {
             const bool immobile = u.Status == StatusImmobile;
-            g.view->AddToLog(Tag(g, g.CurUnit) + (immobile ? " is immobile and now -1" : " is wounded and now +1"), 1);
+            g.view->AddToLog(Tag(g, g.CurUnit) +
+                                 (immobile ? " is immobile and now -1" : " is wounded and now +1"),
+                             1);
             u.Health = static_cast<int16_t>(u.Health + (immobile ? -1 : 1));
             // This search is already looking for the next fighter: a player
             // fighter short of time hands nothing over from its status

@@ -67,7 +67,8 @@ KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
 
 // Keys that a fighter carries out, or that end or pass its turn.
 bool ActsForTheFighter(KeyAction action) {
-    return action == KeyAction::Step || action == KeyAction::EndTurn || action == KeyAction::NextUnit;
+    return action == KeyAction::Step || action == KeyAction::EndTurn ||
+           action == KeyAction::NextUnit;
 }
 
 std::string Number(int n) { return std::to_string(n); }
@@ -91,7 +92,8 @@ void FieldWindow::FieldClick(int button, float x, float y) {
     if (button == 2) {
         // Turn towards the point, then act there with the hand item.
         UnitTurnTo(g, x, y);
-        UnitAct(g, static_cast<int16_t>(std::nearbyint(x)), static_cast<int16_t>(std::nearbyint(y)));
+        UnitAct(g, static_cast<int16_t>(std::nearbyint(x)),
+                static_cast<int16_t>(std::nearbyint(y)));
         return;
     }
 
@@ -163,7 +165,8 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
         if (g.ModeSelected > 0) HandModeSelect(g, g.ModeSelected - 1);
         break;
     case KeyAction::NextMode:
-        if (g.ModeSelected < static_cast<int>(g.ModeList.size()) - 1) HandModeSelect(g, g.ModeSelected + 1);
+        if (g.ModeSelected < static_cast<int>(g.ModeList.size()) - 1)
+            HandModeSelect(g, g.ModeSelected + 1);
         break;
     case KeyAction::None: break;
     }

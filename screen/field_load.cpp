@@ -38,7 +38,8 @@ void FieldWindow::StoreSquad() { SquadToRoster(g); }
 
 // The loading progress window lives only while the map is painted.
 void FieldWindow::Progress(ProgressCommand command) {
-    if (command == ProgressCommand::Start && !progress_) progress_ = std::make_unique<ProgressWindow>();
+    if (command == ProgressCommand::Start && !progress_)
+        progress_ = std::make_unique<ProgressWindow>();
     if (!progress_) return;
     if (!progress_->Command(command)) progress_.reset();
 }

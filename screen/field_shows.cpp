@@ -39,13 +39,15 @@ void FieldWindow::ShowModeSelected(int index) { comboMode->setCurrentIndex(index
 void FieldWindow::ShowStance(int n) {
     for (int i = 0; i < 4; ++i) {
         const std::string state = i == n ? "on" : "off";
-        imgStance[i]->setPicture(LoadPicture(g.baseDir, "pic/stance" + std::to_string(i) + state + ".gif"));
+        imgStance[i]->setPicture(
+            LoadPicture(g.baseDir, "pic/stance" + std::to_string(i) + state + ".gif"));
     }
 }
 
 void FieldWindow::ShowStopState(bool fireInMotion) {
     imgStop->setToolTip(fireInMotion ? "fire in motion" : "stop for fire");
-    imgStop->setPicture(LoadPicture(g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));
+    imgStop->setPicture(LoadPicture(
+        g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));
 }
 
 // The count's own picture (03.bmp for three) and a tooltip that names it.
@@ -57,8 +59,8 @@ void FieldWindow::ShowEnemyCounter(int count) {
     const std::string digits = (count < 10 ? "0" : "") + std::to_string(count);
     imgEnemyCount->setPicture(LoadPicture(g.baseDir, "pic/counter/" + digits + ".bmp"));
     imgEnemyCount->show();
-    imgEnemyCount->setToolTip(
-        QString::fromStdString(std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));
+    imgEnemyCount->setToolTip(QString::fromStdString(
+        std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));
 }
 
 }  // namespace bv

@@ -30,9 +30,7 @@ namespace {
 constexpr int32_t FieldGreen = Rgb(0, 84, 0);
 constexpr int32_t BufferGreen = Rgb(0, 80, 0);
 
-QString Name(const char* base, int index) {
-    return QString("%1(%2)").arg(base).arg(index);
-}
+QString Name(const char* base, int index) { return QString("%1(%2)").arg(base).arg(index); }
 
 }  // namespace
 
@@ -124,8 +122,9 @@ void FieldWindow::BuildControls() {
     cmbLog->setInsertPolicy(QComboBox::NoInsert);
     // Long lines show whole in the open list, never cut in the middle.
     cmbLog->view()->setTextElideMode(Qt::ElideNone);
-    cmbLog->setStyleSheet("QComboBox, QComboBox QAbstractItemView, QLineEdit "
-                          "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
+    cmbLog->setStyleSheet(
+        "QComboBox, QComboBox QAbstractItemView, QLineEdit "
+        "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
     bv::SetTag(cmbLog, "");
 
     imgEnemyCount = Place(new ImageControl(picSlateD, "imgEnemyCount"), 448, 8, 25, 19);
@@ -135,7 +134,8 @@ void FieldWindow::BuildControls() {
     picAreaMap = Place(new PictureBox(picSlateD, "picAreaMap", FieldGreen), 16, 40, 152, 92);
     picAreaMap->setMouseTracking(true);
     picAreaMapUnit = Place(new PictureBox(picAreaMap, "picAreaMapUnit", 0), 104, 8, 2, 2);
-    picAreaMapCover = Place(new PictureBox(picAreaMap, "picAreaMapCover", FieldGreen), 0, 0, 76, 46);
+    picAreaMapCover =
+        Place(new PictureBox(picAreaMap, "picAreaMapCover", FieldGreen), 0, 0, 76, 46);
     picAreaMapCover->hide();
 
     cmdHTTP = Place(new QPushButton("Brakvane web site", picSlateD), 200, 56, 153, 25);
@@ -190,8 +190,9 @@ void FieldWindow::BuildControls() {
 
     for (int u = 0; u < 40; ++u) {
         QWidget* parent = u == 0 ? static_cast<QWidget*>(picSlateD) : w;
-        picBuffer[u] = Place(new PictureBox(parent, Name("picBuffer", u).toUtf8().constData(),
-                                            BufferGreen), 0, 0, 20, 20);
+        picBuffer[u] =
+            Place(new PictureBox(parent, Name("picBuffer", u).toUtf8().constData(), BufferGreen), 0,
+                  0, 20, 20);
         picBuffer[u]->hide();
     }
 
@@ -258,10 +259,8 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        return InputDropped(g);
-    default:
-        return false;
+    case QEvent::Wheel: return InputDropped(g);
+    default: return false;
     }
 }
 

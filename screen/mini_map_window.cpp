@@ -8,8 +8,8 @@
 namespace bv {
 
 MiniMapWindow::MiniMapWindow(PictureBox& area, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       area_(area) {
     setObjectName("frmMiniMap");
     setWindowTitle(Caption);

@@ -23,10 +23,10 @@ const QPoint RestPlace(660, 20);
 // Pause counts of the animations. A wait grows with the square of its
 // count; these keep every frame on screen long enough to be seen while
 // the whole animation stays well under a second.
-constexpr int BlinkShown = 60;    // the selection square, shown
-constexpr int BlinkHidden = 40;   // ... and hidden, five times over
-constexpr int BlowupFrame = 58;   // each of the five blast frames
-constexpr int TargetFrame = 70;   // times the pass number, per target frame
+constexpr int BlinkShown = 60;   // the selection square, shown
+constexpr int BlinkHidden = 40;  // ... and hidden, five times over
+constexpr int BlowupFrame = 58;  // each of the five blast frames
+constexpr int TargetFrame = 70;  // times the pass number, per target frame
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 

@@ -17,8 +17,8 @@ namespace {
 
 enum BarLine { LineTime = 0, LineEnergy, LineHealth, LineAccuracy };
 
-constexpr int ColumnHeight = 40;   // pixels of a durability of 1000
-constexpr int ColumnBottom = 72;   // the column grows up from here
+constexpr int ColumnHeight = 40;  // pixels of a durability of 1000
+constexpr int ColumnBottom = 72;  // the column grows up from here
 constexpr int ColumnLeft = 777;
 
 // A bar cut from its picture at value pixels, with its figure.

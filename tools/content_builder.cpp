@@ -335,7 +335,8 @@ void readFighterLine(const Game& g, const SourceLine& line, UnitRec& u) {
     if (key == "rank") {
         u.Rank = static_cast<uint8_t>(rankIndex(g, line));
     } else if (key == "country") {
-        if (line.words.size() != 2 || line.words[1].size() != 2) line.fail("a country is two letters");
+        if (line.words.size() != 2 || line.words[1].size() != 2)
+            line.fail("a country is two letters");
         u.Country = line.words[1];
     } else if (key == "face") {
         if (line.words.size() != 5 || line.words[1].size() != 2 || line.words[2].size() != 1 ||
@@ -347,18 +348,20 @@ void readFighterLine(const Game& g, const SourceLine& line, UnitRec& u) {
         u.FaceFormat = line.words[4];
     } else if (key == "attributes") {
         if (line.words.size() != 15) line.fail("fourteen attributes are needed");
-        uint8_t* values[] = {&u.Vitality, &u.Strength,  &u.Agility,      &u.Perception,
-                             &u.Intelligence, &u.Mood,  &u.Marksmanship, &u.Stealth,
-                             &u.Melee,    &u.Sidearms,  &u.Smgs,         &u.Rifles,
-                             &u.MachineGuns, &u.Explosives};
-        for (size_t i = 0; i < 14; ++i) *values[i] = static_cast<uint8_t>(line.numberAt(i + 1, 1, 100));
+        uint8_t* values[] = {&u.Vitality,     &u.Strength,  &u.Agility,      &u.Perception,
+                             &u.Intelligence, &u.Mood,      &u.Marksmanship, &u.Stealth,
+                             &u.Melee,        &u.Sidearms,  &u.Smgs,         &u.Rifles,
+                             &u.MachineGuns,  &u.Explosives};
+        for (size_t i = 0; i < 14; ++i)
+            *values[i] = static_cast<uint8_t>(line.numberAt(i + 1, 1, 100));
     } else if (key == "facing") {
         u.Facing = static_cast<uint8_t>(line.numberAt(1, 0, 7));
     } else if (key == "stance") {
         u.Stance = static_cast<uint8_t>(line.numberAt(1, 0, 3));
     } else if (key == "slot") {
         int slot = line.numberAt(1, 0, SlotPackLast);
-        if (!u.Inventory[slot].Code.empty()) line.fail("slot " + line.words[1] + " is filled twice");
+        if (!u.Inventory[slot].Code.empty())
+            line.fail("slot " + line.words[1] + " is filled twice");
         u.Inventory[slot] = readItem(g, line, 2);
     } else {
         line.fail("\"" + key + "\" is not a fighter's field");
@@ -425,7 +428,8 @@ int main(int argc, char** argv) {
     bool stashOnly = !args.empty() && args[0] == "--stash-only";
     if (stashOnly) args.erase(args.begin());
     if (args.size() != 2) {
-        std::cerr << "usage: brakvane_content_builder [--stash-only] <data folder> <runtime folder>\n";
+        std::cerr
+            << "usage: brakvane_content_builder [--stash-only] <data folder> <runtime folder>\n";
         return 2;
     }
     try {

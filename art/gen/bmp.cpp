@@ -7,8 +7,8 @@ namespace bv::art {
 
 namespace {
 
-constexpr uint32_t Uncompressed = 0;  // BI_RGB
-constexpr uint32_t RunLength8 = 1;    // BI_RLE8
+constexpr uint32_t Uncompressed = 0;       // BI_RGB
+constexpr uint32_t RunLength8 = 1;         // BI_RLE8
 constexpr uint32_t PixelsPerMetre = 2835;  // 72 dots an inch
 
 void Put16(QByteArray& out, uint16_t v) {
@@ -93,10 +93,12 @@ std::optional<QByteArray> PaletteBmp(const QImage& image) {
         i = static_cast<uint8_t>(palette.size());
         palette.push_back(colour);
     }
-    std::vector<std::vector<uint8_t>> rows(static_cast<size_t>(h), std::vector<uint8_t>(static_cast<size_t>(w)));
+    std::vector<std::vector<uint8_t>> rows(static_cast<size_t>(h),
+                                           std::vector<uint8_t>(static_cast<size_t>(w)));
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < w; ++x) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = index.at(line[x] & 0xffffffu);
+        for (int x = 0; x < w; ++x)
+            rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = index.at(line[x] & 0xffffffu);
     }
 
     QByteArray pixels = RunLength(rows);

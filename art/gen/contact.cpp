@@ -99,12 +99,14 @@ void WriteContactSheet(const QString& sheets, const QString& runtime, const QStr
     l.Title("FIGURES: SIDE, STANCE, FACING");
     for (int facing = 0; facing < 8; ++facing) {
         std::vector<QImage> row;
-        for (int col = 0; col < 13; ++col) row.push_back(Zoom(Blit(grass, figures, col * 20, facing * 20, 160), 3));
+        for (int col = 0; col < 13; ++col)
+            row.push_back(Zoom(Blit(grass, figures, col * 20, facing * 20, 160), 3));
         l.Row(row, 2);
     }
     l.Title("MARKERS AND CANOPY");
     std::vector<QImage> marks;
-    for (int col = 12; col < 18; ++col) marks.push_back(Zoom(Blit(grass, markers, col * 20, 0, 160), 3));
+    for (int col = 12; col < 18; ++col)
+        marks.push_back(Zoom(Blit(grass, markers, col * 20, 0, 160), 3));
     const QImage canopy = Load(sheets + "/canopy.png");
     for (int t = 0; t < 22; ++t) {
         // A figure under the trees, then the canopy over it.
@@ -121,15 +123,19 @@ void WriteContactSheet(const QString& sheets, const QString& runtime, const QStr
 
     l.Title("BATTLE WINDOW AND PROGRESS");
     l.Row({Load(sheets + "/slate_u.png")});
-    l.Row({Load(sheets + "/slate_d.png"), Load(sheets + "/slate_l.png"), Load(sheets + "/slate_r.png")});
-    std::vector<QImage> small = {Zoom(Load(sheets + "/mark_h.png"), 2), Zoom(Load(sheets + "/mark_v.png"), 2),
-                                 Zoom(Load(sheets + "/wunder.png"), 2), Zoom(Load(sheets + "/wcover.png"), 2)};
-    for (int s : {0, 25, 50, 75}) small.push_back(Zoom(Load(pic + QString("wea_%1.gif").arg(s)), 2));
+    l.Row({Load(sheets + "/slate_d.png"), Load(sheets + "/slate_l.png"),
+           Load(sheets + "/slate_r.png")});
+    std::vector<QImage> small = {
+        Zoom(Load(sheets + "/mark_h.png"), 2), Zoom(Load(sheets + "/mark_v.png"), 2),
+        Zoom(Load(sheets + "/wunder.png"), 2), Zoom(Load(sheets + "/wcover.png"), 2)};
+    for (int s : {0, 25, 50, 75})
+        small.push_back(Zoom(Load(pic + QString("wea_%1.gif").arg(s)), 2));
     for (int s = 0; s <= 4; ++s) {
         small.push_back(Zoom(Load(pic + QString("stance%1on.gif").arg(s)), 2));
         small.push_back(Zoom(Load(pic + QString("stance%1off.gif").arg(s)), 2));
     }
-    for (int n : {1, 3, 12}) small.push_back(Zoom(Load(pic + QString("counter/%1.bmp").arg(n, 2, 10, QChar('0'))), 2));
+    for (int n : {1, 3, 12})
+        small.push_back(Zoom(Load(pic + QString("counter/%1.bmp").arg(n, 2, 10, QChar('0'))), 2));
     small.push_back(Load(pic + "weapon.gif"));
     l.Row(small);
     l.Row({Load(sheets + "/progress_frame.png"), Load(sheets + "/progress_bar.png")});
@@ -144,12 +150,15 @@ void WriteContactSheet(const QString& sheets, const QString& runtime, const QStr
         p.end();
         anim.push_back(Zoom(back, 2));
     }
-    for (int i = 1; i <= 5; ++i) anim.push_back(Zoom(Load(pic + QString("target/0%1.gif").arg(i)), 3));
+    for (int i = 1; i <= 5; ++i)
+        anim.push_back(Zoom(Load(pic + QString("target/0%1.gif").arg(i)), 3));
     l.Row(anim);
 
     l.Title("INFO WINDOW");
     std::vector<QImage> buttons;
-    for (int b = 0; b < 16; ++b) buttons.push_back(Zoom(Load(sheets + QString("/button%1.png").arg(b, 2, 10, QChar('0'))), 2));
+    for (int b = 0; b < 16; ++b)
+        buttons.push_back(
+            Zoom(Load(sheets + QString("/button%1.png").arg(b, 2, 10, QChar('0'))), 2));
     l.Row(buttons);
     l.Row({Load(sheets + "/info_background.png")});
 
@@ -169,7 +178,10 @@ void WriteContactSheet(const QString& sheets, const QString& runtime, const QStr
     folder("chevrons", 24, 2);
     folder("flags", 40, 2);
     std::vector<QImage> awards;
-    for (int a = 0; a < 25; ++a) awards.push_back(Load(pic + QString("awards/%1%2.bmp").arg(a, 2, 10, QChar('0')).arg(a % 8 + 1, 2, 10, QChar('0'))));
+    for (int a = 0; a < 25; ++a)
+        awards.push_back(Load(pic + QString("awards/%1%2.bmp")
+                                        .arg(a, 2, 10, QChar('0'))
+                                        .arg(a % 8 + 1, 2, 10, QChar('0'))));
     l.Row(awards);
     l.Title("INVENTORY");
     folder("inv", 60, 1);
@@ -183,12 +195,14 @@ void WriteContactPreview(const QString& full, const QString& out) {
     const QImage sheet = Load(full);
     QByteArray bytes;
     for (int quarters : {4, 3, 2}) {
-        const QImage scaled = sheet.scaled(sheet.width() * quarters / 4, sheet.height() * quarters / 4,
-                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            sheet.scaled(sheet.width() * quarters / 4, sheet.height() * quarters / 4,
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         bytes.clear();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!Reduce256(scaled).save(&buffer, "PNG")) throw GameError("cannot draw the contact sheet's preview");
+        if (!Reduce256(scaled).save(&buffer, "PNG"))
+            throw GameError("cannot draw the contact sheet's preview");
         if (bytes.size() < 1024 * 1024) break;
     }
     MakeParent(out);

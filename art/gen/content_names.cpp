@@ -70,7 +70,8 @@ ContentNames DeriveContentNames(const QString& folder) {
 
     std::set<QString> flags{"void"};
     for (size_t i = 0; i + 1 < g.Countries.size(); i += 2) flags.insert(Q(g.Countries[i]));
-    for (const WeaponRec& w : g.Weapons) flags.insert(w.Country.empty() ? QString("void") : Q(w.Country));
+    for (const WeaponRec& w : g.Weapons)
+        flags.insert(w.Country.empty() ? QString("void") : Q(w.Country));
 
     std::set<QString> faces;
     for (int u = 60; u <= 60 + g.BlockLast[BlockRoster]; ++u) {
@@ -123,14 +124,22 @@ ContentNames DeriveContentNames(const QString& folder) {
         const bool isLong = w.IsLong == 1;
         // Each gun a model of its own among those of its kind, in catalogue order.
         const int model = modelsOfKind[what]++;
-        const QString under = what != "rifle" ? QString()
-                              : w.Supply2 == "40gren" ? QString("launcher")
-                              : w.Supply2 == "12gauge" ? QString("tube") : QString();
-        if (w.Code == "40gren") items[code + "he"] = {code + "he.gif", code, what, isLong, -1, "HE", 0, {}};
+        const QString under = what != "rifle"          ? QString()
+                              : w.Supply2 == "40gren"  ? QString("launcher")
+                              : w.Supply2 == "12gauge" ? QString("tube")
+                                                       : QString();
+        if (w.Code == "40gren")
+            items[code + "he"] = {code + "he.gif", code, what, isLong, -1, "HE", 0, {}};
         if (w.Class == "a" || w.Class == "m") {
             for (int c : capacities(w.Code, w.Supply))
-                items[code + QString::number(c)] = {code + QString::number(c) + ".gif", code, what, isLong, c,
-                                                    w.Class == "a" ? QString::number(c) : QString(), model, under};
+                items[code + QString::number(c)] = {code + QString::number(c) + ".gif",
+                                                    code,
+                                                    what,
+                                                    isLong,
+                                                    c,
+                                                    w.Class == "a" ? QString::number(c) : QString(),
+                                                    model,
+                                                    under};
         } else {
             items[code] = {code + ".gif", code, what, isLong, -1, "", model, under};
         }
@@ -144,7 +153,8 @@ ContentNames DeriveContentNames(const QString& folder) {
         for (int c : capacities(s.Code, s.Code)) {
             QString key = Q(s.Code) + QString::number(c);
             if (!items.count(key))
-                items[key] = {key + ".gif", Q(s.Code), WhatOf(w), false, c, QString::number(c), 0, {}};
+                items[key] = {key + ".gif",       Q(s.Code), WhatOf(w), false, c,
+                              QString::number(c), 0,         {}};
         }
     }
     // A launcher's load left on the mouse shows its supply alone (the

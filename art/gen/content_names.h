@@ -8,14 +8,14 @@
 namespace bv::art {
 
 struct InvPicture {
-    QString file;      // name under pic/inv/, e.g. "m16a230.gif"
-    QString code;      // catalogue code
-    QString what;      // what to draw: "rifle", "pistol", "magazine", ...
+    QString file;  // name under pic/inv/, e.g. "m16a230.gif"
+    QString code;  // catalogue code
+    QString what;  // what to draw: "rifle", "pistol", "magazine", ...
     bool isLong = false;
-    int capacity = -1; // the load shown, -1 for none
-    QString label;     // small figure printed in the corner
-    int model = 0;     // a gun's place among the catalogue's guns of its kind
-    QString under;     // what a rifle carries under its barrel: "launcher", "tube" or nothing
+    int capacity = -1;  // the load shown, -1 for none
+    QString label;      // small figure printed in the corner
+    int model = 0;      // a gun's place among the catalogue's guns of its kind
+    QString under;      // what a rifle carries under its barrel: "launcher", "tube" or nothing
 };
 
 struct PackPicture {

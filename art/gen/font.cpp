@@ -150,7 +150,8 @@ static int Print(QImage& target, const QString& text, int x, int y, int scale,
 
 int PrintFace(QImage& target, const QString& text, int x, int y, const QColor& colour,
               const QColor& shadow, int scale) {
-    return Print(target, text, x, y, scale, [&](int) { return colour; }, shadow);
+    return Print(
+        target, text, x, y, scale, [&](int) { return colour; }, shadow);
 }
 
 int PrintYellow(QImage& target, const QString& text, int x, int y, int scale) {

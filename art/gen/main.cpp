@@ -17,9 +17,9 @@
 
 #include "art/gen/contact.h"
 #include "art/gen/paint.h"
-#include "content/checked.h"
 #include "art/gen/runtime.h"
 #include "art/gen/sheets_out.h"
+#include "content/checked.h"
 
 namespace bv::art {
 
@@ -39,7 +39,8 @@ static void WriteSheets(const QString& folder) {
         const QString raw = QDir(folder).absoluteFilePath(sheet.name + ".rgb32");
         QByteArray bytes;
         for (int y = 0; y < pixels.height(); ++y)
-            bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+            bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                         pixels.width() * 4);
         QFile file(raw);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             throw GameError("cannot write " + raw.toStdString());
@@ -48,8 +49,8 @@ static void WriteSheets(const QString& folder) {
         // can keep an object made from older pixels.
         const QString label = QString("bv_sheet_%1").arg(n++);
         const QString digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-        code += "asm(\"# " + sheet.name + " " + digest + "\\n.section .rodata\\n.balign 64\\n" + label +
-                ":\\n.incbin \\\"" + raw + "\\\"\\n.previous\");\n";
+        code += "asm(\"# " + sheet.name + " " + digest + "\\n.section .rodata\\n.balign 64\\n" +
+                label + ":\\n.incbin \\\"" + raw + "\\\"\\n.previous\");\n";
         code += "extern \"C\" const unsigned char " + label + "[];\n";
         table += QString("    {\"%1\", %2, %3, %4},\n")
                      .arg(sheet.name)
@@ -58,7 +59,8 @@ static void WriteSheets(const QString& folder) {
                      .arg(label);
     }
     code += "\nnamespace bv::art {\n\nconst EmbeddedSheet EmbeddedSheets[] = {\n" + table +
-            "};\nconst int EmbeddedSheetCount = " + QString::number(n) + ";\n\n}  // namespace bv::art\n";
+            "};\nconst int EmbeddedSheetCount = " + QString::number(n) +
+            ";\n\n}  // namespace bv::art\n";
     QFile file(folder + "/sheets_data.cpp");
     if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) != code.toUtf8().size())
         throw GameError("cannot write " + file.fileName().toStdString());
@@ -70,18 +72,24 @@ int main(int argc, char** argv) {
     // Image plugins only; no window is ever opened.
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: brakvane_artgen sheets|runtime <folder>\n"
-                             "       brakvane_artgen contact <sheets> <runtime> <out.png>\n"
-                             "       brakvane_artgen preview <contact.png> <out.png>\n");
+        std::fprintf(stderr,
+                     "usage: brakvane_artgen sheets|runtime <folder>\n"
+                     "       brakvane_artgen contact <sheets> <runtime> <out.png>\n"
+                     "       brakvane_artgen preview <contact.png> <out.png>\n");
         return 2;
     }
     try {
         QString job = argv[1], folder = argv[2];
-        if (job == "sheets") bv::art::WriteSheets(folder);
-        else if (job == "runtime") bv::art::WriteRuntime(folder);
-        else if (job == "contact" && argc == 5) bv::art::WriteContactSheet(folder, argv[3], argv[4]);
-        else if (job == "preview" && argc == 4) bv::art::WriteContactPreview(folder, argv[3]);
-        else throw bv::GameError("unknown job " + job.toStdString());
+        if (job == "sheets")
+            bv::art::WriteSheets(folder);
+        else if (job == "runtime")
+            bv::art::WriteRuntime(folder);
+        else if (job == "contact" && argc == 5)
+            bv::art::WriteContactSheet(folder, argv[3], argv[4]);
+        else if (job == "preview" && argc == 4)
+            bv::art::WriteContactPreview(folder, argv[3]);
+        else
+            throw bv::GameError("unknown job " + job.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brakvane_artgen: %s\n", e.what());
         return 1;

@@ -68,9 +68,7 @@ QImage Clear(int w, int h) {
     return img;
 }
 
-void Smooth(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-}
+void Smooth(QPainter& p) { p.setRenderHint(QPainter::Antialiasing, true); }
 
 void SplitSprite(const QImage& drawing, QImage& sheet, int x, int y, int maskOffset, int cut) {
     for (int j = 0; j < drawing.height(); ++j) {
@@ -104,13 +102,9 @@ void Outline(QImage& drawing, const QColor& rim) {
     }
 }
 
-void MakeParent(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-}
+void MakeParent(const QString& path) { QDir().mkpath(QFileInfo(path).absolutePath()); }
 
-static void Fail(const QString& path) {
-    throw GameError("cannot write " + path.toStdString());
-}
+static void Fail(const QString& path) { throw GameError("cannot write " + path.toStdString()); }
 
 static void SaveQt(const QImage& image, const QString& path, const char* format, int quality) {
     MakeParent(path);
@@ -228,7 +222,8 @@ QImage Reduce256(const QImage& source) {
         for (int x = 0; x < w; ++x) {
             const QRgb key = image.pixel(x, y) & 0xffffff;
             auto it = lookup.find(key);
-            line[x] = uchar(it != lookup.end() ? it->second : (lookup[key] = Nearest(palette, key)));
+            line[x] =
+                uchar(it != lookup.end() ? it->second : (lookup[key] = Nearest(palette, key)));
         }
     }
     return out;
@@ -243,8 +238,10 @@ void SaveGif(const QImage& source, const QString& path, bool transparent) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             QRgb p = image.pixel(x, y);
-            if (transparent && qAlpha(p) < 128) anyClear = true;
-            else opaque.push_back(p);
+            if (transparent && qAlpha(p) < 128)
+                anyClear = true;
+            else
+                opaque.push_back(p);
         }
     const bool useClear = transparent && anyClear;
     std::vector<QRgb> palette = Palette(opaque, useClear ? 255 : 256);

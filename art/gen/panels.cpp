@@ -161,7 +161,8 @@ QImage BarsFrame() {
         QPainter(&img).fillRect(4, y + 2, 8, 4, BarColour(k));
         for (int ly = 0; ly < 5; ++ly)
             for (int lx = 0; lx < 3; ++lx)
-                if (letters[k][ly][lx] == '#') img.setPixel(16 + lx, y + 1 + ly, BarColour(k).rgb());
+                if (letters[k][ly][lx] == '#')
+                    img.setPixel(16 + lx, y + 1 + ly, BarColour(k).rgb());
     }
     return img;
 }
@@ -235,7 +236,8 @@ QImage ProgressFrame() {
 // Prints a word down the image, one letter under the other.
 static void PrintDown(QImage& img, const QString& word, int x, int y, const QColor& colour,
                       const QColor& shadow) {
-    for (int k = 0; k < word.size(); ++k) PrintFace(img, word.mid(k, 1), x, y + 9 * k, colour, shadow);
+    for (int k = 0; k < word.size(); ++k)
+        PrintFace(img, word.mid(k, 1), x, y + 9 * k, colour, shadow);
 }
 
 QImage InfoBackground() {

@@ -22,21 +22,22 @@ QImage BlowupFrame(int frame) {
         for (int x = 0; x < 60; ++x) {
             double a = std::atan2(y - 30, x - 30);
             // A ragged edge: the radius wobbles with the angle.
-            double edge = r * (0.82 + 0.18 * Noise(int((a + M_PI) * 6), frame)) +
-                          Noise(x, y, frame) * 2;
+            double edge =
+                r * (0.82 + 0.18 * Noise(int((a + M_PI) * 6), frame)) + Noise(x, y, frame) * 2;
             double d = std::hypot(x - 30, y - 30);
             if (d > edge) continue;
             double t = d / std::max(edge, 1.0);
             QColor c;
             if (frame <= 3) {
-                c = t < 0.35 ? QColor(255, 250, 210)
-                  : t < 0.65 ? Mix(QColor(255, 220, 80), QColor(250, 130, 30), (t - 0.35) / 0.3)
-                             : Mix(QColor(240, 110, 20), QColor(150, 40, 10), (t - 0.65) / 0.35);
+                c = t < 0.35   ? QColor(255, 250, 210)
+                    : t < 0.65 ? Mix(QColor(255, 220, 80), QColor(250, 130, 30), (t - 0.35) / 0.3)
+                               : Mix(QColor(240, 110, 20), QColor(150, 40, 10), (t - 0.65) / 0.35);
                 if (frame == 3 && t > 0.8) c = QColor(90, 80, 72);
             } else {
                 // Burning out into smoke.
                 double fire = frame == 4 ? 0.4 : 0.15;
-                c = t < fire ? QColor(250, 150, 40) : Mix(QColor(110, 100, 92), QColor(60, 56, 52), t);
+                c = t < fire ? QColor(250, 150, 40)
+                             : Mix(QColor(110, 100, 92), QColor(60, 56, 52), t);
                 if (Noise(x, y, frame, 9) < (frame == 5 ? 0.35 : 0.15)) continue;  // thinning
             }
             img.setPixel(x, y, Jitter(c, 0.08, Hash(x, y, frame)).rgba());
@@ -86,37 +87,37 @@ static void StickFigure(QPainter& p, int stance, const QColor& c) {
     p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(c);
     switch (stance) {
-        case 0:  // lying
-            p.drawEllipse(QPointF(24, 16), 2.2, 2.2);
-            p.drawLine(QPointF(21, 17), QPointF(11, 18));
-            p.drawLine(QPointF(11, 18), QPointF(5, 19));
-            p.drawLine(QPointF(21, 17), QPointF(27, 19));
-            break;
-        case 1:  // crouching
-            p.drawEllipse(QPointF(17, 6), 2.2, 2.2);
-            p.drawLine(QPointF(16, 9), QPointF(14, 15));
-            p.drawLine(QPointF(14, 15), QPointF(19, 16));
-            p.drawLine(QPointF(19, 16), QPointF(18, 21));
-            p.drawLine(QPointF(14, 15), QPointF(12, 21));
-            p.drawLine(QPointF(16, 11), QPointF(21, 12));
-            break;
-        case 2:  // standing
-            p.drawEllipse(QPointF(16, 4.5), 2.2, 2.2);
-            p.drawLine(QPointF(16, 7), QPointF(16, 14));
-            p.drawLine(QPointF(16, 14), QPointF(14, 21));
-            p.drawLine(QPointF(16, 14), QPointF(18, 21));
-            p.drawLine(QPointF(16, 9), QPointF(13, 13));
-            p.drawLine(QPointF(16, 9), QPointF(19, 13));
-            break;
-        case 3:  // running
-            p.drawEllipse(QPointF(19, 4.5), 2.2, 2.2);
-            p.drawLine(QPointF(18, 7), QPointF(15, 14));
-            p.drawLine(QPointF(15, 14), QPointF(20, 17));
-            p.drawLine(QPointF(20, 17), QPointF(21, 21));
-            p.drawLine(QPointF(15, 14), QPointF(10, 20));
-            p.drawLine(QPointF(17, 9), QPointF(22, 11));
-            p.drawLine(QPointF(17, 9), QPointF(12, 10));
-            break;
+    case 0:  // lying
+        p.drawEllipse(QPointF(24, 16), 2.2, 2.2);
+        p.drawLine(QPointF(21, 17), QPointF(11, 18));
+        p.drawLine(QPointF(11, 18), QPointF(5, 19));
+        p.drawLine(QPointF(21, 17), QPointF(27, 19));
+        break;
+    case 1:  // crouching
+        p.drawEllipse(QPointF(17, 6), 2.2, 2.2);
+        p.drawLine(QPointF(16, 9), QPointF(14, 15));
+        p.drawLine(QPointF(14, 15), QPointF(19, 16));
+        p.drawLine(QPointF(19, 16), QPointF(18, 21));
+        p.drawLine(QPointF(14, 15), QPointF(12, 21));
+        p.drawLine(QPointF(16, 11), QPointF(21, 12));
+        break;
+    case 2:  // standing
+        p.drawEllipse(QPointF(16, 4.5), 2.2, 2.2);
+        p.drawLine(QPointF(16, 7), QPointF(16, 14));
+        p.drawLine(QPointF(16, 14), QPointF(14, 21));
+        p.drawLine(QPointF(16, 14), QPointF(18, 21));
+        p.drawLine(QPointF(16, 9), QPointF(13, 13));
+        p.drawLine(QPointF(16, 9), QPointF(19, 13));
+        break;
+    case 3:  // running
+        p.drawEllipse(QPointF(19, 4.5), 2.2, 2.2);
+        p.drawLine(QPointF(18, 7), QPointF(15, 14));
+        p.drawLine(QPointF(15, 14), QPointF(20, 17));
+        p.drawLine(QPointF(20, 17), QPointF(21, 21));
+        p.drawLine(QPointF(15, 14), QPointF(10, 20));
+        p.drawLine(QPointF(17, 9), QPointF(22, 11));
+        p.drawLine(QPointF(17, 9), QPointF(12, 10));
+        break;
     }
 }
 
@@ -138,7 +139,8 @@ QImage StanceButton(int stance, bool on) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         p.drawRoundedRect(QRectF(11, 9, 10, 11), 3, 3);
-        for (int k = 0; k < 4; ++k) p.drawRoundedRect(QRectF(11 + k * 2.6, 3 + (k % 3 == 0), 2.2, 8), 1, 1);
+        for (int k = 0; k < 4; ++k)
+            p.drawRoundedRect(QRectF(11 + k * 2.6, 3 + (k % 3 == 0), 2.2, 8), 1, 1);
         p.drawRoundedRect(QRectF(7, 11, 5, 3), 1, 1);
     }
     return img;
@@ -154,8 +156,10 @@ QImage WeaponBar() {
 }
 
 QImage DurabilityColour(int step) {
-    QColor c = step >= 75 ? QColor(60, 200, 70) : step >= 50 ? QColor(220, 210, 50)
-             : step >= 25 ? QColor(235, 140, 30) : QColor(220, 40, 30);
+    QColor c = step >= 75   ? QColor(60, 200, 70)
+               : step >= 50 ? QColor(220, 210, 50)
+               : step >= 25 ? QColor(235, 140, 30)
+                            : QColor(220, 40, 30);
     QImage img = Blank(3, 40);
     for (int y = 0; y < 40; ++y) {
         img.setPixel(0, y, Shade(c, 1.3).rgb());
@@ -328,9 +332,9 @@ QImage Chevron(int rank, const QString& rankText) {
 
 QImage AwardRibbon(int award, int count) {
     QImage img = Blank(105, 41, QColor(30, 32, 28));
-    static const QColor palette[] = {{180, 30, 36},  {240, 240, 236}, {30, 60, 150},  {230, 190, 40},
-                                     {20, 110, 60},  {120, 30, 110},  {240, 130, 30}, {20, 20, 20},
-                                     {110, 170, 220}, {150, 90, 40}};
+    static const QColor palette[] = {
+        {180, 30, 36},  {240, 240, 236}, {30, 60, 150}, {230, 190, 40},  {20, 110, 60},
+        {120, 30, 110}, {240, 130, 30},  {20, 20, 20},  {110, 170, 220}, {150, 90, 40}};
     // Stripes mirrored about the centre, from the award's number.
     QColor stripes[7];
     for (int k = 0; k < 7; ++k) stripes[k] = palette[Hash(award, k, 31) % 10];
@@ -401,26 +405,46 @@ QImage Flag(const QString& codeIn) {
         p.drawLine(0, 11, 17, 0);
         return img;
     }
-    if (code == "ru") Stripes(img, {c.white, c.blue, c.red}, true);
-    else if (code == "de") Stripes(img, {c.black, c.red, c.yellow}, true);
-    else if (code == "fr") Stripes(img, {c.blue, c.white, c.red}, false);
-    else if (code == "it") Stripes(img, {c.green, c.white, c.red}, false);
-    else if (code == "be") Stripes(img, {c.black, c.yellow, c.red}, false);
-    else if (code == "ie") Stripes(img, {c.green, c.white, c.orange}, false);
-    else if (code == "nl") Stripes(img, {c.red, c.white, c.blue}, true);
-    else if (code == "at") Stripes(img, {c.red, c.white, c.red}, true);
-    else if (code == "ua") Stripes(img, {c.blue, c.yellow}, true);
-    else if (code == "pl") Stripes(img, {c.white, c.red}, true);
-    else if (code == "hu") Stripes(img, {c.red, c.white, c.green}, true);
-    else if (code == "bg") Stripes(img, {c.white, c.green, c.red}, true);
-    else if (code == "ee") Stripes(img, {c.sky, c.black, c.white}, true);
-    else if (code == "lt") Stripes(img, {c.yellow, c.green, c.red}, true);
-    else if (code == "ro") Stripes(img, {c.blue, c.yellow, c.red}, false);
-    else if (code == "se") NordicCross(img, c.blue, c.yellow);
-    else if (code == "fi") NordicCross(img, c.white, c.blue);
-    else if (code == "dk") NordicCross(img, c.red, c.white);
-    else if (code == "no") { NordicCross(img, c.red, c.white); QPainter(&img).fillRect(6, 0, 1, 12, c.blue), QPainter(&img).fillRect(0, 5, 18, 1, c.blue); }
-    else if (code == "ch") {
+    if (code == "ru")
+        Stripes(img, {c.white, c.blue, c.red}, true);
+    else if (code == "de")
+        Stripes(img, {c.black, c.red, c.yellow}, true);
+    else if (code == "fr")
+        Stripes(img, {c.blue, c.white, c.red}, false);
+    else if (code == "it")
+        Stripes(img, {c.green, c.white, c.red}, false);
+    else if (code == "be")
+        Stripes(img, {c.black, c.yellow, c.red}, false);
+    else if (code == "ie")
+        Stripes(img, {c.green, c.white, c.orange}, false);
+    else if (code == "nl")
+        Stripes(img, {c.red, c.white, c.blue}, true);
+    else if (code == "at")
+        Stripes(img, {c.red, c.white, c.red}, true);
+    else if (code == "ua")
+        Stripes(img, {c.blue, c.yellow}, true);
+    else if (code == "pl")
+        Stripes(img, {c.white, c.red}, true);
+    else if (code == "hu")
+        Stripes(img, {c.red, c.white, c.green}, true);
+    else if (code == "bg")
+        Stripes(img, {c.white, c.green, c.red}, true);
+    else if (code == "ee")
+        Stripes(img, {c.sky, c.black, c.white}, true);
+    else if (code == "lt")
+        Stripes(img, {c.yellow, c.green, c.red}, true);
+    else if (code == "ro")
+        Stripes(img, {c.blue, c.yellow, c.red}, false);
+    else if (code == "se")
+        NordicCross(img, c.blue, c.yellow);
+    else if (code == "fi")
+        NordicCross(img, c.white, c.blue);
+    else if (code == "dk")
+        NordicCross(img, c.red, c.white);
+    else if (code == "no") {
+        NordicCross(img, c.red, c.white);
+        QPainter(&img).fillRect(6, 0, 1, 12, c.blue), QPainter(&img).fillRect(0, 5, 18, 1, c.blue);
+    } else if (code == "ch") {
         img.fill(c.red);
         p.begin(&img);
         p.fillRect(8, 2, 2, 8, c.white);
@@ -469,9 +493,10 @@ QImage Flag(const QString& codeIn) {
         Smooth(p);
         p.setPen(Qt::NoPen);
         p.setBrush(c.red);
-        p.drawPolygon(QPolygonF() << QPointF(9, 2) << QPointF(11, 5) << QPointF(12.5, 4.5) << QPointF(11.5, 8)
-                                  << QPointF(9.5, 8) << QPointF(9.5, 10) << QPointF(8.5, 10) << QPointF(8.5, 8)
-                                  << QPointF(6.5, 8) << QPointF(5.5, 4.5) << QPointF(7, 5));
+        p.drawPolygon(QPolygonF() << QPointF(9, 2) << QPointF(11, 5) << QPointF(12.5, 4.5)
+                                  << QPointF(11.5, 8) << QPointF(9.5, 8) << QPointF(9.5, 10)
+                                  << QPointF(8.5, 10) << QPointF(8.5, 8) << QPointF(6.5, 8)
+                                  << QPointF(5.5, 4.5) << QPointF(7, 5));
     } else if (code == "il") {
         img.fill(c.white);
         p.begin(&img);
@@ -487,17 +512,17 @@ QImage Flag(const QString& codeIn) {
         if (b == a) b = all[(h / 8 + 1) % 8];
         if (d == b) d = all[(h / 64 + 3) % 8];
         switch ((h / 512) % 4) {
-            case 0: Stripes(img, {a, b, d}, true); break;
-            case 1: Stripes(img, {a, b, d}, false); break;
-            case 2: NordicCross(img, a, b); break;
-            default:
-                Stripes(img, {a, b}, true);
-                p.begin(&img);
-                Smooth(p);
-                p.setPen(Qt::NoPen);
-                p.setBrush(d);
-                p.drawPolygon(QPolygonF() << QPointF(0, 0) << QPointF(8, 6) << QPointF(0, 12));
-                break;
+        case 0: Stripes(img, {a, b, d}, true); break;
+        case 1: Stripes(img, {a, b, d}, false); break;
+        case 2: NordicCross(img, a, b); break;
+        default:
+            Stripes(img, {a, b}, true);
+            p.begin(&img);
+            Smooth(p);
+            p.setPen(Qt::NoPen);
+            p.setBrush(d);
+            p.drawPolygon(QPolygonF() << QPointF(0, 0) << QPointF(8, 6) << QPointF(0, 12));
+            break;
         }
     }
     if (p.isActive()) p.end();
@@ -517,13 +542,14 @@ QImage Portrait(const QString& key) {
     QColor bgTop = Mix(QColor(70, 84, 96), QColor(96, 90, 70), Noise(s, 1));
     for (int y = 0; y < 140; ++y)
         for (int x = 0; x < 140; ++x)
-            img.setPixel(x, y, Jitter(Mix(bgTop, QColor(24, 28, 30), y / 160.0), 0.03, Hash(s, x, y)).rgb());
+            img.setPixel(
+                x, y, Jitter(Mix(bgTop, QColor(24, 28, 30), y / 160.0), 0.03, Hash(s, x, y)).rgb());
     QPainter p(&img);
     Smooth(p);
     static const QColor skins[] = {{236, 200, 170}, {220, 178, 140}, {196, 150, 110},
                                    {160, 112, 76},  {120, 80, 54},   {240, 210, 186}};
-    static const QColor hairs[] = {{30, 24, 20}, {80, 50, 30}, {150, 110, 60}, {200, 170, 110},
-                                   {120, 120, 116}, {60, 40, 30}};
+    static const QColor hairs[] = {{30, 24, 20},    {80, 50, 30},    {150, 110, 60},
+                                   {200, 170, 110}, {120, 120, 116}, {60, 40, 30}};
     const QColor skin = skins[Hash(s, 2) % 6], hair = hairs[Hash(s, 3) % 6];
     const QColor uniform = Mix(QColor(80, 96, 60), QColor(70, 80, 90), Noise(s, 4));
     const double faceW = 30 + Noise(s, 5) * 8, faceH = 40 + Noise(s, 6) * 6;
@@ -563,7 +589,8 @@ QImage Portrait(const QString& key) {
     p.drawLine(QPointF(67, eyeY + 16), QPointF(73, eyeY + 16));
     p.setPen(QPen(QColor(130, 60, 50), 2.2, Qt::SolidLine, Qt::RoundCap));
     const double mouthY = eyeY + 26, mouthW = 8 + Noise(s, 14) * 6;
-    p.drawLine(QPointF(70 - mouthW, mouthY), QPointF(70 + mouthW, mouthY + (Noise(s, 15) - 0.5) * 3));
+    p.drawLine(QPointF(70 - mouthW, mouthY),
+               QPointF(70 + mouthW, mouthY + (Noise(s, 15) - 0.5) * 3));
     if (Hash(s, 16) % 4 == 0) {  // moustache
         p.setPen(QPen(hair, 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(62, mouthY - 5), QPointF(78, mouthY - 5));
@@ -581,38 +608,38 @@ QImage Portrait(const QString& key) {
     }
     // Headgear: helmet, beret, cap or bare hair.
     switch (Hash(s, 21) % 4) {
-        case 0: {
-            QColor helmet = Shade(uniform, 0.9);
-            p.setPen(QPen(Shade(helmet, 0.5), 1.5));
-            p.setBrush(helmet);
-            p.drawChord(QRectF(70 - faceW - 10, 10, 2 * faceW + 20, 70), 0, 180 * 16);
-            p.drawRect(QRectF(70 - faceW - 12, 44, 2 * faceW + 24, 5));
-            p.setPen(QPen(Shade(helmet, 0.6), 1));
-            for (int k = 0; k < 5; ++k) p.drawLine(QPointF(50 + k * 10, 18), QPointF(48 + k * 10, 42));
-            break;
-        }
-        case 1: {
-            QColor beret = QColor(Hash(s, 22) % 2 ? QColor(130, 30, 40) : QColor(40, 60, 120));
-            p.setPen(QPen(Shade(beret, 0.5), 1.5));
-            p.setBrush(beret);
-            p.drawEllipse(QRectF(70 - faceW - 8, 14, 2 * faceW + 22, 30));
-            p.setBrush(QColor(220, 190, 90));
-            p.drawEllipse(QPointF(70 - faceW + 6, 34), 4, 4);
-            break;
-        }
-        case 2: {
-            p.setPen(QPen(Shade(uniform, 0.5), 1.5));
-            p.setBrush(uniform);
-            p.drawChord(QRectF(70 - faceW - 4, 16, 2 * faceW + 8, 50), 0, 180 * 16);
-            p.setBrush(Shade(uniform, 0.7));
-            p.drawRect(QRectF(70 - faceW - 2, 38, 2 * faceW + 18, 5));
-            break;
-        }
-        default:
-            p.setPen(Qt::NoPen);
-            p.setBrush(hair);
-            p.drawChord(QRectF(70 - faceW - 2, 64 - faceH - 4, 2 * faceW + 4, faceH + 16), 0, 180 * 16);
-            break;
+    case 0: {
+        QColor helmet = Shade(uniform, 0.9);
+        p.setPen(QPen(Shade(helmet, 0.5), 1.5));
+        p.setBrush(helmet);
+        p.drawChord(QRectF(70 - faceW - 10, 10, 2 * faceW + 20, 70), 0, 180 * 16);
+        p.drawRect(QRectF(70 - faceW - 12, 44, 2 * faceW + 24, 5));
+        p.setPen(QPen(Shade(helmet, 0.6), 1));
+        for (int k = 0; k < 5; ++k) p.drawLine(QPointF(50 + k * 10, 18), QPointF(48 + k * 10, 42));
+        break;
+    }
+    case 1: {
+        QColor beret = QColor(Hash(s, 22) % 2 ? QColor(130, 30, 40) : QColor(40, 60, 120));
+        p.setPen(QPen(Shade(beret, 0.5), 1.5));
+        p.setBrush(beret);
+        p.drawEllipse(QRectF(70 - faceW - 8, 14, 2 * faceW + 22, 30));
+        p.setBrush(QColor(220, 190, 90));
+        p.drawEllipse(QPointF(70 - faceW + 6, 34), 4, 4);
+        break;
+    }
+    case 2: {
+        p.setPen(QPen(Shade(uniform, 0.5), 1.5));
+        p.setBrush(uniform);
+        p.drawChord(QRectF(70 - faceW - 4, 16, 2 * faceW + 8, 50), 0, 180 * 16);
+        p.setBrush(Shade(uniform, 0.7));
+        p.drawRect(QRectF(70 - faceW - 2, 38, 2 * faceW + 18, 5));
+        break;
+    }
+    default:
+        p.setPen(Qt::NoPen);
+        p.setBrush(hair);
+        p.drawChord(QRectF(70 - faceW - 2, 64 - faceH - 4, 2 * faceW + 4, faceH + 16), 0, 180 * 16);
+        break;
     }
     // A thin frame.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -642,7 +669,9 @@ void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) 
     p.setBrush(Steel);
     const double rx = x0 + len * 0.2, rlen = len * 0.35;
     p.drawRect(QRectF(rx, y - 2, rlen, 8));
-    const double barrel = what == "sniper" ? 2.5 : what == "shotgun" || what == "launcher" ? 4.5 : 3;
+    const double barrel = what == "sniper"                          ? 2.5
+                          : what == "shotgun" || what == "launcher" ? 4.5
+                                                                    : 3;
     p.drawRect(QRectF(rx + rlen, y - 1, x0 + len - rx - rlen, barrel));
     // Grip and trigger guard.
     p.setBrush(Dark);
@@ -655,7 +684,8 @@ void Gun(QPainter& p, const QString& what, double len, bool magazine, double y) 
     if (magazine) {
         p.setBrush(Shade(Steel, 0.8));
         const double mx = gx + 12;
-        if (what == "mg") p.drawRect(QRectF(mx, y + 6, 14, 12));
+        if (what == "mg")
+            p.drawRect(QRectF(mx, y + 6, 14, 12));
         else if (what == "smg" || what == "rifle")
             p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6)
                                       << QPointF(mx + 9, y + 18) << QPointF(mx + 3, y + 19));
@@ -689,7 +719,8 @@ void Handgun(QPainter& p, const QString& what, int model, double y) {
     const auto grip = [&](double top, double front, double back, double bottom, double rake) {
         p.setBrush(Dark);
         p.drawPolygon(QPolygonF() << QPointF(back, y + top) << QPointF(front, y + top)
-                                  << QPointF(front - rake, y + bottom) << QPointF(back - rake, y + bottom));
+                                  << QPointF(front - rake, y + bottom)
+                                  << QPointF(back - rake, y + bottom));
     };
     const auto roundGuard = [&](double x) {
         p.setBrush(Qt::NoBrush);
@@ -697,18 +728,18 @@ void Handgun(QPainter& p, const QString& what, int model, double y) {
     };
     const auto squareGuard = [&](double x) {
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF() << QPointF(x, y + 6) << QPointF(x, y + 10) << QPointF(x + 8, y + 10)
-                                   << QPointF(x + 9, y + 6));
+        p.drawPolyline(QPolygonF() << QPointF(x, y + 6) << QPointF(x, y + 10)
+                                   << QPointF(x + 8, y + 10) << QPointF(x + 9, y + 6));
     };
     if (what == "revolver") {
         grip(7, 14, 7, 18, 3);
         p.setBrush(Steel);
-        p.drawRect(QRectF(6, y - 2, 16, 9));                        // frame
-        p.drawRect(QRectF(3.5, y - 4, 4, 4));                        // hammer spur
-        p.drawRect(QRectF(22, y + 3, 15, 4));                        // barrel, low
-        p.drawRect(QRectF(22, y - 1, 15, 4));                        // its shroud
+        p.drawRect(QRectF(6, y - 2, 16, 9));   // frame
+        p.drawRect(QRectF(3.5, y - 4, 4, 4));  // hammer spur
+        p.drawRect(QRectF(22, y + 3, 15, 4));  // barrel, low
+        p.drawRect(QRectF(22, y - 1, 15, 4));  // its shroud
         p.setBrush(Shade(Steel, 1.3));
-        p.drawEllipse(QRectF(10, y - 4.5, 12, 13));                  // cylinder
+        p.drawEllipse(QRectF(10, y - 4.5, 12, 13));  // cylinder
         roundGuard(13);
         p.setBrush(Dark);
         p.drawRect(QRectF(34, y - 3, 2, 2));
@@ -776,7 +807,7 @@ struct GunLook {
     int guard = 0;     // 0 bare barrel, 1 round handguard, 2 railed handguard
     int muzzle = 0;    // 0 plain, 1 flash hider, 2 muzzle brake
     QColor furniture;
-    QString under;     // "launcher", "tube" or nothing under the barrel
+    QString under;  // "launcher", "tube" or nothing under the barrel
 };
 
 // The look of model `model` (its place among the catalogue's guns of its
@@ -793,8 +824,8 @@ GunLook LookOf(const QString& what, int model, const QString& under) {
     look.muzzle = (i / 2) % 3;
     look.furniture = furniture[(i + i / 4) % 4];
     look.under = under;
-    if (what == "sniper") look.top = 2;             // always a scope
-    if (what == "mg" && look.top == 2) look.top = 1;  // a carry handle, never a scope
+    if (what == "sniper") look.top = 2;                   // always a scope
+    if (what == "mg" && look.top == 2) look.top = 1;      // a carry handle, never a scope
     if (what == "mg" && look.stock == 3) look.stock = 1;  // no bullpup
     if (what == "shotgun") look.top = look.top == 2 ? 0 : look.top;
     return look;
@@ -807,7 +838,8 @@ GunLook LookOf(const QString& what, int model, const QString& under) {
 // heavy jacketed barrel, a raised feed cover and a bipod; a shotgun a
 // pump slide under its barrel; an air rifle a thin barrel over its air
 // cylinder and a ring sight. The model's look varies the rest.
-void LongGun(QPainter& p, const QString& what, double len, bool magazine, double y, const GunLook& look) {
+void LongGun(QPainter& p, const QString& what, double len, bool magazine, double y,
+             const GunLook& look) {
     const double x0 = 4, end = x0 + len;
     const bool bullpup = look.stock == 3;
     const bool compact = what == "smg";
@@ -839,7 +871,9 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
     p.setBrush(bullpup ? look.furniture : Steel);
     p.drawRect(QRectF(rx, rTop, rlen, rHeight));
     const double barrelX = rx + rlen;
-    const double bore = what == "shotgun" || what == "mg" ? 4.5 : what == "sniper" || what == "airgun" ? 2 : 3;
+    const double bore = what == "shotgun" || what == "mg"      ? 4.5
+                        : what == "sniper" || what == "airgun" ? 2
+                                                               : 3;
     p.setBrush(Steel);
     p.drawRect(QRectF(barrelX, y - 1, end - barrelX, bore));
     // Handguard over the barrel's first part.
@@ -860,7 +894,8 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
     } else if (what == "mg") {
         QPainterPath jacket;
         jacket.addRect(QRectF(barrelX, y - 3, len * 0.3, 8));
-        for (double x = barrelX + 3; x < barrelX + len * 0.3 - 3; x += 5) jacket.addRect(QRectF(x, y - 1, 2.5, 3));
+        for (double x = barrelX + 3; x < barrelX + len * 0.3 - 3; x += 5)
+            jacket.addRect(QRectF(x, y - 1, 2.5, 3));
         jacket.setFillRule(Qt::OddEvenFill);
         p.setBrush(Shade(Steel, 0.85));
         p.drawPath(jacket);
@@ -881,7 +916,8 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         p.drawRect(QRectF(end - len * 0.12, y - 2, len * 0.12, 4));  // barrel sleeve
         p.drawRect(QRectF(end - 5, y - 5, 4, 3));                    // tunnel front sight
         p.setBrush(look.furniture);
-        p.drawPolygon(QPolygonF() << QPointF(x0, y + 9) << QPointF(x0 + 5, y + 10) << QPointF(x0 + 3, y + 17)
+        p.drawPolygon(QPolygonF() << QPointF(x0, y + 9) << QPointF(x0 + 5, y + 10)
+                                  << QPointF(x0 + 3, y + 17)
                                   << QPointF(x0 - 1, y + 17));  // hooked butt plate
     }
     // Under the barrel: a grenade launcher or a second, shot barrel.
@@ -895,8 +931,8 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
     }
     // Grip and trigger guard.
     p.setBrush(Dark);
-    p.drawPolygon(QPolygonF() << QPointF(gx, y + 6) << QPointF(gx + 6, y + 6) << QPointF(gx + 4, y + 16)
-                              << QPointF(gx - 2, y + 15));
+    p.drawPolygon(QPolygonF() << QPointF(gx, y + 6) << QPointF(gx + 6, y + 6)
+                              << QPointF(gx + 4, y + 16) << QPointF(gx - 2, y + 15));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(gx + 5, y + 5, 7, 7), 180 * 16, 180 * 16);
     // Magazine or belt box (a shotgun's load rides in its tube, an air
@@ -906,8 +942,8 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         if (what == "mg") {
             p.drawRect(QRectF(mx, y + 6, 14, 12));
         } else if (look.magazine == 0) {
-            p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6) << QPointF(mx + 11, y + 17)
-                                      << QPointF(mx + 5, y + 19));
+            p.drawPolygon(QPolygonF() << QPointF(mx, y + 6) << QPointF(mx + 6, y + 6)
+                                      << QPointF(mx + 11, y + 17) << QPointF(mx + 5, y + 19));
         } else if (look.magazine == 1) {
             p.drawRect(QRectF(mx, y + 6, 6, 13));
         } else {
@@ -943,7 +979,8 @@ void LongGun(QPainter& p, const QString& what, double len, bool magazine, double
         p.drawRect(QRectF(sx + 2, rTop - 1, 2, 1));
         p.drawRect(QRectF(sx + slen - 4, rTop - 1, 2, 1));
         p.setPen(QPen(QColor(120, 170, 210), 1));
-        p.drawLine(QPointF(sx + slen + 0.5, rTop - 5), QPointF(sx + slen + 0.5, rTop - 1));  // the lens
+        p.drawLine(QPointF(sx + slen + 0.5, rTop - 5),
+                   QPointF(sx + slen + 0.5, rTop - 1));  // the lens
         p.setPen(QPen(Dark, 1));
     } else if (look.top == 3) {
         p.drawRect(QRectF(rx + 2, rTop - 1, rlen - 4, 1));  // the rail
@@ -986,7 +1023,8 @@ double LongGunLength(const QString& what, uint32_t seed) {
 void Label(QImage& img, const QString& text) {
     if (text.isEmpty()) return;
     int w = FaceWidth(text);
-    QPainter(&img).fillRect(img.width() - w - 3, img.height() - 11, w + 3, 11, QColor(20, 22, 18, 200));
+    QPainter(&img).fillRect(img.width() - w - 3, img.height() - 11, w + 3, 11,
+                            QColor(20, 22, 18, 200));
     PrintYellow(img, text, img.width() - w - 2, img.height() - 10);
 }
 
@@ -1024,7 +1062,8 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
         p.drawRect(QRectF(w / 2.0 - 4, 8, 8, 6));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(w / 2.0 + 7, 9), 3.5, 3.5);
-        for (int k = -1; k <= 1; ++k) p.drawLine(QPointF(w / 2.0 - 9, 24 + k * 5), QPointF(w / 2.0 + 9, 24 + k * 5));
+        for (int k = -1; k <= 1; ++k)
+            p.drawLine(QPointF(w / 2.0 - 9, 24 + k * 5), QPointF(w / 2.0 + 9, 24 + k * 5));
     } else if (what == "shell40" || what == "shells") {
         int n = what == "shells" ? 3 : 2;
         for (int k = 0; k < n; ++k) {
@@ -1038,7 +1077,8 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
     } else if (what == "blade" || what == "knife") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(QColor(200, 204, 210));
-        p.drawPolygon(QPolygonF() << QPointF(8, 24) << QPointF(30, 20) << QPointF(37, 16) << QPointF(30, 26) << QPointF(8, 27));
+        p.drawPolygon(QPolygonF() << QPointF(8, 24) << QPointF(30, 20) << QPointF(37, 16)
+                                  << QPointF(30, 26) << QPointF(8, 27));
         p.setBrush(Dark);
         p.drawRect(QRectF(3, 21, 7, 8));
         p.drawRect(QRectF(9, 19, 2, 12));
@@ -1060,7 +1100,8 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
         p.drawRect(QRectF(4, 19, len, 4));
         p.setBrush(Steel);
         p.drawPolygon(QPolygonF() << QPointF(4 + len, 10) << QPointF(4 + len + 14, 12)
-                                  << QPointF(4 + len + 16, 21) << QPointF(4 + len + 14, 30) << QPointF(4 + len, 32));
+                                  << QPointF(4 + len + 16, 21) << QPointF(4 + len + 14, 30)
+                                  << QPointF(4 + len, 32));
     } else if (what == "medkit" || what == "med") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(QColor(236, 236, 230));
@@ -1078,8 +1119,9 @@ QImage ItemPicture(const QString& code, const QString& what, bool isLong, int ca
     } else if (what == "vest") {
         p.setPen(QPen(Dark, 1));
         p.setBrush(Mix(Olive, QColor(120, 110, 80), 0.5));
-        p.drawPolygon(QPolygonF() << QPointF(9, 4) << QPointF(16, 4) << QPointF(21, 10) << QPointF(26, 4)
-                                  << QPointF(33, 4) << QPointF(36, 38) << QPointF(6, 38));
+        p.drawPolygon(QPolygonF() << QPointF(9, 4) << QPointF(16, 4) << QPointF(21, 10)
+                                  << QPointF(26, 4) << QPointF(33, 4) << QPointF(36, 38)
+                                  << QPointF(6, 38));
         p.setBrush(Shade(Olive, 0.8));
         for (int k = 0; k < 3; ++k) p.drawRect(QRectF(9 + k * 8.5, 24, 7, 8));
     } else if (what == "pack") {
@@ -1132,7 +1174,8 @@ QImage PackGrid(int capacity) {
             // Stitched canvas where the pack has no room.
             QPainter(&img).fillRect(cell, QColor(86, 80, 56));
             for (int y = cell.top(); y <= cell.bottom(); y += 4)
-                for (int x = cell.left(); x <= cell.right(); x += 2) img.setPixel(x, y, QColor(70, 64, 44).rgb());
+                for (int x = cell.left(); x <= cell.right(); x += 2)
+                    img.setPixel(x, y, QColor(70, 64, 44).rgb());
         }
     }
     return img;

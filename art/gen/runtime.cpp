@@ -40,9 +40,12 @@ void Bmp(const QString& path, const QImage& img) {
     Emit(path, [&](const QString& to) { SaveBmp(img, to); });
 }
 void Picture(const QString& path, const QImage& img) {
-    if (path.endsWith(".gif")) Gif(path, img);
-    else if (path.endsWith(".jpg")) Emit(path, [&](const QString& to) { SaveJpg(img, to); });
-    else Bmp(path, img);
+    if (path.endsWith(".gif"))
+        Gif(path, img);
+    else if (path.endsWith(".jpg"))
+        Emit(path, [&](const QString& to) { SaveJpg(img, to); });
+    else
+        Bmp(path, img);
 }
 
 QString Two(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
@@ -58,23 +61,29 @@ void FixedPictures(const QString& pic) {
         Gif(pic + QString("stance%1off.gif").arg(s), StanceButton(s, false));
     }
     Gif(pic + "weapon.gif", WeaponBar());
-    for (int step : {0, 25, 50, 75}) Gif(pic + QString("wea_%1.gif").arg(step), DurabilityColour(step));
+    for (int step : {0, 25, 50, 75})
+        Gif(pic + QString("wea_%1.gif").arg(step), DurabilityColour(step));
     for (int n = 1; n <= 20; ++n) Bmp(pic + "counter/" + Two(n) + ".bmp", EnemyCounter(n));
     for (int a = 0; a < 25; ++a)
-        for (int n = 1; n <= 20; ++n) Bmp(pic + "awards/" + Two(a) + Two(n) + ".bmp", AwardRibbon(a, n));
+        for (int n = 1; n <= 20; ++n)
+            Bmp(pic + "awards/" + Two(a) + Two(n) + ".bmp", AwardRibbon(a, n));
 }
 
 void ContentPictures(const QString& folder, const QString& pic) {
     const ContentNames names = DeriveContentNames(folder);
     for (size_t r = 0; r < names.chevrons.size(); ++r)
-        Gif(pic + "chevrons/" + names.chevrons[r] + ".gif", Chevron(int(r), names.chevrons[r]), true);
+        Gif(pic + "chevrons/" + names.chevrons[r] + ".gif", Chevron(int(r), names.chevrons[r]),
+            true);
     for (const QString& code : names.flags) Gif(pic + "flags/" + code + ".gif", Flag(code));
-    for (const QString& face : names.faces) Picture(pic + "faces/" + face, Portrait(face.section('.', 0, 0)));
+    for (const QString& face : names.faces)
+        Picture(pic + "faces/" + face, Portrait(face.section('.', 0, 0)));
     for (const InvPicture& item : names.items)
         Gif(pic + "inv/" + item.file,
-            ItemPicture(item.code, item.what, item.isLong, item.capacity, item.label, item.model, item.under),
+            ItemPicture(item.code, item.what, item.isLong, item.capacity, item.label, item.model,
+                        item.under),
             true);
-    for (const PackPicture& pack : names.packs) Bmp(pic + "inv/" + pack.file, PackGrid(pack.capacity));
+    for (const PackPicture& pack : names.packs)
+        Bmp(pic + "inv/" + pack.file, PackGrid(pack.capacity));
 }
 
 void Sounds(const QString& wav) {

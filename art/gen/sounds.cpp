@@ -213,86 +213,110 @@ const std::map<QString, Maker>& Makers() {
         {"weapons/smg", [] { return Shot(3200, 0.008, 1600, 0.03, 220, 0.2, 0.05, 3); }},
         {"weapons/rifle", [] { return Shot(2000, 0.015, 700, 0.1, 110, 0.7, 0.12, 4); }},
         {"weapons/sniper", [] { return Shot(1600, 0.02, 500, 0.16, 80, 1.1, 0.2, 5); }},
-        {"weapons/mg", [] {
+        {"weapons/mg",
+         [] {
              Wave w = Shot(2200, 0.01, 900, 0.05, 140, 0.3, 0.06, 6);
              Mix(w, Click(1800, 0.04, 60), 0.4, 0.06);  // the bolt slamming home
-             return w; }},
+             return w;
+         }},
         {"weapons/shotgun", [] { return Shot(900, 0.03, 450, 0.14, 90, 0.8, 0.14, 7); }},
-        {"weapons/launcher", [] {
+        {"weapons/launcher",
+         [] {
              Wave w = Tone(0.35, 240, 70);
              Envelope(w, 0.002, 0.08);
              Wave air = Noise(0.35, 8);
              BandPass(air, 200, 900);
              Envelope(air, 0.002, 0.05);
              Mix(w, air, 1.2);
-             return w; }},
+             return w;
+         }},
         {"weapons/grenade", [] { return Scrape(0.35, 1500, 9, 0); }},
-        {"weapons/blade", [] {
+        {"weapons/blade",
+         [] {
              Wave w = Noise(0.25, 10);
              HighPass(w, 2500);
              for (size_t i = 0; i < w.size(); ++i) w[i] *= float(std::sin(M_PI * i / w.size()));
-             return w; }},
+             return w;
+         }},
         {"weapons/bow", [] { return Pluck(98, 0.5, 11); }},
-        {"weapons/airgun", [] {
+        {"weapons/airgun",
+         [] {
              Wave w = Noise(0.15, 12);
              BandPass(w, 500, 3000);
              Envelope(w, 0.001, 0.03);
              Mix(w, Click(2500, 0.03, 13), 0.3);
-             return w; }},
+             return w;
+         }},
         {"weapons/dig", [] { return Scrape(0.4, 900, 14, 14); }},
-        {"weapons/medkit", [] {
+        {"weapons/medkit",
+         [] {
              Wave w;
              Mix(w, Scrape(0.12, 5000, 15, 8), 1.0);
              Mix(w, Scrape(0.12, 5000, 16, 8), 0.8, 0.2);
-             return w; }},
+             return w;
+         }},
         // Fixed names of the game.
         {"weapons/empty", [] { return Click(3000, 0.06, 17); }},
-        {"weapons/med", [] {
+        {"weapons/med",
+         [] {
              Wave w = Noise(0.5, 18);
              HighPass(w, 1500);
              for (size_t i = 0; i < w.size(); ++i)  // a bandage torn in jerks
                  w[i] *= float((0.4 + 0.6 * (std::sin(i * 2 * M_PI * 35 / Rate) > 0)) *
                                std::sin(M_PI * i / w.size()));
-             return w; }},
-        {"weapons/bloop", [] {
+             return w;
+         }},
+        {"weapons/bloop",
+         [] {
              Wave w = Tone(0.3, 380, 110);
              Envelope(w, 0.001, 0.06);
              Mix(w, Click(900, 0.05, 19), 0.5);
-             return w; }},
+             return w;
+         }},
         {"weapons/shot", [] { return Shot(800, 0.035, 400, 0.16, 80, 0.9, 0.15, 20); }},
         {"weapons/gren40", [] { return Explosion(21); }},
-        {"weapons/reload", [] {
+        {"weapons/reload",
+         [] {
              Wave w;
              Mix(w, Click(1400, 0.06, 22), 1.0);
              Mix(w, Click(1100, 0.08, 23), 1.0, 0.22);
-             return w; }},
-        {"ric/wood", [] {
+             return w;
+         }},
+        {"ric/wood",
+         [] {
              Wave w = Noise(0.18, 24);
              BandPass(w, 250, 700);
              Envelope(w, 0.0005, 0.03);
              Wave knock = Tone(0.18, 420, 380);
              Envelope(knock, 0.0005, 0.04);
              Mix(w, knock, 0.6);
-             return w; }},
+             return w;
+         }},
         {"bump/wound2", [] { return Voice(0.3, 140, 110, 900, 25); }},
-        {"bump/wound3", [] {
+        {"bump/wound3",
+         [] {
              Wave w = Noise(0.08, 26);
              LowPass(w, 400);
              Envelope(w, 0.001, 0.02);
              Mix(w, Voice(0.4, 170, 120, 1100, 27), 0.8, 0.03);
-             return w; }},
+             return w;
+         }},
         {"bump/death2", [] { return Voice(0.9, 150, 70, 800, 28); }},
         {"bump/glass2", [] { return Glass(29); }},
-        {"bump/step1", [] {
+        {"bump/step1",
+         [] {
              Wave w = Noise(0.1, 30);
              LowPass(w, 600);
              Envelope(w, 0.003, 0.025);
-             return w; }},
-        {"bump/step2", [] {
+             return w;
+         }},
+        {"bump/step2",
+         [] {
              Wave w = Noise(0.1, 31);
              BandPass(w, 200, 1100);
              Envelope(w, 0.003, 0.02);
-             return w; }},
+             return w;
+         }},
         {"click", [] { return Click(2200, 0.03, 32); }},
     };
     return makers;
@@ -316,8 +340,13 @@ std::vector<float> Synthesise(const QString& name) {
 
 QByteArray WavBytes(const std::vector<float>& samples) {
     QByteArray out;
-    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) out.append(char((v >> (8 * k)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { out.append(char(v & 0xff)); out.append(char(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int k = 0; k < 4; ++k) out.append(char((v >> (8 * k)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.append(char(v & 0xff));
+        out.append(char(v >> 8));
+    };
     const uint32_t data = uint32_t(samples.size() * 2);
     out.append("RIFF");
     u32(36 + data);

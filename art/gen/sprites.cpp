@@ -1,9 +1,9 @@
 #include "art/gen/sprites.h"
 
 #include <QPainterPath>
-#include <functional>
 #include <QTransform>
 #include <cmath>
+#include <functional>
 
 #include "art/gen/paint.h"
 #include "art/gen/terrain.h"
@@ -26,10 +26,10 @@ struct Colours {
 
 Colours SideColours(int side) {
     switch (side) {
-        case 0: return {{64, 104, 206}, {36, 60, 130}, {226, 186, 150}, false};   // the squad
-        case 1: return {{196, 62, 44}, {112, 34, 24}, {214, 172, 136}, false};    // enemies
-        case 2: return {{228, 206, 112}, {110, 76, 40}, {230, 190, 150}, true};   // civilians
-        default: return {{150, 150, 150}, {90, 90, 90}, {210, 180, 150}, false};  // spare set
+    case 0: return {{64, 104, 206}, {36, 60, 130}, {226, 186, 150}, false};   // the squad
+    case 1: return {{196, 62, 44}, {112, 34, 24}, {214, 172, 136}, false};    // enemies
+    case 2: return {{228, 206, 112}, {110, 76, 40}, {230, 190, 150}, true};   // civilians
+    default: return {{150, 150, 150}, {90, 90, 90}, {210, 180, 150}, false};  // spare set
     }
 }
 
@@ -53,39 +53,39 @@ void DrawFigure(QPainter& p, const Colours& c, int stance) {
         p.setPen(QPen(rim, 0.8));
     };
     switch (stance) {
-        case 0:  // prone: stretched out along the facing, legs apart behind
-            oval({-6.5, -2.8}, 3.2, 1.5, leg);
-            oval({-6.5, 2.8}, 3.2, 1.5, leg);
-            oval({-1.0, 0}, 5.6, 3.4, c.uniform);
-            oval({3.2, -3.2}, 2.4, 1.3, c.uniform);  // elbows forward
-            oval({3.2, 3.2}, 2.4, 1.3, c.uniform);
-            rifle({4.0, 1.6}, {9.8, 1.6});
-            oval({5.0, 0}, 2.6, 2.6, head);
-            break;
-        case 1:  // crouch: small and round, knees forward
-            oval({3.4, -2.8}, 2.0, 1.9, leg);
-            oval({3.4, 2.8}, 2.0, 1.9, leg);
-            oval({-1.2, 0}, 4.2, 4.6, c.uniform);
-            rifle({0.5, 2.2}, {8.4, 0.4});
-            oval({-0.4, 0}, 2.6, 2.6, head);
-            break;
-        case 2:  // walk: upright, wide shoulders, feet a short step apart
-            oval({2.6, -2.2}, 1.9, 1.3, leg);
-            oval({-2.6, 2.2}, 1.9, 1.3, leg);
-            oval({0, 0}, 3.0, 7.0, c.uniform);
-            rifle({0.5, 3.4}, {9.0, 3.4});
-            oval({0.3, 0}, 2.9, 2.9, head);
-            break;
-        default:  // run: bent far forward in a long stride, shoulders turned,
-                  // the rifle carried slantwise across the chest, arms pumping
-            oval({-6.4, 2.4}, 3.6, 1.5, leg);  // trailing leg
-            oval({6.2, -2.2}, 2.4, 1.4, leg);
-            oval({1.6, 0}, 3.4, 4.2, c.uniform);
-            oval({-2.4, 4.6}, 2.2, 1.3, c.uniform);  // the arm swung back
-            oval({5.0, -4.2}, 1.9, 1.3, c.uniform);  // the arm pumping forward
-            rifle({-2.6, -5.6}, {6.4, 5.4});
-            oval({3.6, 0}, 2.6, 2.6, head);
-            break;
+    case 0:  // prone: stretched out along the facing, legs apart behind
+        oval({-6.5, -2.8}, 3.2, 1.5, leg);
+        oval({-6.5, 2.8}, 3.2, 1.5, leg);
+        oval({-1.0, 0}, 5.6, 3.4, c.uniform);
+        oval({3.2, -3.2}, 2.4, 1.3, c.uniform);  // elbows forward
+        oval({3.2, 3.2}, 2.4, 1.3, c.uniform);
+        rifle({4.0, 1.6}, {9.8, 1.6});
+        oval({5.0, 0}, 2.6, 2.6, head);
+        break;
+    case 1:  // crouch: small and round, knees forward
+        oval({3.4, -2.8}, 2.0, 1.9, leg);
+        oval({3.4, 2.8}, 2.0, 1.9, leg);
+        oval({-1.2, 0}, 4.2, 4.6, c.uniform);
+        rifle({0.5, 2.2}, {8.4, 0.4});
+        oval({-0.4, 0}, 2.6, 2.6, head);
+        break;
+    case 2:  // walk: upright, wide shoulders, feet a short step apart
+        oval({2.6, -2.2}, 1.9, 1.3, leg);
+        oval({-2.6, 2.2}, 1.9, 1.3, leg);
+        oval({0, 0}, 3.0, 7.0, c.uniform);
+        rifle({0.5, 3.4}, {9.0, 3.4});
+        oval({0.3, 0}, 2.9, 2.9, head);
+        break;
+    default:  // run: bent far forward in a long stride, shoulders turned,
+              // the rifle carried slantwise across the chest, arms pumping
+        oval({-6.4, 2.4}, 3.6, 1.5, leg);  // trailing leg
+        oval({6.2, -2.2}, 2.4, 1.4, leg);
+        oval({1.6, 0}, 3.4, 4.2, c.uniform);
+        oval({-2.4, 4.6}, 2.2, 1.3, c.uniform);  // the arm swung back
+        oval({5.0, -4.2}, 1.9, 1.3, c.uniform);  // the arm pumping forward
+        rifle({-2.6, -5.6}, {6.4, 5.4});
+        oval({3.6, 0}, 2.6, 2.6, head);
+        break;
     }
     if (!c.bareHead) {  // a glint on the helmet
         p.setPen(Qt::NoPen);
@@ -160,18 +160,21 @@ QImage MarkerSheet() {
           }),
           13, 0, 160);
     // 14: a fallen fighter in a pool of blood.
-    Place(sheet, Sprite([](QPainter& p) {
-              p.setPen(Qt::NoPen);
-              p.setBrush(QColor(120, 14, 10));
-              p.drawEllipse(QPointF(1.5, 1.5), 7.5, 5.5);
-              p.setPen(QPen(QColor(22, 22, 22), 0.8));
-              p.setBrush(QColor(96, 92, 80));
-              p.drawEllipse(QPointF(-1, 0), 6, 3.4);
-              p.drawEllipse(QPointF(-2, -4), 3, 1.2);
-              p.drawEllipse(QPointF(3, 4), 3, 1.2);
-              p.setBrush(QColor(150, 130, 110));
-              p.drawEllipse(QPointF(6, -1), 2.5, 2.5);
-          }, 25),
+    Place(sheet,
+          Sprite(
+              [](QPainter& p) {
+                  p.setPen(Qt::NoPen);
+                  p.setBrush(QColor(120, 14, 10));
+                  p.drawEllipse(QPointF(1.5, 1.5), 7.5, 5.5);
+                  p.setPen(QPen(QColor(22, 22, 22), 0.8));
+                  p.setBrush(QColor(96, 92, 80));
+                  p.drawEllipse(QPointF(-1, 0), 6, 3.4);
+                  p.drawEllipse(QPointF(-2, -4), 3, 1.2);
+                  p.drawEllipse(QPointF(3, 4), 3, 1.2);
+                  p.setBrush(QColor(150, 130, 110));
+                  p.drawEllipse(QPointF(6, -1), 2.5, 2.5);
+              },
+              25),
           14, 0, 160);
     // 15: a red cross; 16: a green ring; 17: a green crosshair.
     Place(sheet, Sprite([](QPainter& p) {

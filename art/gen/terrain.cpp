@@ -11,8 +11,21 @@ namespace {
 
 constexpr int T = 20;  // tile size
 
-enum Kind { Surface, Water, Trees, Wooden, Concrete, Stone, Roads, Trenches, Prickles, Ships,
-            Various, Highways, Fence };
+enum Kind {
+    Surface,
+    Water,
+    Trees,
+    Wooden,
+    Concrete,
+    Stone,
+    Roads,
+    Trenches,
+    Prickles,
+    Ships,
+    Various,
+    Highways,
+    Fence
+};
 
 // Connections of a wall-like piece to the cell's edges.
 enum : int { N = 1, E = 2, S = 4, W = 8 };
@@ -20,7 +33,7 @@ enum : int { N = 1, E = 2, S = 4, W = 8 };
 // The shapes of columns 0..10 of every wall-like row: straight, corners,
 // junctions and a solid block.
 int WallShape(int tile) {
-    static const int shapes[11] = {E | W, N | S, E | S, S | W, N | E, N | W,
+    static const int shapes[11] = {E | W,     N | S,     E | S,     S | W,     N | E, N | W,
                                    E | W | S, E | W | N, N | S | E, N | S | W, 0};
     return shapes[tile];
 }
@@ -54,8 +67,7 @@ void Dirt(QImage& img, uint32_t seed, const QColor& base = QColor(124, 98, 64)) 
 }
 
 // A wall band along the connected edges, with a dark rim.
-void WallBand(QImage& img, int conns, int half, const QColor& colour, uint32_t seed,
-              bool planks) {
+void WallBand(QImage& img, int conns, int half, const QColor& colour, uint32_t seed, bool planks) {
     const int c0 = T / 2 - half, c1 = T / 2 + half - 1;
     auto inside = [&](int x, int y) {
         bool core = x >= c0 && x <= c1 && y >= c0 && y <= c1;
@@ -187,8 +199,7 @@ void SurfaceTile(QImage& img, int tile) {
         Dirt(dirt, seed);
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
-                double d = std::hypot(x - 10 + (tile - 11.5) * 3, y - 10) +
-                           Noise(seed, x, y) * 3;
+                double d = std::hypot(x - 10 + (tile - 11.5) * 3, y - 10) + Noise(seed, x, y) * 3;
                 if (d < 7) img.setPixel(x, y, dirt.pixel(x, y));
             }
     } else if (tile <= 17) {
@@ -226,18 +237,18 @@ void WaterTile(QImage& img, int tile) {
                 double wob = Noise(seed, x, y) * 2;
                 bool land = false;
                 switch (tile) {
-                    case 1: land = y < 6 + wob; break;
-                    case 2: land = x > 13 - wob; break;
-                    case 3: land = y > 13 - wob; break;
-                    case 4: land = x < 6 + wob; break;
-                    case 5: land = std::hypot(x - 19, y) < 8 + wob; break;
-                    case 6: land = std::hypot(x - 19, y - 19) < 8 + wob; break;
-                    case 7: land = std::hypot(x, y - 19) < 8 + wob; break;
-                    case 8: land = std::hypot(x, y) < 8 + wob; break;
-                    case 9: land = std::hypot(x, y - 19) > 14 - wob; break;
-                    case 10: land = std::hypot(x, y) > 14 - wob; break;
-                    case 11: land = std::hypot(x - 19, y) > 14 - wob; break;
-                    case 12: land = std::hypot(x - 19, y - 19) > 14 - wob; break;
+                case 1: land = y < 6 + wob; break;
+                case 2: land = x > 13 - wob; break;
+                case 3: land = y > 13 - wob; break;
+                case 4: land = x < 6 + wob; break;
+                case 5: land = std::hypot(x - 19, y) < 8 + wob; break;
+                case 6: land = std::hypot(x - 19, y - 19) < 8 + wob; break;
+                case 7: land = std::hypot(x, y - 19) < 8 + wob; break;
+                case 8: land = std::hypot(x, y) < 8 + wob; break;
+                case 9: land = std::hypot(x, y - 19) > 14 - wob; break;
+                case 10: land = std::hypot(x, y) > 14 - wob; break;
+                case 11: land = std::hypot(x - 19, y) > 14 - wob; break;
+                case 12: land = std::hypot(x - 19, y - 19) > 14 - wob; break;
                 }
                 if (land) img.setPixel(x, y, ground.pixel(x, y));
             }
@@ -251,7 +262,9 @@ void WaterTile(QImage& img, int tile) {
     }
 }
 
-bool DenseTrees(int tile) { return tile == 0 || (tile >= 13 && tile <= 16) || (tile >= 19 && tile <= 21); }
+bool DenseTrees(int tile) {
+    return tile == 0 || (tile >= 13 && tile <= 16) || (tile >= 19 && tile <= 21);
+}
 
 void TreesTile(QImage& img, int tile) {
     uint32_t seed = Hash(Trees, tile);
@@ -282,12 +295,15 @@ void FenceOpening(QImage& img, int tile, int half, const QColor& wood, uint32_t 
     WallBand(img, upright ? (N | S) : (E | W), half, wood, seed, true);
     // Along the fence a runs 0..19; across it b, with the band in the middle.
     auto put = [&](int a, int b, const QColor& c) {
-        if (upright) img.setPixel(b, a, c.rgb());
-        else img.setPixel(a, b, c.rgb());
+        if (upright)
+            img.setPixel(b, a, c.rgb());
+        else
+            img.setPixel(a, b, c.rgb());
     };
     constexpr int GapFirst = 6, GapLast = 13;
     for (int a = GapFirst; a <= GapLast; ++a)
-        for (int b = 0; b < T; ++b) put(a, b, QColor(upright ? grass.pixel(b, a) : grass.pixel(a, b)));
+        for (int b = 0; b < T; ++b)
+            put(a, b, QColor(upright ? grass.pixel(b, a) : grass.pixel(a, b)));
     const QColor post = Shade(wood, 0.55), rim = Shade(wood, 0.3);
     for (int a : {GapFirst - 2, GapLast + 1})
         for (int da = 0; da < 2; ++da)
@@ -307,7 +323,8 @@ void FenceOpening(QImage& img, int tile, int half, const QColor& wood, uint32_t 
     QPainter p(&img);
     Smooth(p);
     p.setPen(QPen(rim, 2.4, Qt::SolidLine, Qt::FlatCap));
-    const QPointF from = upright ? QPointF(5, 8) : QPointF(8, 5), to = upright ? QPointF(14, 12) : QPointF(12, 14);
+    const QPointF from = upright ? QPointF(5, 8) : QPointF(8, 5),
+                  to = upright ? QPointF(14, 12) : QPointF(12, 14);
     p.drawLine(from, to);
     p.setPen(QPen(Shade(wood, 1.05), 1.2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(from, to);
@@ -322,15 +339,17 @@ void WallRow(QImage& img, int kind, int tile) {
     };
     Style st;
     switch (kind) {
-        case Wooden: st = {{172, 132, 86}, {82, 48, 24}, 4, true}; break;
-        case Concrete: st = {{162, 162, 156}, {92, 94, 98}, 4, false}; break;
-        case Stone: st = {{138, 130, 116}, {84, 78, 70}, 5, false}; break;
-        case Ships: st = {{120, 130, 140}, {50, 60, 76}, 4, false}; break;
-        default: st = {GrassColour(), {132, 112, 86}, 2, true}; break;  // fence
+    case Wooden: st = {{172, 132, 86}, {82, 48, 24}, 4, true}; break;
+    case Concrete: st = {{162, 162, 156}, {92, 94, 98}, 4, false}; break;
+    case Stone: st = {{138, 130, 116}, {84, 78, 70}, 5, false}; break;
+    case Ships: st = {{120, 130, 140}, {50, 60, 76}, 4, false}; break;
+    default: st = {GrassColour(), {132, 112, 86}, 2, true}; break;  // fence
     }
     auto floor = [&]() {
-        if (kind == Wooden) Planks(img, st.floor, seed, true);
-        else if (kind == Fence) Grass(img, seed);
+        if (kind == Wooden)
+            Planks(img, st.floor, seed, true);
+        else if (kind == Fence)
+            Grass(img, seed);
         else if (kind == Ships) {
             Grain(img, st.floor, 0.04, seed);
             for (int k = 0; k < T; k += 10)
@@ -354,8 +373,8 @@ void WallRow(QImage& img, int kind, int tile) {
                 for (int x = 0; x < T; ++x) {
                     QColor c(img.pixel(x, y));
                     if (c == Shade(st.wall, 0.35)) continue;
-                    if (std::abs(c.red() - st.wall.red()) < 30 && ((x + (y / 3) * 2) % 5 == 0 || y % 3 == 0) &&
-                        Noise(seed, x, y) < 0.5)
+                    if (std::abs(c.red() - st.wall.red()) < 30 &&
+                        ((x + (y / 3) * 2) % 5 == 0 || y % 3 == 0) && Noise(seed, x, y) < 0.5)
                         img.setPixel(x, y, Shade(c, 0.78).rgb());
                 }
         }
@@ -417,7 +436,8 @@ void WallRow(QImage& img, int kind, int tile) {
         QColor wood(164, 120, 66);
         if (kind == Concrete) {
             if (tile <= 17) {  // low barrier
-                WallBand(img, tile == 16 ? (E | W) : (N | S), 3, QColor(206, 204, 196), seed, false);
+                WallBand(img, tile == 16 ? (E | W) : (N | S), 3, QColor(206, 204, 196), seed,
+                         false);
             } else {  // pillar
                 WallBand(img, 0, 0, QColor(176, 176, 170), seed, false);
             }
@@ -473,21 +493,28 @@ void RoadTile(QImage& img, int tile) {
     uint32_t seed = Hash(Roads, tile);
     const QColor road(150, 128, 92);
     // Which edges the road reaches: straight, corners, junctions, crossing, ends.
-    static const int conns[16] = {N | E | S | W, E | W, N | S, E | S, S | W, N | E, N | W,
-                                  E | W | S, E | W | N, N | S | E, N | S | W, N | E | S | W,
-                                  E, W, N, S};
+    static const int conns[16] = {
+        N | E | S | W, E | W,     N | S,     E | S,         S | W, N | E, N | W, E | W | S,
+        E | W | N,     N | S | E, N | S | W, N | E | S | W, E,     W,     N,     S};
     if (tile == 16 || tile == 19) {  // bridge planks
         Grain(img, QColor(44, 82, 136), 0.05, seed);
         QPainter p(&img);
         bool h = tile == 16;
         for (int k = 0; k < T; k += 4) {
             QColor c = Jitter(QColor(140, 100, 60), 0.1, Hash(seed, k));
-            if (h) p.fillRect(k, 2, 3, 16, c);
-            else p.fillRect(2, k, 16, 3, c);
+            if (h)
+                p.fillRect(k, 2, 3, 16, c);
+            else
+                p.fillRect(2, k, 16, 3, c);
         }
         p.setPen(QColor(70, 50, 30));
-        if (h) { p.drawLine(0, 2, 19, 2); p.drawLine(0, 17, 19, 17); }
-        else { p.drawLine(2, 0, 2, 19); p.drawLine(17, 0, 17, 19); }
+        if (h) {
+            p.drawLine(0, 2, 19, 2);
+            p.drawLine(0, 17, 19, 17);
+        } else {
+            p.drawLine(2, 0, 2, 19);
+            p.drawLine(17, 0, 17, 19);
+        }
         return;
     }
     if (tile >= 16) {
@@ -547,8 +574,9 @@ void TrenchTile(QImage& img, int tile) {
         return;
     }
     // Trench lines across ground.
-    static const int conns[15] = {E | W, N | S, E | S, S | W, N | E, N | W, E | W | S,
-                                  E | W | N, N | S | E, N | S | W, N | E | S | W, E, W, N, S};
+    static const int conns[15] = {E | W,         N | S,     E | S,     S | W,     N | E,
+                                  N | W,         E | W | S, E | W | N, N | S | E, N | S | W,
+                                  N | E | S | W, E,         W,         N,         S};
     Dirt(img, seed, QColor(128, 104, 70));
     int c = conns[tile];
     auto in = [&](int x, int y) {
@@ -562,7 +590,8 @@ void TrenchTile(QImage& img, int tile) {
         for (int x = 0; x < T; ++x) {
             if (in(x, y)) {
                 bool lit = !in(x, y - 1) || !in(x - 1, y);
-                img.setPixel(x, y, (lit ? Shade(bottom, 0.7) : Jitter(bottom, 0.1, Hash(seed, x, y))).rgb());
+                img.setPixel(
+                    x, y, (lit ? Shade(bottom, 0.7) : Jitter(bottom, 0.1, Hash(seed, x, y))).rgb());
             } else if (in(x, y + 1) || in(x + 1, y) || in(x, y - 1) || in(x - 1, y)) {
                 img.setPixel(x, y, QColor(150, 124, 84).rgb());  // spoil heaped on the edge
             }
@@ -576,9 +605,9 @@ void PricklesTile(QImage& img, int tile) {
     Smooth(p);
     const QColor wire(170, 170, 176);
     if (tile <= 14) {
-        static const int conns[15] = {E | W, N | S, E | S, S | W, N | E, N | W, E | W | S,
-                                      E | W | N, N | S | E, N | S | W, N | E | S | W, E | W,
-                                      N | S, E | W, N | S};
+        static const int conns[15] = {E | W,         N | S,     E | S,     S | W,     N | E,
+                                      N | W,         E | W | S, E | W | N, N | S | E, N | S | W,
+                                      N | E | S | W, E | W,     N | S,     E | W,     N | S};
         int c = conns[tile];
         p.setPen(QPen(wire, 1));
         p.setBrush(Qt::NoBrush);
@@ -596,7 +625,8 @@ void PricklesTile(QImage& img, int tile) {
         p.drawRect(QRectF(9, 9, 2, 2));
         // Barbs.
         for (int i = 0; i < 10; ++i)
-            img.setPixel(int(Noise(seed, 3, i) * T), int(Noise(seed, 4, i) * T), QColor(210, 210, 216).rgb());
+            img.setPixel(int(Noise(seed, 3, i) * T), int(Noise(seed, 4, i) * T),
+                         QColor(210, 210, 216).rgb());
         return;
     }
     // Cut wire lying on the ground.
@@ -612,38 +642,68 @@ void HighwayTile(QImage& img, int tile) {
     Grain(img, tar, 0.08, seed);
     const QColor paint(226, 222, 200), yellow(222, 190, 60);
     switch (tile) {
-        case 1: for (int x = 2; x < 12; ++x) { img.setPixel(x, 9, paint.rgb()); img.setPixel(x, 10, paint.rgb()); } break;
-        case 2: for (int y = 2; y < 12; ++y) { img.setPixel(9, y, paint.rgb()); img.setPixel(10, y, paint.rgb()); } break;
-        case 3: for (int x = 0; x < T; x += 4) for (int y = 2; y < 18; ++y) { img.setPixel(x, y, paint.rgb()); img.setPixel(x + 1, y, paint.rgb()); } break;
-        case 4: for (int y = 0; y < T; y += 4) for (int x = 2; x < 18; ++x) { img.setPixel(x, y, paint.rgb()); img.setPixel(x, y + 1, paint.rgb()); } break;
-        case 5: for (int x = 0; x < T; ++x) img.setPixel(x, 1, yellow.rgb()); break;
-        case 6: for (int x = 0; x < T; ++x) img.setPixel(x, 18, yellow.rgb()); break;
-        case 7: for (int y = 0; y < T; ++y) img.setPixel(18, y, yellow.rgb()); break;
-        case 8: for (int y = 0; y < T; ++y) img.setPixel(1, y, yellow.rgb()); break;
-        case 9:
-            for (int i = 0, x = 4, y = 3; i < 16; ++i, ++y) {
-                img.setPixel(x, y, QColor(40, 40, 42).rgb());
-                if (Noise(seed, i) < 0.5) ++x;
-            }
-            break;
-        case 10: {
-            QPainter p(&img);
-            Smooth(p);
-            p.setPen(QPen(QColor(40, 40, 40), 1));
-            p.setBrush(QColor(96, 96, 100));
-            p.drawEllipse(QPointF(10, 10), 5.5, 5.5);
-            p.setPen(QPen(QColor(60, 60, 64), 1));
-            p.drawLine(6, 10, 14, 10);
-            p.drawLine(10, 6, 10, 14);
-            break;
+    case 1:
+        for (int x = 2; x < 12; ++x) {
+            img.setPixel(x, 9, paint.rgb());
+            img.setPixel(x, 10, paint.rgb());
         }
-        default:
-            if (tile % 4 == 0)  // oil stain
-                for (int y = 5; y < 15; ++y)
-                    for (int x = 5; x < 15; ++x)
-                        if (std::hypot(x - 10, y - 10) < 3 + Noise(seed, x, y) * 2)
-                            img.setPixel(x, y, QColor(46, 46, 52).rgb());
-            break;
+        break;
+    case 2:
+        for (int y = 2; y < 12; ++y) {
+            img.setPixel(9, y, paint.rgb());
+            img.setPixel(10, y, paint.rgb());
+        }
+        break;
+    case 3:
+        for (int x = 0; x < T; x += 4)
+            for (int y = 2; y < 18; ++y) {
+                img.setPixel(x, y, paint.rgb());
+                img.setPixel(x + 1, y, paint.rgb());
+            }
+        break;
+    case 4:
+        for (int y = 0; y < T; y += 4)
+            for (int x = 2; x < 18; ++x) {
+                img.setPixel(x, y, paint.rgb());
+                img.setPixel(x, y + 1, paint.rgb());
+            }
+        break;
+    case 5:
+        for (int x = 0; x < T; ++x) img.setPixel(x, 1, yellow.rgb());
+        break;
+    case 6:
+        for (int x = 0; x < T; ++x) img.setPixel(x, 18, yellow.rgb());
+        break;
+    case 7:
+        for (int y = 0; y < T; ++y) img.setPixel(18, y, yellow.rgb());
+        break;
+    case 8:
+        for (int y = 0; y < T; ++y) img.setPixel(1, y, yellow.rgb());
+        break;
+    case 9:
+        for (int i = 0, x = 4, y = 3; i < 16; ++i, ++y) {
+            img.setPixel(x, y, QColor(40, 40, 42).rgb());
+            if (Noise(seed, i) < 0.5) ++x;
+        }
+        break;
+    case 10: {
+        QPainter p(&img);
+        Smooth(p);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(QColor(96, 96, 100));
+        p.drawEllipse(QPointF(10, 10), 5.5, 5.5);
+        p.setPen(QPen(QColor(60, 60, 64), 1));
+        p.drawLine(6, 10, 14, 10);
+        p.drawLine(10, 6, 10, 14);
+        break;
+    }
+    default:
+        if (tile % 4 == 0)  // oil stain
+            for (int y = 5; y < 15; ++y)
+                for (int x = 5; x < 15; ++x)
+                    if (std::hypot(x - 10, y - 10) < 3 + Noise(seed, x, y) * 2)
+                        img.setPixel(x, y, QColor(46, 46, 52).rgb());
+        break;
     }
 }
 
@@ -710,83 +770,94 @@ void VariousTile(QImage& img, int tile) {
     Smooth(p);
     const QColor sand(190, 170, 120);
     switch (tile) {
-        case 0: case 1: {  // sandbags
-            bool h = tile == 0;
-            for (int k = 0; k < 4; ++k) {
-                QRectF r = h ? QRectF(k * 5, 6, 5.5, 8) : QRectF(6, k * 5, 8, 5.5);
-                p.setPen(QPen(Shade(sand, 0.55), 1));
-                p.setBrush(Jitter(sand, 0.08, Hash(seed, k)));
-                p.drawRoundedRect(r, 2, 2);
-            }
-            break;
+    case 0:
+    case 1: {  // sandbags
+        bool h = tile == 0;
+        for (int k = 0; k < 4; ++k) {
+            QRectF r = h ? QRectF(k * 5, 6, 5.5, 8) : QRectF(6, k * 5, 8, 5.5);
+            p.setPen(QPen(Shade(sand, 0.55), 1));
+            p.setBrush(Jitter(sand, 0.08, Hash(seed, k)));
+            p.drawRoundedRect(r, 2, 2);
         }
-        case 2: p.end(); Crate(img, 4, 4, 12, QColor(150, 114, 64)); break;
-        case 3: p.end(); Barrel(img, 10, 10, 6, QColor(60, 96, 60)); break;
-        case 4:
-            p.setBrush(Qt::NoBrush);
-            for (auto c : {QPointF(6, 7), QPointF(13, 9), QPointF(8, 14)}) {
-                p.setPen(QPen(QColor(30, 30, 30), 2.5));
-                p.drawEllipse(c, 3.5, 3.5);
-            }
-            break;
-        case 7: {  // start point
-            p.end();
-            Dirt(img, seed);
-            QPainter q(&img);
-            q.setPen(QPen(QColor(210, 40, 30), 2));
-            q.drawLine(4, 4, 15, 15);
-            q.drawLine(15, 4, 4, 15);
-            break;
+        break;
+    }
+    case 2:
+        p.end();
+        Crate(img, 4, 4, 12, QColor(150, 114, 64));
+        break;
+    case 3:
+        p.end();
+        Barrel(img, 10, 10, 6, QColor(60, 96, 60));
+        break;
+    case 4:
+        p.setBrush(Qt::NoBrush);
+        for (auto c : {QPointF(6, 7), QPointF(13, 9), QPointF(8, 14)}) {
+            p.setPen(QPen(QColor(30, 30, 30), 2.5));
+            p.drawEllipse(c, 3.5, 3.5);
         }
-        case 10: {  // shooting target
-            for (int r = 8, k = 0; r > 0; r -= 2, ++k) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(k % 2 ? QColor(240, 236, 220) : QColor(200, 40, 30));
-                p.drawEllipse(QPointF(10, 10), r, r);
-            }
-            p.setPen(QPen(QColor(60, 40, 20), 1));
-            p.drawLine(10, 18, 10, 19);
-            break;
-        }
-        case 11:  // crater
+        break;
+    case 7: {  // start point
+        p.end();
+        Dirt(img, seed);
+        QPainter q(&img);
+        q.setPen(QPen(QColor(210, 40, 30), 2));
+        q.drawLine(4, 4, 15, 15);
+        q.drawLine(15, 4, 4, 15);
+        break;
+    }
+    case 10: {  // shooting target
+        for (int r = 8, k = 0; r > 0; r -= 2, ++k) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(90, 70, 46));
-            p.drawEllipse(QPointF(10, 10), 8, 7);
-            p.setBrush(QColor(58, 44, 30));
-            p.drawEllipse(QPointF(10, 10), 4.5, 4);
-            break;
-        case 13: p.end(); Crate(img, 3, 6, 9, QColor(80, 96, 60)); Crate(img, 10, 5, 8, QColor(80, 96, 60)); break;
-        case 14:  // haystack
-            p.setPen(QPen(QColor(150, 120, 50), 1));
-            p.setBrush(QColor(214, 186, 90));
-            p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
-            break;
-        case 16:  // logs
-            for (int k = 0; k < 3; ++k) {
-                p.setPen(QPen(QColor(70, 46, 26), 1));
-                p.setBrush(QColor(126, 90, 54));
-                p.drawRoundedRect(QRectF(2, 4 + k * 4.5, 16, 4), 2, 2);
-            }
-            break;
-        default:
-            if (tile >= 18 && tile <= 25) {
-                p.end();
-                QImage v = Vehicle();
-                int i = tile - 18, cx = (i % 4) * T, cy = (i / 4) * T;
-                QPainter q(&img);
-                q.drawImage(0, 0, v, cx, cy, T, T);
-            } else if (tile % 3 == 0) {  // bushes
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(52, 90, 40));
-                p.drawEllipse(QPointF(9, 10), 5, 4.5);
-                p.setBrush(QColor(80, 124, 56));
-                p.drawEllipse(QPointF(8, 9), 2.5, 2);
-            } else {  // scattered debris
-                for (int i = 0; i < 4; ++i)
-                    p.fillRect(QRectF(2 + Noise(seed, 1, i) * 14, 2 + Noise(seed, 2, i) * 14, 3, 2),
-                               QColor(110, 100, 90));
-            }
-            break;
+            p.setBrush(k % 2 ? QColor(240, 236, 220) : QColor(200, 40, 30));
+            p.drawEllipse(QPointF(10, 10), r, r);
+        }
+        p.setPen(QPen(QColor(60, 40, 20), 1));
+        p.drawLine(10, 18, 10, 19);
+        break;
+    }
+    case 11:  // crater
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 70, 46));
+        p.drawEllipse(QPointF(10, 10), 8, 7);
+        p.setBrush(QColor(58, 44, 30));
+        p.drawEllipse(QPointF(10, 10), 4.5, 4);
+        break;
+    case 13:
+        p.end();
+        Crate(img, 3, 6, 9, QColor(80, 96, 60));
+        Crate(img, 10, 5, 8, QColor(80, 96, 60));
+        break;
+    case 14:  // haystack
+        p.setPen(QPen(QColor(150, 120, 50), 1));
+        p.setBrush(QColor(214, 186, 90));
+        p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
+        break;
+    case 16:  // logs
+        for (int k = 0; k < 3; ++k) {
+            p.setPen(QPen(QColor(70, 46, 26), 1));
+            p.setBrush(QColor(126, 90, 54));
+            p.drawRoundedRect(QRectF(2, 4 + k * 4.5, 16, 4), 2, 2);
+        }
+        break;
+    default:
+        if (tile >= 18 && tile <= 25) {
+            p.end();
+            QImage v = Vehicle();
+            int i = tile - 18, cx = (i % 4) * T, cy = (i / 4) * T;
+            QPainter q(&img);
+            q.drawImage(0, 0, v, cx, cy, T, T);
+        } else if (tile % 3 == 0) {  // bushes
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(52, 90, 40));
+            p.drawEllipse(QPointF(9, 10), 5, 4.5);
+            p.setBrush(QColor(80, 124, 56));
+            p.drawEllipse(QPointF(8, 9), 2.5, 2);
+        } else {  // scattered debris
+            for (int i = 0; i < 4; ++i)
+                p.fillRect(QRectF(2 + Noise(seed, 1, i) * 14, 2 + Noise(seed, 2, i) * 14, 3, 2),
+                           QColor(110, 100, 90));
+        }
+        break;
     }
 }
 
@@ -805,7 +876,8 @@ QImage TreeCrown(int tile) {
     double cx = dense ? 10 : 6 + Noise(seed, 1) * 8, cy = dense ? 10 : 6 + Noise(seed, 2) * 8;
     const QColor leaf(46, 104, 40), light(86, 146, 60), dark(30, 70, 28);
     for (int i = 0; i < clusters; ++i) {
-        double a = Noise(seed, 3, i) * 2 * M_PI, r = i ? spread * (0.5 + Noise(seed, 4, i) * 0.5) : 0;
+        double a = Noise(seed, 3, i) * 2 * M_PI,
+               r = i ? spread * (0.5 + Noise(seed, 4, i) * 0.5) : 0;
         QPointF c(cx + r * std::cos(a), cy + r * std::sin(a));
         double s = size * (0.8 + Noise(seed, 5, i) * 0.4);
         p.setPen(QPen(dark, 1));
@@ -827,16 +899,20 @@ QImage TreeCrown(int tile) {
 QImage TerrainTile(int kind, int tile) {
     QImage img = Blank(T, T);
     switch (kind) {
-        case Surface: SurfaceTile(img, tile); break;
-        case Water: WaterTile(img, tile); break;
-        case Trees: TreesTile(img, tile); break;
-        case Wooden: case Concrete: case Stone: case Ships: case Fence: WallRow(img, kind, tile); break;
-        case Roads: RoadTile(img, tile); break;
-        case Trenches: TrenchTile(img, tile); break;
-        case Prickles: PricklesTile(img, tile); break;
-        case Various: VariousTile(img, tile); break;
-        case Highways: HighwayTile(img, tile); break;
-        default: break;
+    case Surface: SurfaceTile(img, tile); break;
+    case Water: WaterTile(img, tile); break;
+    case Trees: TreesTile(img, tile); break;
+    case Wooden:
+    case Concrete:
+    case Stone:
+    case Ships:
+    case Fence: WallRow(img, kind, tile); break;
+    case Roads: RoadTile(img, tile); break;
+    case Trenches: TrenchTile(img, tile); break;
+    case Prickles: PricklesTile(img, tile); break;
+    case Various: VariousTile(img, tile); break;
+    case Highways: HighwayTile(img, tile); break;
+    default: break;
     }
     return img;
 }
@@ -845,7 +921,8 @@ QImage TerrainSheet() {
     QImage sheet = Blank(640, 640);
     QPainter p(&sheet);
     for (int kind = 0; kind < 13; ++kind)
-        for (int tile = 0; tile < 32; ++tile) p.drawImage(tile * T, kind * T, TerrainTile(kind, tile));
+        for (int tile = 0; tile < 32; ++tile)
+            p.drawImage(tile * T, kind * T, TerrainTile(kind, tile));
     return sheet;
 }
 

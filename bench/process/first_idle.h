@@ -38,7 +38,8 @@ private:
             return;
         }
         eventsAtLastWait_ = events_;
-        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] {}, Qt::QueuedConnection);
     }
 
     std::function<void()> then_;

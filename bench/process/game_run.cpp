@@ -14,10 +14,10 @@
 #include <string>
 
 #include "content/game.h"
+#include "first_idle.h"
 #include "rules/geometry.h"
 #include "screen/field_window.h"
 #include "screen/start.h"
-#include "first_idle.h"
 
 namespace bv::bench {
 namespace {
@@ -42,8 +42,11 @@ PosRec WalkTarget(const Game& g) {
         const Step s = DirStep(dir);
         bool open = true;
         for (int k = 1; k <= Reach && open; ++k)
-            open = CanStepTo(g, static_cast<int16_t>(u.CellX + k * s.dx), static_cast<int16_t>(u.CellY + k * s.dy));
-        if (open) return {static_cast<int16_t>(u.CellX + Reach * s.dx), static_cast<int16_t>(u.CellY + Reach * s.dy)};
+            open = CanStepTo(g, static_cast<int16_t>(u.CellX + k * s.dx),
+                             static_cast<int16_t>(u.CellY + k * s.dy));
+        if (open)
+            return {static_cast<int16_t>(u.CellX + Reach * s.dx),
+                    static_cast<int16_t>(u.CellY + Reach * s.dy)};
     }
     return {-1, -1};
 }
@@ -52,7 +55,8 @@ PosRec WalkTarget(const Game& g) {
 void Click(FieldWindow& w, QPoint at) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, w.area->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(w.area, &e);
     }
 }

@@ -19,9 +19,9 @@
 namespace {
 
 struct Run {
-    double cpuMs = 0;      // user + system time of the whole process
-    double peakMiB = 0;    // largest resident set
-    std::string output;    // what the process printed
+    double cpuMs = 0;    // user + system time of the whole process
+    double peakMiB = 0;  // largest resident set
+    std::string output;  // what the process printed
 };
 
 Run RunOnce(const std::vector<std::string>& command) {
@@ -45,7 +45,8 @@ Run RunOnce(const std::vector<std::string>& command) {
     close(out[1]);
     Run run;
     char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int status = 0;
     rusage usage{};
@@ -54,8 +55,8 @@ Run RunOnce(const std::vector<std::string>& command) {
         std::fprintf(stderr, "%s failed (status %d)\n", command[0].c_str(), status);
         std::exit(1);
     }
-    run.cpuMs = usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3 +
-                usage.ru_stime.tv_usec / 1e3;
+    run.cpuMs = usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
+                usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
     run.peakMiB = usage.ru_maxrss / 1024.0;
     return run;
 }
@@ -104,16 +105,24 @@ struct GameSamples {
 struct GameFigures {
     Figures start, walk, paced;
     double WalkCpuPerCell() const { return walk.cells > 0 ? walk.walkCpuMs / walk.cells : 0; }
-    double PacedSecondsPerCell() const { return paced.cells > 0 ? paced.walkWallMs / paced.cells / 1e3 : 0; }
+    double PacedSecondsPerCell() const {
+        return paced.cells > 0 ? paced.walkWallMs / paced.cells / 1e3 : 0;
+    }
 };
 
 void Line(const char* what, double bare, const GameFigures* base, double baseValue, double game,
           const char* target) {
     std::printf("%-34s", what);
-    if (bare > 0) std::printf(" %11.2f", bare); else std::printf(" %11s", "");
+    if (bare > 0)
+        std::printf(" %11.2f", bare);
+    else
+        std::printf(" %11s", "");
     if (base) std::printf(" %11.2f", baseValue);
     std::printf(" %11.2f", game);
-    if (bare > 0) std::printf(" %10.2f", game / bare); else std::printf(" %10s", "");
+    if (bare > 0)
+        std::printf(" %10.2f", game / bare);
+    else
+        std::printf(" %10s", "");
     if (base && baseValue > 0) std::printf(" %10.2f", game / baseValue);
     std::printf("   %s\n", target);
 }
@@ -141,24 +150,30 @@ int main(int argc, char** argv) {
     const Figures bare = bareSamples.Medians();
     const GameFigures now{game.start.Medians(), game.walk.Medians(), game.paced.Medians()};
     std::optional<GameFigures> before;
-    if (baseline) before = GameFigures{baseline->start.Medians(), baseline->walk.Medians(), baseline->paced.Medians()};
+    if (baseline)
+        before = GameFigures{baseline->start.Medians(), baseline->walk.Medians(),
+                             baseline->paced.Medians()};
     const GameFigures* base = before ? &*before : nullptr;
 
-    std::printf("Whole process, offscreen, median of %d runs (walked cells: %.0f)\n\n", runs, now.walk.cells);
+    std::printf("Whole process, offscreen, median of %d runs (walked cells: %.0f)\n\n", runs,
+                now.walk.cells);
     std::printf("%-34s %11s", "", "bare window");
     if (base) std::printf(" %11s", "baseline");
     std::printf(" %11s %10s", "game", "game/bare");
     if (base) std::printf(" %10s", "game/base");
     std::printf("\n");
-    Line("start to first idle, CPU ms", bare.cpuMs, base, base ? base->start.cpuMs : 0, now.start.cpuMs,
-         "(target: at most 1.6 x bare)");
-    Line("start to first idle, peak MiB", bare.peakMiB, base, base ? base->start.peakMiB : 0, now.start.peakMiB,
-         "(target: at most 1.5 x bare)");
-    Line("walk, CPU ms per cell", bare.cpuMs, base, base ? base->WalkCpuPerCell() : 0, now.WalkCpuPerCell(),
-         "(target: half the baseline's)");
-    Line("start and walk, peak MiB", bare.peakMiB, base, base ? base->walk.peakMiB : 0, now.walk.peakMiB, "");
+    Line("start to first idle, CPU ms", bare.cpuMs, base, base ? base->start.cpuMs : 0,
+         now.start.cpuMs, "(target: at most 1.6 x bare)");
+    Line("start to first idle, peak MiB", bare.peakMiB, base, base ? base->start.peakMiB : 0,
+         now.start.peakMiB, "(target: at most 1.5 x bare)");
+    Line("walk, CPU ms per cell", bare.cpuMs, base, base ? base->WalkCpuPerCell() : 0,
+         now.WalkCpuPerCell(), "(target: half the baseline's)");
+    Line("start and walk, peak MiB", bare.peakMiB, base, base ? base->walk.peakMiB : 0,
+         now.walk.peakMiB, "");
     Line("walk at designed pace, s per cell", 0, base, base ? base->PacedSecondsPerCell() : 0,
          now.PacedSecondsPerCell(), "(designed: 0.32 in walk stance)");
-    std::printf("\nA walk's ratio to the bare window is its CPU per cell to the bare window's whole run.\n");
+    std::printf(
+        "\nA walk's ratio to the bare window is its CPU per cell to the bare window's whole "
+        "run.\n");
     return 0;
 }

@@ -43,8 +43,8 @@ TEST(UnitAct, ABurstStopsAtTheEmptyMagazineWithTheRoundsPaid) {
     EXPECT_EQ(b.ann.Hand.Durability, 496);  // the fourth round's durability stays paid
     EXPECT_EQ(b.ann.Time, 80);
     EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, 0);
-    EXPECT_EQ(b.cv.sounds,
-              (std::vector<std::string>{"weapons/uzi", "weapons/uzi", "weapons/uzi", "weapons/empty"}));
+    EXPECT_EQ(b.cv.sounds, (std::vector<std::string>{"weapons/uzi", "weapons/uzi", "weapons/uzi",
+                                                     "weapons/empty"}));
     EXPECT_EQ(b.g.Bullet.MuzzleX, 220);
     EXPECT_EQ(b.g.Bullet.MuzzleY, 210);
     EXPECT_EQ(b.g.Bullet.EndX, 20);
@@ -360,8 +360,9 @@ TEST(UnitAct, TheFireRoadCallsOutAndPaysFromTheLoadOfItsClass) {
         int roundsAfter, rounds2After;
     };
     const Case cases[] = {
-        {"crossbow", "psst", 5, 2},          {"anschutz", "varmint", 4, 3}, {"mm1", "bloop'em", 5, 2},
-        {"spas", "shotgun party", 5, 2},     {"uzi", "", 4, 3},
+        {"crossbow", "psst", 5, 2}, {"anschutz", "varmint", 4, 3},
+        {"mm1", "bloop'em", 5, 2},  {"spas", "shotgun party", 5, 2},
+        {"uzi", "", 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -372,7 +373,8 @@ TEST(UnitAct, TheFireRoadCallsOutAndPaysFromTheLoadOfItsClass) {
         EXPECT_EQ(b.ann.Time, 95);  // one round, paid
         EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, c.roundsAfter);
         EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds2, c.rounds2After);
-        const std::vector<std::string> expected = *c.shout ? std::vector<std::string>{c.shout} : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            *c.shout ? std::vector<std::string>{c.shout} : std::vector<std::string>{};
         std::vector<std::string> shouts;
         for (const std::string& line : b.cv.log)
             if (line != "weapon dropped" && line.rfind("dist:", 0) != 0) shouts.push_back(line);
@@ -381,8 +383,10 @@ TEST(UnitAct, TheFireRoadCallsOutAndPaysFromTheLoadOfItsClass) {
 }
 
 TEST(UnitAct, TheMuzzleSitsOnTheFiguresEdgeItFaces) {
-    const PosRec expected[8] = {{20, 10}, {0, 10}, {10, 0}, {10, 20}, {20, 0}, {20, 20}, {0, 20}, {0, 0}};
-    for (int facing = 0; facing < 8; ++facing) EXPECT_EQ(MuzzleOffset(facing), expected[facing]) << facing;
+    const PosRec expected[8] = {{20, 10}, {0, 10},  {10, 0}, {10, 20},
+                                {20, 0},  {20, 20}, {0, 20}, {0, 0}};
+    for (int facing = 0; facing < 8; ++facing)
+        EXPECT_EQ(MuzzleOffset(facing), expected[facing]) << facing;
 }
 
 }  // namespace

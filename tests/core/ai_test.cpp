@@ -47,7 +47,9 @@ struct Skirmish {
 };
 
 // How many steps a fighter stands from cell (x, y).
-int StepsFrom(const UnitRec& a, int x, int y) { return std::max(std::abs(a.CellX - x), std::abs(a.CellY - y)); }
+int StepsFrom(const UnitRec& a, int x, int y) {
+    return std::max(std::abs(a.CellX - x), std::abs(a.CellY - y));
+}
 
 TEST(aiReload, LoadsTwentyRoundsWhenLowOnTimeOrEmpty) {
     struct Case {
@@ -57,12 +59,12 @@ TEST(aiReload, LoadsTwentyRoundsWhenLowOnTimeOrEmpty) {
         int16_t timeAfter;
     };
     const Case cases[] = {
-        {11, 31, 40, 20, 20},   // more than a third left, little time
-        {11, 31, 41, 11, 41},   // enough time: no reload
-        {10, 31, 10, 10, 10},   // a third or less is left alone
-        {0, 30, 100, 20, 80},   // empty: reload at any time
-        {0, 30, 12, 20, -8},    // even into debt
-        {0, 100, 50, 20, 30},   // twenty, whatever the capacity
+        {11, 31, 40, 20, 20},  // more than a third left, little time
+        {11, 31, 41, 11, 41},  // enough time: no reload
+        {10, 31, 10, 10, 10},  // a third or less is left alone
+        {0, 30, 100, 20, 80},  // empty: reload at any time
+        {0, 30, 12, 20, -8},   // even into debt
+        {0, 100, 50, 20, 30},  // twenty, whatever the capacity
     };
     for (const Case& c : cases) {
         Skirmish s(10, 10, 30, 30);
@@ -74,7 +76,8 @@ TEST(aiReload, LoadsTwentyRoundsWhenLowOnTimeOrEmpty) {
 
         aiReload(s.g);
 
-        EXPECT_EQ(s.enemy.Inventory[SlotHand].Rounds, c.roundsAfter) << int(c.rounds) << "/" << int(c.capacity);
+        EXPECT_EQ(s.enemy.Inventory[SlotHand].Rounds, c.roundsAfter)
+            << int(c.rounds) << "/" << int(c.capacity);
         EXPECT_EQ(s.enemy.Time, c.timeAfter) << int(c.rounds) << "/" << int(c.capacity);
         // The rounds come from nowhere: the pack keeps its magazine.
         EXPECT_EQ(s.enemy.Inventory[SlotPackFirst], magazine);
@@ -90,11 +93,9 @@ TEST(aiReserve, KeepsTheCostOfGoingProneAndOneShot) {
         int16_t reserve;
     };
     const Case cases[] = {
-        {StanceRun, 0, "ak", 20},
-        {StanceWalk, -1, "ak", 24},
+        {StanceRun, 0, "ak", 20},  {StanceWalk, -1, "ak", 24},
         {StanceWalk, 1, "ak", 16},  // only -1 doubles
-        {StanceProne, 0, "ak", 8},
-        {StanceCrouch, 0, "nothing", 4},
+        {StanceProne, 0, "ak", 8}, {StanceCrouch, 0, "nothing", 4},
     };
     for (const Case& c : cases) {
         Skirmish s(10, 10, 30, 30);
@@ -292,7 +293,6 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
     EXPECT_EQ(s.b.view.log.back(), "New turn for team #0");
     EXPECT_EQ(s.g.CurUnit, 0);
 }
-
 
 // The shipped battle, the player ending turn after turn without moving:
 // every time the end-turn button returns, the battle is over or one of the

@@ -84,9 +84,10 @@ TEST(AwardGive, TheDeadAreCitedPosthumously) {
     AwardGive(d.b.g, "PH");  // the third
     AwardGive(d.b.g, "PH");
     AwardGive(d.b.g, "PH");
-    EXPECT_EQ(d.view.log, (std::vector<std::string>{"Baker awarded the 3rd Purple Heart posthumously.",
-                                                    "Baker awarded the 4th Purple Heart posthumously.",
-                                                    "Baker awarded the 5th Purple Heart posthumously."}));
+    EXPECT_EQ(d.view.log,
+              (std::vector<std::string>{"Baker awarded the 3rd Purple Heart posthumously.",
+                                        "Baker awarded the 4th Purple Heart posthumously.",
+                                        "Baker awarded the 5th Purple Heart posthumously."}));
 }
 
 TEST(AwardGive, ShowsTheNewRibbonFramedUntilTheMessageIsClosed) {
@@ -117,8 +118,8 @@ TEST(AwardGive, GivesNothingWhenTheGradesRunOutOrTheCodeIsUnknown) {
 TEST(AwardOrdinal, WordsTheCountOfTheCurrentFighter) {
     Decorated d;
     const std::pair<int16_t, const char*> cases[] = {
-        {0, ""},        {1, ""},         {2, "2nd "},     {3, "3rd "}, {4, "4th "},
-        {21, "21th "},  {22, "22th "},   {100, "100th "}, {101, ""},   {-2, ""},
+        {0, ""},       {1, ""},       {2, "2nd "},     {3, "3rd "}, {4, "4th "},
+        {21, "21th "}, {22, "22th "}, {100, "100th "}, {101, ""},   {-2, ""},
     };
     for (const auto& [n, text] : cases) {
         d.b.g.Units[0].AwardCount[7] = n;

@@ -37,7 +37,8 @@ TEST(EndGame, ResultByTheFirstTeamWipedOut) {
         int deadBlock;
         const char* message;
     };
-    const Case cases[] = {{1, "Victory. The end."}, {0, "Defeat. The end."}, {2, "Team #2 exterminated. The end."}};
+    const Case cases[] = {
+        {1, "Victory. The end."}, {0, "Defeat. The end."}, {2, "Team #2 exterminated. The end."}};
     for (const Case& c : cases) {
         Battle b;
         b.fighter(0, "Ann", 0, 0);
@@ -53,11 +54,13 @@ TEST(EndGame, ResultByTheFirstTeamWipedOut) {
 
         EXPECT_EQ(b.view.messages, (std::vector<std::string>{c.message}));
         if (c.deadBlock == 1) {
-            const std::vector<std::string> tail = {"Ann (#0) from team #0 alive.", "z0 (#20) from team #1 dead.",
-                                                   "z1 (#21) from team #1 dead.", "z2 (#22) from team #1 dead.",
-                                                   "All 3 fighters of team #1 eliminated", "Victory. The end."};
+            const std::vector<std::string> tail = {
+                "Ann (#0) from team #0 alive.",         "z0 (#20) from team #1 dead.",
+                "z1 (#21) from team #1 dead.",          "z2 (#22) from team #1 dead.",
+                "All 3 fighters of team #1 eliminated", "Victory. The end."};
             ASSERT_GE(b.view.log.size(), tail.size());
-            EXPECT_TRUE(std::equal(tail.begin(), tail.end(), b.view.log.end() - static_cast<long>(tail.size())));
+            EXPECT_TRUE(std::equal(tail.begin(), tail.end(),
+                                   b.view.log.end() - static_cast<long>(tail.size())));
         }
     }
 }
@@ -91,7 +94,8 @@ TEST(FindStartCell, RandomDrawsAColumnThenARowUntilACellWillDo) {
         SeedWhere(b.g, [&](Draws& d) { return d.range(75, 0) == c.x && d.range(45, 0) == c.y; });
         Draws d(b.g.rng);
         PosRec expected{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
-        if (c.firstTaken) expected = {static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
+        if (c.firstTaken)
+            expected = {static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
 
         EXPECT_EQ(FindStartCell(b.g, StartCellMode::Random), expected);
         EXPECT_TRUE(DrewAsForetold(b.g, d));
@@ -115,9 +119,11 @@ TEST(FindStartCell, StartPointsServeOnceThenTheFieldAtRandom) {
         left.erase(left.begin() + k);
         EXPECT_EQ(FindStartCell(b.g, StartCellMode::StartPoint), expected) << last;
         EXPECT_EQ(b.g.BlockLast[BlockStartPoints], last - 1);
-        for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(b.g.StartPos[20 + static_cast<int>(i)], left[i]) << last;
+        for (size_t i = 0; i < left.size(); ++i)
+            EXPECT_EQ(b.g.StartPos[20 + static_cast<int>(i)], left[i]) << last;
     }
-    const PosRec atRandom{static_cast<int16_t>(d.range(75, 0)), static_cast<int16_t>(d.range(45, 0))};
+    const PosRec atRandom{static_cast<int16_t>(d.range(75, 0)),
+                          static_cast<int16_t>(d.range(45, 0))};
     EXPECT_EQ(FindStartCell(b.g, StartCellMode::StartPoint), atRandom);
     EXPECT_TRUE(DrewAsForetold(b.g, d));
 }

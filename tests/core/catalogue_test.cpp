@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "tests/core/loader_files.h"
@@ -22,7 +21,7 @@ struct CatalogueTest : ::testing::Test {
 TEST_F(CatalogueTest, KeepsEveryEntryLineInOrder) {
     std::vector<std::string> codes;
     for (const WeaponRec& w : g->Weapons) codes.push_back(w.Code);
-    std::vector<std::string> expect{"m4",     "grenade", "bigm",     "m4",  "sling",
+    std::vector<std::string> expect{"m4",     "grenade", "bigm", "m4",       "sling",
                                     "medkit", "helmet1", "m203", "crossbow", "clip"};
     // The file ends with the entries the game needs, one line each.
     ASSERT_EQ(codes.size(), expect.size() + 31);
@@ -64,7 +63,7 @@ TEST_F(CatalogueTest, FieldRulesOfTheOtherLines) {
     EXPECT_EQ(sling.Accuracy, 14);  // 13.5
     EXPECT_EQ(sling.TimeCost, 3);
     EXPECT_EQ(sling.Durability, -500);  // a worn-out weapon: durability may be negative
-    EXPECT_EQ(sling.Supply, "");    // "0" is empty
+    EXPECT_EQ(sling.Supply, "");        // "0" is empty
     EXPECT_EQ(sling.Title, "A sling");  // no CR left from the line end
 }
 
@@ -78,8 +77,11 @@ TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
     struct Case {
         const char* code;
         const char* category;
-    } cases[] = {{"m4", "Weapon"}, {"sling", "Weapon"}, {"bigm", "Thing"},
-                 {"grenade", "Thing"}, {"unknown", ""}};
+    } cases[] = {{"m4", "Weapon"},
+                 {"sling", "Weapon"},
+                 {"bigm", "Thing"},
+                 {"grenade", "Thing"},
+                 {"unknown", ""}};
     for (const Case& c : cases) EXPECT_EQ(ItemCategory(*g, c.code), c.category) << c.code;
 
     EXPECT_EQ(SupplyLookup(*g, "gren").Sizes[0], 1);
@@ -87,7 +89,9 @@ TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
 }
 
 TEST_F(CatalogueTest, FixedTables) {
-    EXPECT_EQ(g->Supplies[16].Title, "5.45\u0445" "39mm Kalashnikov");
+    EXPECT_EQ(g->Supplies[16].Title,
+              "5.45\u0445"
+              "39mm Kalashnikov");
     EXPECT_EQ(g->Supplies[12].Sizes.items, (std::array<int16_t, 6>{12, 6, 0, 0, 0, 0}));
     EXPECT_EQ(g->Supplies[23].Code, "7brit");
     EXPECT_EQ(g->Supplies[19].Title, g->Supplies[20].Title);
@@ -106,14 +110,13 @@ TEST_F(CatalogueTest, NewItemsStartByCodeThenByClass) {
         const char* code;
         uint8_t capacity, rounds, capacity2;
     } cases[] = {
-        {"m203", 0, 0, 1},      // fixed load: only the launcher's capacity
-        {"crossbow", 0, 0, 1},  // fixed load beats class "a"
-        {"clip", 10, 10, 0},    // class "a": first size of its supply, full
-        {"grenade", 1, 1, 0},
-        {"medkit", 40, 40, 0},  // class "i"
-        {"sling", 1, 1, 0},     // class "w"
-        {"helmet1", 0, 0, 0},   // class "s"
-        {"m4", 0, 0, 0},        // class "m"
+        {"m203", 0, 0, 1},                             // fixed load: only the launcher's capacity
+        {"crossbow", 0, 0, 1},                         // fixed load beats class "a"
+        {"clip", 10, 10, 0},                           // class "a": first size of its supply, full
+        {"grenade", 1, 1, 0},  {"medkit", 40, 40, 0},  // class "i"
+        {"sling", 1, 1, 0},                            // class "w"
+        {"helmet1", 0, 0, 0},                          // class "s"
+        {"m4", 0, 0, 0},                               // class "m"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -144,26 +147,26 @@ std::string line(std::vector<std::string> fields) {
 }
 
 std::vector<std::string> goodWeapon() {
-    return {"1", "m", "m4", "rifle", "40", "70", "12", "30", "1000", "0", "1130000",
-            "5nato", "0", "0", "0", "1", "0", "us", "M4", "0"};
+    return {"1",       "m",     "m4", "rifle", "40", "70", "12", "30", "1000", "0",
+            "1130000", "5nato", "0",  "0",     "0",  "1",  "0",  "us", "M4",   "0"};
 }
 
 // The codes a catalogue must hold: the bare hand, the charge, the preset
 // team's rifle and every code with a fixed load of a new item.
 const std::vector<std::string> NeededCodes{
-    "hand",     "c4",       "ak",        "mm1",      "m203",     "m4m203",   "steyrm203",
-    "xm8xm320", "famasm203", "xm8lss",   "mkey",     "nova",     "spas",     "super90",
-    "jackham",  "rem870l",  "rem870gs",  "rem870m",  "rem870s",  "thronives", "shuriken",
-    "shaken",   "crossbow", "airpipe",   "anschutz", "anslgw",   "anslgg",   "anslgs",
-    "american", "luger",    "lahti",     "smle",     "smlet"};
+    "hand",     "c4",        "ak",       "mm1",      "m203",    "m4m203",    "steyrm203",
+    "xm8xm320", "famasm203", "xm8lss",   "mkey",     "nova",    "spas",      "super90",
+    "jackham",  "rem870l",   "rem870gs", "rem870m",  "rem870s", "thronives", "shuriken",
+    "shaken",   "crossbow",  "airpipe",  "anschutz", "anslgw",  "anslgg",    "anslgs",
+    "american", "luger",     "lahti",    "smle",     "smlet"};
 
 // One plain entry for each needed code but `leftOut`.
 std::string neededEntries(const std::string& leftOut = "") {
     std::string lines;
     for (const std::string& code : NeededCodes)
         if (code != leftOut)
-            lines += line({"0", "s", code, "_", "_", "_", "_", "_", "_", "_", "_", "0", "0", "0",
-                           "0", "0", "0", "0", "0", "0"}) +
+            lines += line({"0", "s", code, "_", "_", "_", "_", "_", "_", "_",
+                           "_", "0", "0",  "0", "0", "0", "0", "0", "0", "0"}) +
                      "\r\n";
     return lines;
 }
@@ -182,8 +185,8 @@ std::string emptyFieldAfter(size_t before, std::vector<std::string> fields = goo
 }
 
 std::vector<std::string> handEntry() {
-    return {"0", "w", "hand", "blade", "12", "90", "12", "1", "1000", "0", "0000010",
-            "knife", "0", "0", "0", "0", "0", "0", "Bare hand", "Bare hand"};
+    return {"0",       "w",     "hand", "blade", "12", "90", "12", "1", "1000",      "0",
+            "0000010", "knife", "0",    "0",     "0",  "0",  "0",  "0", "Bare hand", "Bare hand"};
 }
 
 TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
@@ -191,7 +194,8 @@ TEST(CatalogueErrors, NameTheFileTheLineAndTheFault) {
     tooFew.pop_back();
     auto field9Dropped = goodWeapon();
     field9Dropped.erase(field9Dropped.begin() + 9);
-    const std::string runOfTabs = " is empty: a run of more than 64 tabs before it leaves an empty field";
+    const std::string runOfTabs =
+        " is empty: a run of more than 64 tabs before it leaves an empty field";
     struct Case {
         std::string content, message;
     } cases[] = {
@@ -241,14 +245,15 @@ TEST(CatalogueErrors, WeaponNumbersInsideTheirRanges) {
         {5, "accuracy", "-0.5", "32767", "-0.51", nullptr, &WeaponRec::Accuracy, 0, 32767},
         {6, "time per use", "0", "32740", "-32768", "32741", &WeaponRec::TimeCost, 0, 32740},
         {7, "range", "0", "1638", "-1", "1639", &WeaponRec::Range, 0, 1638},
-        {8, "durability", "-32768", "32767", nullptr, nullptr, &WeaponRec::Durability, -32768, 32767},
+        {8, "durability", "-32768", "32767", nullptr, nullptr, &WeaponRec::Durability, -32768,
+         32767},
         {15, "long-item flag", "0", "255", "-1", "256", &WeaponRec::IsLong, 0, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        folder.write("dat/weapons.dat",
-                     line(with(c.field, c.lo)) + "\n" + line(with(c.field, c.hi)) + "\n" + neededEntries());
+        folder.write("dat/weapons.dat", line(with(c.field, c.lo)) + "\n" +
+                                            line(with(c.field, c.hi)) + "\n" + neededEntries());
         auto g = makeGame();
         g->baseDir = folder.base();
         LoadWeapons(*g);
@@ -257,16 +262,17 @@ TEST(CatalogueErrors, WeaponNumbersInsideTheirRanges) {
 
         for (const char* outside : {c.below, c.above}) {
             if (!outside) continue;
-            folder.write("dat/weapons.dat", line(goodWeapon()) + "\r\n" + line(with(c.field, outside)) + "\r\n");
+            folder.write("dat/weapons.dat",
+                         line(goodWeapon()) + "\r\n" + line(with(c.field, outside)) + "\r\n");
             const int shown = static_cast<int>(RoundHalfEven(std::stod(outside)));
             try {
                 LoadWeapons(*g);
                 ADD_FAILURE() << outside << ": no error";
             } catch (const GameError& e) {
                 EXPECT_EQ(std::string(e.what()),
-                          "dat/weapons.dat line 2: field " + std::to_string(c.field) + " (" + c.name + ") " +
-                              std::to_string(shown) + " is outside " + std::to_string(c.loValue) + ".." +
-                              std::to_string(c.hiValue));
+                          "dat/weapons.dat line 2: field " + std::to_string(c.field) + " (" +
+                              c.name + ") " + std::to_string(shown) + " is outside " +
+                              std::to_string(c.loValue) + ".." + std::to_string(c.hiValue));
             }
         }
     }
@@ -292,8 +298,10 @@ TEST(CatalogueErrors, AMakersCountryTheCountriesFileDoesNotListIsNamed) {
         {"us", ""},
         {"0", ""},  // "void"
         {"zz", "dat/weapons.dat entry 'm4': country 'zz' is not in dat/countries.dat"},
-        {"United States", "dat/weapons.dat entry 'm4': country 'United States' is not in dat/countries.dat"},
-        {"\x1b\xc3", "dat/weapons.dat entry 'm4': country '\\x1B\\xC3' is not in dat/countries.dat"},
+        {"United States",
+         "dat/weapons.dat entry 'm4': country 'United States' is not in dat/countries.dat"},
+        {"\x1b\xc3",
+         "dat/weapons.dat entry 'm4': country '\\x1B\\xC3' is not in dat/countries.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -359,14 +367,14 @@ TEST(CatalogueErrors, MissingFile) {
 // Qt takes up the player's locale at start; a German one writes 13,5.
 TEST(CatalogueLocale, DecimalPointsReadTheSameUnderACommaDecimalLocale) {
     ScratchFolder folder;
-    folder.write("dat/weapons.dat", line(with(4, "13.5")) + "\r\n" + line(with(8, "-1.5")) + "\r\n" +
-                                        line(with(6, "0.51")) + "\r\n" + neededEntries());
+    folder.write("dat/weapons.dat", line(with(4, "13.5")) + "\r\n" + line(with(8, "-1.5")) +
+                                        "\r\n" + line(with(6, "0.51")) + "\r\n" + neededEntries());
     auto g = makeGame();
     g->baseDir = folder.base();
     testing::CommaDecimalLocale comma;
     if (!comma.active()) GTEST_SKIP() << "no de_DE locale here; scripts/deps.sh makes one";
     LoadWeapons(*g);
-    EXPECT_EQ(g->Weapons[0].Power, 14);     // not 13, the "13" before the point
+    EXPECT_EQ(g->Weapons[0].Power, 14);       // not 13, the "13" before the point
     EXPECT_EQ(g->Weapons[1].Durability, -2);  // halves to even, not -1
     EXPECT_EQ(g->Weapons[2].TimeCost, 1);
 

@@ -46,7 +46,8 @@ TEST(BulletCell, TheTerrainTakesItsShareByKindAndColumn) {
     };
     for (const Terrain& c : cases) {
         for (bool powerAtTop : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (powerAtTop ? ", power's loss at its top" : ", at its bottom"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (powerAtTop ? ", power's loss at its top" : ", at its bottom"));
             CombatBattle b;
             b.fighter(0, "Ann", 1, 1);
             b.select(0);
@@ -119,7 +120,10 @@ TEST(BulletCell, TheGlassSoundPlaysAtTheCellsColumnBeforeTheDraws) {
     b.g.Bullet.Accuracy = 50;
     struct Column : CombatView {
         int column = -1;
-        void PlaySound(const std::string& name, int c) override { sounds.push_back(name); column = c; }
+        void PlaySound(const std::string& name, int c) override {
+            sounds.push_back(name);
+            column = c;
+        }
     } view;
     b.g.view = &view;
     BulletCell(b.g, 7, 4);
@@ -152,7 +156,8 @@ TEST(BulletCell, AFighterInTheWayIsShotAtAndCostsTheProjectile) {
     };
     for (const Case& c : cases) {
         for (bool atTop : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (atTop ? ", cost at its top" : ", cost at its bottom"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (atTop ? ", cost at its top" : ", cost at its bottom"));
             CombatBattle b;
             b.fighter(0, "Ann", 1, 4);  // faces east, eleven cells off: a sure hit
             UnitRec& target = b.fighter(c.entry, "Zed", 12, 4);

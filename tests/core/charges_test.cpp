@@ -90,8 +90,9 @@ TEST(ChargeTick, ChargesBlowingTogetherEachBlowOnceAndLaterOnesMoveDown) {
     b.g.Units[102].Time = 50;
     b.cv.log.clear();
     ChargeTick(b.g);
-    EXPECT_EQ(b.chargeLines(), (std::vector<std::string>{"charge 0 counts 0", "charge 0 blow", "charge 0 counts -5",
-                                                         "charge 0 blow", "charge 0 counts 40"}));
+    EXPECT_EQ(b.chargeLines(),
+              (std::vector<std::string>{"charge 0 counts 0", "charge 0 blow", "charge 0 counts -5",
+                                        "charge 0 blow", "charge 0 counts 40"}));
     EXPECT_EQ(b.g.BlockLast[BlockCharges], 0);
     EXPECT_EQ(b.g.Units[100].CellX, 5);
     EXPECT_EQ(b.cv.blowups, (Cells{{9, 9}, {19, 9}}));
@@ -154,7 +155,7 @@ TEST(ChargeBlow, DigsACraterOfHalfItsPower) {
         ChargeBattle b;
         for (int i = 9; i <= 11; ++i)
             for (int j = 9; j <= 11; ++j) b.g.Cells(i, j).Kind = 2;  // trees all round
-        b.g.Cells(10, 10) = CellRec{-1, 3, 0, 200, 0, 0, 0};        // a patterned surface
+        b.g.Cells(10, 10) = CellRec{-1, 3, 0, 200, 0, 0, 0};         // a patterned surface
         ChargeAdd(b.g, 10, 10);
         b.g.Units[ChargeBase].Hand.Power = power;
         b.g.CurUnit = ChargeBase;

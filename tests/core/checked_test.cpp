@@ -56,9 +56,13 @@ TEST(GroundGrid, HoldsOnlyTheCellsWrittenAndReadsTheRestAsEmpty) {
 
 TEST(GroundGrid, ASlotOffTheGroundIsAGameErrorToReadAndToWrite) {
     auto g = makeGame();
-    struct Case { long slot, x, y; };
-    for (const Case c : {Case{-1, 0, 0}, {30, 0, 0}, {0, -1, 0}, {0, 76, 0}, {0, 0, -1}, {0, 0, 46}}) {
-        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
+    struct Case {
+        long slot, x, y;
+    };
+    for (const Case c :
+         {Case{-1, 0, 0}, {30, 0, 0}, {0, -1, 0}, {0, 76, 0}, {0, 0, -1}, {0, 0, 46}}) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.x) + " " +
+                     std::to_string(c.y));
         EXPECT_THROW(g->GroundItems.at(c.slot, c.x, c.y), GameError);
         EXPECT_THROW(std::as_const(g->GroundItems).at(c.slot, c.x, c.y), GameError);
     }

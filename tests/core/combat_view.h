@@ -58,7 +58,10 @@ struct CombatBattle : Battle {
     // selects mode `mode` of its list.
     void arm(const std::string& code, int rounds, int mode = 0, int rounds2 = 0);
     // Makes (x, y) a target board: every projectile entering it shows.
-    void board(int x, int y) { g.Cells(x, y).Kind = 10; g.Cells(x, y).Tile = 10; }
+    void board(int x, int y) {
+        g.Cells(x, y).Kind = 10;
+        g.Cells(x, y).Tile = 10;
+    }
 };
 
 }  // namespace bv::test

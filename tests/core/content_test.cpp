@@ -51,11 +51,12 @@ protected:
 
 // Every code the rules look up by name.
 const char* const NamedCodes[] = {
-    "hand", "c4", "ak", "med", "40gren", "m203", "mm1", "m4m203", "steyrm203", "xm8xm320",
-    "famasm203", "xm8lss", "mkey", "m67", "m67a2", "m367", "nova", "spas", "super90",
-    "jackham", "rem870l", "rem870m", "rem870s", "rem870gs", "crossbow", "airpipe",
-    "anschutz", "american", "etool", "etoolfold", "bsl", "mpl", "thronives", "shuriken",
-    "shaken", "anslgw", "anslgg", "anslgs", "luger", "lahti", "smle", "smlet",
+    "hand",    "c4",        "ak",       "med",       "40gren",    "m203",     "mm1",
+    "m4m203",  "steyrm203", "xm8xm320", "famasm203", "xm8lss",    "mkey",     "m67",
+    "m67a2",   "m367",      "nova",     "spas",      "super90",   "jackham",  "rem870l",
+    "rem870m", "rem870s",   "rem870gs", "crossbow",  "airpipe",   "anschutz", "american",
+    "etool",   "etoolfold", "bsl",      "mpl",       "thronives", "shuriken", "shaken",
+    "anslgw",  "anslgg",    "anslgs",   "luger",     "lahti",     "smle",     "smlet",
 };
 
 // The supplies that are not fired from a gun.
@@ -63,8 +64,8 @@ const std::set<std::string> NonGunSupplies = {"gren", "knife", "helmet", "vest",
 
 // The weapon sounds the art generator makes.
 const std::set<std::string> WeaponSounds = {
-    "pistol", "revolver", "smg", "rifle", "sniper", "mg", "shotgun",
-    "launcher", "grenade", "blade", "bow", "airgun", "dig", "medkit",
+    "pistol",   "revolver", "smg",   "rifle", "sniper", "mg",  "shotgun",
+    "launcher", "grenade",  "blade", "bow",   "airgun", "dig", "medkit",
 };
 
 TEST(RuntimeFolder, HoldsNothingButTheGameAndItsFolders) {
@@ -72,7 +73,8 @@ TEST(RuntimeFolder, HoldsNothingButTheGameAndItsFolders) {
     const std::set<std::string> allowed = {"brakvane", "dat", "map", "pic", "site", "wav"};
     ASSERT_TRUE(fs::exists(BV_RUNTIME));
     for (const fs::directory_entry& e : fs::directory_iterator(BV_RUNTIME))
-        EXPECT_TRUE(allowed.count(e.path().filename().string())) << e.path() << " does not belong to the game";
+        EXPECT_TRUE(allowed.count(e.path().filename().string()))
+            << e.path() << " does not belong to the game";
 }
 
 TEST_F(ContentTest, CatalogueHoldsEveryNamedCodeAndStartsWithTheBareHand) {
@@ -114,7 +116,8 @@ TEST_F(ContentTest, EveryGunSupplyHasAGunAndAnAmmunitionEntry) {
         EXPECT_EQ(WeaponLookup(*g, s.Code).Class, "a");
         EXPECT_EQ(WeaponLookup(*g, s.Code).Supply, s.Code);
         bool fired = std::any_of(g->Weapons.begin(), g->Weapons.end(), [&](const WeaponRec& w) {
-            return (w.Class == "m" || w.Class == "w") && (w.Supply == s.Code || w.Supply2 == s.Code);
+            return (w.Class == "m" || w.Class == "w") &&
+                   (w.Supply == s.Code || w.Supply2 == s.Code);
         });
         EXPECT_TRUE(fired);
     }
@@ -126,12 +129,14 @@ TEST_F(ContentTest, WeaponValuesReadLikeAnArmoury) {
     EXPECT_GT(sniper.Range, pistol.Range);
     EXPECT_GT(sniper.TimeCost, pistol.TimeCost);
     EXPECT_GT(sniper.Accuracy, pistol.Accuracy);
-    for (const char* mg : {"m249", "m240", "m60", "rpk74"}) EXPECT_GT(entry(mg).Modes[ModeAuto], 0) << mg;
+    for (const char* mg : {"m249", "m240", "m60", "rpk74"})
+        EXPECT_GT(entry(mg).Modes[ModeAuto], 0) << mg;
     for (const WeaponRec& w : g->Weapons)
         if (w.Supply == "knife" && w.Code != "hand") {
             EXPECT_GT(w.Modes[ModeThrow], 0) << w.Code;
         }
-    for (const char* knife : {"kabar", "m9bayonet", "thronives"}) EXPECT_GT(entry(knife).Modes[ModeHit], 0);
+    for (const char* knife : {"kabar", "m9bayonet", "thronives"})
+        EXPECT_GT(entry(knife).Modes[ModeHit], 0);
     for (const WeaponRec& w : g->Weapons)
         if (w.Supply == "pack") {
             EXPECT_GE(w.Code.size(), 2u) << "a pack is a letter and a tail";
@@ -178,7 +183,8 @@ TEST_F(ContentTest, BattlefieldHasItsFeaturesStartPointsAndVehicle) {
 TEST_F(ContentTest, SquadLandsOnAFreeColumnBesideItsVehicle) {
     LoadMap(*g, "49");
     loadSquad();
-    for (int y = 0; y < MapHeight; ++y) EXPECT_TRUE(CanStepTo(*g, 0, y)) << "landing column, row " << y;
+    for (int y = 0; y < MapHeight; ++y)
+        EXPECT_TRUE(CanStepTo(*g, 0, y)) << "landing column, row " << y;
     // The squad lands down column 0 in its stored facing; one of them
     // stands facing the vehicle and can open its stash.
     bool facesVehicle = false;
@@ -268,7 +274,8 @@ TEST_F(ContentTest, SquadSlotsHoldWhatTheyMayHold) {
                 EXPECT_EQ(it.Supply, "pack");
             }
             if (s >= SlotPackFirst) {
-                EXPECT_LT(s - SlotPackFirst, f.Inventory[SlotBack].Capacity) << "outside the pack, slot " << s;
+                EXPECT_LT(s - SlotPackFirst, f.Inventory[SlotBack].Capacity)
+                    << "outside the pack, slot " << s;
             }
         }
         const ItemRec& pack = f.Inventory[SlotBack];
@@ -296,9 +303,10 @@ TEST_F(ContentTest, SquadCarriesEveryActionClass) {
             }
         }
     }
-    for (ActionClass c : {ActionClass::Fire, ActionClass::Cure, ActionClass::Hit, ActionClass::Throw,
-                          ActionClass::Bloop, ActionClass::Shot, ActionClass::Gren, ActionClass::Charge,
-                          ActionClass::Dart, ActionClass::Varmint, ActionClass::Dig})
+    for (ActionClass c :
+         {ActionClass::Fire, ActionClass::Cure, ActionClass::Hit, ActionClass::Throw,
+          ActionClass::Bloop, ActionClass::Shot, ActionClass::Gren, ActionClass::Charge,
+          ActionClass::Dart, ActionClass::Varmint, ActionClass::Dig})
         EXPECT_TRUE(classes.count(c)) << static_cast<int>(c);
 }
 
@@ -308,7 +316,8 @@ TEST_F(ContentTest, SquadCarriesSpareLoadsForItsGuns) {
     std::multiset<std::string> carried;
     for (int u = 0; u < squadSize(); ++u)
         for (int s = 0; s <= SlotPackLast; ++s)
-            if (!g->Units[u].Inventory[s].Code.empty()) carried.insert(g->Units[u].Inventory[s].Code);
+            if (!g->Units[u].Inventory[s].Code.empty())
+                carried.insert(g->Units[u].Inventory[s].Code);
     for (int u = 0; u < squadSize(); ++u)
         for (int s = 0; s <= 3; ++s) {
             const ItemRec& it = g->Units[u].Inventory[s];
@@ -336,7 +345,8 @@ TEST_F(ContentTest, FacingTableHasAShownValueForEveryFacing) {
     std::vector<std::string> values;
     std::stringstream parts(text);
     for (std::string v; std::getline(parts, v, ',');) {
-        v.erase(std::remove_if(v.begin(), v.end(), [](char c) { return c == ' ' || c == '\r'; }), v.end());
+        v.erase(std::remove_if(v.begin(), v.end(), [](char c) { return c == ' ' || c == '\r'; }),
+                v.end());
         if (!v.empty()) values.push_back(v);
     }
     ASSERT_EQ(values.size(), 40u);

@@ -77,7 +77,8 @@ void WriteEdgeContent(Battle& b, const WeaponEdge& edge) {
     for (const WeaponRec& w : g.Weapons) {
         if (w.Class != "m" && w.Class != "w") continue;
         const int line = testing::catalogueLine(catalogue, w.Code);
-        const char* values[] = {edge.power, edge.accuracy, edge.timeCost, edge.range, edge.durability};
+        const char* values[] = {edge.power, edge.accuracy, edge.timeCost, edge.range,
+                                edge.durability};
         for (int field = 4; field <= 8; ++field)
             catalogue = testing::withCatalogueField(catalogue, line, field, values[field - 4]);
         catalogue = testing::withCatalogueField(catalogue, line, 10, "1999111");
@@ -101,9 +102,10 @@ void WriteEdgeContent(Battle& b, const WeaponEdge& edge) {
     high.Time = high.Health = high.Accuracy = 32767;
     high.Energy = 32639;
     high.FaceNumber = 99;
-    for (uint8_t* a : {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
-                       &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
-                       &high.Rifles, &high.MachineGuns, &high.Explosives})
+    for (uint8_t* a :
+         {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
+          &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
+          &high.Rifles, &high.MachineGuns, &high.Explosives})
         *a = 255;
     UnitRec& low = squad.at(1);
     low.Rank = low.CellX = low.CellY = low.Facing = low.Stance = 0;
@@ -139,11 +141,14 @@ void WriteEdgeContent(Battle& b, const WeaponEdge& edge) {
 
     // A few cells of the last tile of each sheet row beside the squad's
     // corner, and the last tile of trees.
-    std::string tiles = ReadFile(b.folder + "map/491.map"), kinds = ReadFile(b.folder + "map/492.map");
+    std::string tiles = ReadFile(b.folder + "map/491.map"),
+                kinds = ReadFile(b.folder + "map/492.map");
     const struct {
         int x, y;
         char tile, kind;
-    } cells[] = {{3, 2, 32 + 31, 32 + 12}, {3, 3, 32 + 21, 32 + 2}, {4, 2, 32 + 31, 32 + 11},
+    } cells[] = {{3, 2, 32 + 31, 32 + 12},
+                 {3, 3, 32 + 21, 32 + 2},
+                 {4, 2, 32 + 31, 32 + 11},
                  {4, 3, 32 + 31, 32 + 0}};
     for (const auto& c : cells) {
         tiles[static_cast<size_t>(c.y * 78 + c.x)] = c.tile;
@@ -209,16 +214,17 @@ TEST(EdgeBattles, ContentAtTheEdgeOfEveryRangePlaysAndItsStashReadsAgain) {
             int j = 0;
             for (int u = 0; u <= g.BlockLast[BlockPlayer] && j < GroundSlots; ++u)
                 for (int slot = 0; slot < 10 && j < GroundSlots; ++slot)
-                    if (!g.Units[u].Inventory[slot].Code.empty()) g.ApcStash[j++] = g.Units[u].Inventory[slot];
+                    if (!g.Units[u].Inventory[slot].Code.empty())
+                        g.ApcStash[j++] = g.Units[u].Inventory[slot];
             EndGame(g);
         }
         EXPECT_TRUE(g.GameOver);
-        turns += static_cast<int>(std::count_if(b.view.log.begin(), b.view.log.end(), [](const std::string& l) {
-            return l.rfind("New turn for team #", 0) == 0;
-        }));
-        hits += static_cast<int>(std::count_if(b.view.log.begin(), b.view.log.end(), [](const std::string& l) {
-            return l.find(" points of damage") != std::string::npos;
-        }));
+        turns += static_cast<int>(std::count_if(
+            b.view.log.begin(), b.view.log.end(),
+            [](const std::string& l) { return l.rfind("New turn for team #", 0) == 0; }));
+        hits += static_cast<int>(std::count_if(
+            b.view.log.begin(), b.view.log.end(),
+            [](const std::string& l) { return l.find(" points of damage") != std::string::npos; }));
 
         // What the battle wrote, the game reads again.
         auto next = makeGame();

@@ -22,7 +22,8 @@ TEST(FacingTable, NumbersShowInPlainDecimalUnderACommaDecimalLocale) {
     CommaDecimalLocale comma;
     if (!comma.active()) GTEST_SKIP() << "no de_DE locale here; scripts/deps.sh makes one";
     const char* shown[] = {"90", "1.5", "7", "1000", "2.5"};  // a quoted value is text
-    for (int facing = 0; facing < 5; ++facing) EXPECT_EQ(FacingName(*g, facing), shown[facing]) << facing;
+    for (int facing = 0; facing < 5; ++facing)
+        EXPECT_EQ(FacingName(*g, facing), shown[facing]) << facing;
     // A comma always separates values, whatever the locale writes: 2,5 is
     // the fourth and fifth value of the last record.
     EXPECT_EQ(FacingName(*g, 5), "2");

@@ -33,11 +33,11 @@ TEST(PaintUnit, TheViewFollowsAWalkerPastTheMiddle) {
         int cellX, cellY, dX, dY, scrollH, scrollV, endH, endV;
     };
     const Case cases[] = {
-        {18, 5, 1, 0, 0, 0, 20, 0},       // at opening column 18, stepping east
-        {18, 5, -1, 0, 0, 0, 0, 0},       // west at the left end: nothing to scroll
-        {25, 5, -1, 0, 400, 0, 380, 0},   // left of the middle, stepping west
+        {18, 5, 1, 0, 0, 0, 20, 0},          // at opening column 18, stepping east
+        {18, 5, -1, 0, 0, 0, 0, 0},          // west at the left end: nothing to scroll
+        {25, 5, -1, 0, 400, 0, 380, 0},      // left of the middle, stepping west
         {70, 40, 1, 1, 760, 440, 760, 460},  // east at the limit, south up to it
-        {5, 5, 1, 0, 0, 0, 0, 0},         // left of the middle stepping east
+        {5, 5, 1, 0, 0, 0, 0, 0},            // left of the middle stepping east
     };
     for (const Case& c : cases) {
         Battle b;

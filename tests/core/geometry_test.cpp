@@ -11,14 +11,14 @@ TEST(InMap, TheFieldIsColumns0To75AndRows0To45) {
         int16_t x, y;
         bool in;
     };
-    const Case cases[] = {{0, 0, true},   {75, 45, true},  {76, 0, false}, {0, 46, false},
-                          {-1, 0, false}, {0, -1, false},  {75, 46, false}, {76, 45, false}};
+    const Case cases[] = {{0, 0, true},   {75, 45, true}, {76, 0, false},  {0, 46, false},
+                          {-1, 0, false}, {0, -1, false}, {75, 46, false}, {76, 45, false}};
     for (const Case& c : cases) EXPECT_EQ(InMap(c.x, c.y), c.in) << c.x << "," << c.y;
 }
 
 TEST(TeamOf, BlocksOfTwenty) {
-    const std::pair<int16_t, int16_t> cases[] = {{0, 0},   {19, 0},   {20, 1},   {39, 1},  {40, 2},
-                                                 {99, 4},  {100, 5},  {120, 6},  {222, 11}};
+    const std::pair<int16_t, int16_t> cases[] = {{0, 0},  {19, 0},  {20, 1},  {39, 1},  {40, 2},
+                                                 {99, 4}, {100, 5}, {120, 6}, {222, 11}};
     for (const auto& [unit, team] : cases) EXPECT_EQ(TeamOf(unit), team) << unit;
 }
 
@@ -29,8 +29,8 @@ TEST(UnitDistance, TheEuclideanDistanceCutDownToWholeCells) {
         int16_t distance;
     };
     const Case cases[] = {
-        {5, 5, 5, 5, 0},   {5, 5, 6, 5, 1},     {5, 5, 6, 6, 1},   {5, 5, 7, 7, 2},
-        {5, 5, 8, 8, 4},   {5, 5, 8, 9, 5},     {0, 0, 75, 45, 87},
+        {5, 5, 5, 5, 0}, {5, 5, 6, 5, 1}, {5, 5, 6, 6, 1},    {5, 5, 7, 7, 2},
+        {5, 5, 8, 8, 4}, {5, 5, 8, 9, 5}, {0, 0, 75, 45, 87},
     };
     for (const Case& c : cases) {
         Battle b;
@@ -113,7 +113,7 @@ TEST(ObjectsAt, CountsTheBlocksEntriesOnTheCell) {
         b.g.Units[i].CellY = 4;
     }
     EXPECT_EQ(ObjectsAt(b.g, 3, 4, 120), 0);  // an empty block
-    b.g.BlockLast[BlockMarkers] = 24;          // entries 120..144; 145 is beyond the last
+    b.g.BlockLast[BlockMarkers] = 24;         // entries 120..144; 145 is beyond the last
     EXPECT_EQ(ObjectsAt(b.g, 3, 4, 120), 25);
     EXPECT_EQ(ObjectsAt(b.g, 4, 3, 120), 0);
     b.g.BlockLast[BlockCharges] = 1;

@@ -70,8 +70,11 @@ TEST(HandOver, AnImmobileFighterShortOfTimeWeakensOnceAHandOver) {
     ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
     const Lines expected = {
-        "Eve (#1) is immobile and now -1", "0 time for Bob (#0)",  "New turn for team #1",
-        "0 time for Zed (#20)",            "New turn for team #0",
+        "Eve (#1) is immobile and now -1",
+        "0 time for Bob (#0)",
+        "New turn for team #1",
+        "0 time for Zed (#20)",
+        "New turn for team #0",
     };
     EXPECT_EQ(b.view.log, expected);
     EXPECT_EQ(eve.Health, 14);

@@ -116,7 +116,8 @@ TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
         f.Hand.Supply = c.supply;
         if (c.mode) b.g.ModeList = {ModeEntry{*c.mode}};
         b.g.ModeSelected = static_cast<int16_t>(c.mode ? 0 : -1);
-        EXPECT_EQ(HandAction(b.g), c.action) << c.code << " " << (c.mode ? ModeText({*c.mode}) : "");
+        EXPECT_EQ(HandAction(b.g), c.action)
+            << c.code << " " << (c.mode ? ModeText({*c.mode}) : "");
     }
 }
 

@@ -15,14 +15,11 @@ TEST(HitPercent, FollowsDistanceSilhouetteStanceAndTheRandomCut) {
         int16_t dist, silhouette, stance, rnd, pct;
     };
     const Case cases[] = {
-        {1, 1, 25, 0, 100},    // point-blank: only the cut counts
-        {1, 3, 100, 30, 70},
-        {5, 3, 100, 12, 106},  // a certain hit
-        {5, 1, 25, 12, 57},
-        {11, 1, 25, 30, 9},    // 8.75
-        {11, 1, 25, 0, 12},    // 12.5, halves to even
-        {11, 3, 100, 0, 150},
-        {11, 3, 100, 30, 105},
+        {1, 1, 25, 0, 100},                          // point-blank: only the cut counts
+        {1, 3, 100, 30, 70},  {5, 3, 100, 12, 106},  // a certain hit
+        {5, 1, 25, 12, 57},   {11, 1, 25, 30, 9},    // 8.75
+        {11, 1, 25, 0, 12},                          // 12.5, halves to even
+        {11, 3, 100, 0, 150}, {11, 3, 100, 30, 105},
         {40, 3, 100, 0, 150},  // suppression stops at 100
         {20, 2, 75, 10, 68},   // 67.5
         {3, 2, 50, 15, 76},    // 76.5
@@ -39,10 +36,10 @@ TEST(TargetSilhouette, BroadFromTheFrontNarrowFromTheSideReversedWhenProne) {
         int stance, targetFacing, shooterFacing, expected;
     };
     const Case cases[] = {
-        {StanceWalk, 2, 0, 1}, {StanceWalk, 2, 3, 3}, {StanceWalk, 2, 6, 2},
-        {StanceRun, 4, 6, 3},  {StanceCrouch, 5, 4, 1},
-        {StanceProne, 2, 0, 3}, {StanceProne, 2, 3, 1}, {StanceProne, 4, 5, 3},
-        {7, 2, 0, 0},          {StanceWalk, 9, 0, 0}, {StanceWalk, 2, 9, 0},
+        {StanceWalk, 2, 0, 1},  {StanceWalk, 2, 3, 3},   {StanceWalk, 2, 6, 2},
+        {StanceRun, 4, 6, 3},   {StanceCrouch, 5, 4, 1}, {StanceProne, 2, 0, 3},
+        {StanceProne, 2, 3, 1}, {StanceProne, 4, 5, 3},  {7, 2, 0, 0},
+        {StanceWalk, 9, 0, 0},  {StanceWalk, 2, 9, 0},
     };
     for (const Case& c : cases) {
         CombatBattle b;
@@ -50,7 +47,8 @@ TEST(TargetSilhouette, BroadFromTheFrontNarrowFromTheSideReversedWhenProne) {
         UnitRec& t = b.fighter(20, "Zed", 5, 5);
         t.Stance = static_cast<uint8_t>(c.stance);
         t.Facing = static_cast<uint8_t>(c.targetFacing);
-        EXPECT_EQ(TargetSilhouette(b.g, 0, 20), c.expected) << c.stance << " " << c.targetFacing << " " << c.shooterFacing;
+        EXPECT_EQ(TargetSilhouette(b.g, 0, 20), c.expected)
+            << c.stance << " " << c.targetFacing << " " << c.shooterFacing;
     }
 }
 
@@ -77,9 +75,17 @@ TEST(ResolveHit, PointBlankTheRollDecidesAndTheDamageIsAShareOfThePower) {
     };
     const Case cases[] = {
         {"a roll equal to the chance hits", 40,
-         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) == 100 - rnd; }, true},
+         [](Draws& d) {
+             const int rnd = d.range(30, 0);
+             return d.range(100, 0) == 100 - rnd;
+         },
+         true},
         {"a roll one above the chance misses", 40,
-         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) == 101 - rnd; }, false},
+         [](Draws& d) {
+             const int rnd = d.range(30, 0);
+             return d.range(100, 0) == 101 - rnd;
+         },
+         false},
         {"the damage can be the whole power", 40,
          [](Draws& d) {
              const int rnd = d.range(30, 0);
@@ -87,9 +93,17 @@ TEST(ResolveHit, PointBlankTheRollDecidesAndTheDamageIsAShareOfThePower) {
          },
          true},
         {"a spent projectile hurts nobody", 0,
-         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) <= 100 - rnd; }, true},
+         [](Draws& d) {
+             const int rnd = d.range(30, 0);
+             return d.range(100, 0) <= 100 - rnd;
+         },
+         true},
         {"nor does one worn below nothing", -5,
-         [](Draws& d) { const int rnd = d.range(30, 0); return d.range(100, 0) <= 100 - rnd; }, true},
+         [](Draws& d) {
+             const int rnd = d.range(30, 0);
+             return d.range(100, 0) <= 100 - rnd;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,20 +116,22 @@ TEST(ResolveHit, PointBlankTheRollDecidesAndTheDamageIsAShareOfThePower) {
         const int roll = d.range(100, 0);
         const int pct = 100 - rnd;
         ASSERT_EQ(roll <= pct, c.hit);
-        std::vector<std::string> log = {"dist: 1, angle: 150, stance: 100, suppr: 0, rnd: " + std::to_string(rnd) +
-                                        ", %:" + std::to_string(pct)};
+        std::vector<std::string> log = {"dist: 1, angle: 150, stance: 100, suppr: 0, rnd: " +
+                                        std::to_string(rnd) + ", %:" + std::to_string(pct)};
         int damage = 0;
         if (c.hit) {
             const int drawn = d.range(c.power, 0);  // drawn even for a spent projectile
             damage = c.power > 0 ? drawn : 0;
-            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) + " points of damage");
+            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) +
+                          " points of damage");
         }
 
         ResolveHit(b.g, 0, 20);
 
         EXPECT_EQ(b.cv.log, log);
         EXPECT_EQ(b.zed.Health, 90 - damage);
-        EXPECT_EQ(b.cv.sounds, c.hit ? std::vector<std::string>{"bump/wound3"} : std::vector<std::string>{});
+        EXPECT_EQ(b.cv.sounds,
+                  c.hit ? std::vector<std::string>{"bump/wound3"} : std::vector<std::string>{});
         EXPECT_TRUE(DrewAsForetold(b.g, d));
         // The shooter is current again and the game goes on.
         EXPECT_EQ(b.g.CurUnit, 0);
@@ -154,7 +170,8 @@ TEST(ResolveHit, LogsEveryTermOfTheChanceAtRange) {
         int damage = 0;
         if (hit) {
             damage = d.range(60, 0);
-            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) + " points of damage");
+            log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) +
+                          " points of damage");
         }
 
         ResolveHit(b.g, 0, 20);
@@ -234,14 +251,16 @@ TEST(ResolveCure, SixtyAndAboveFailsBelowItHealsUpToTheVitality) {
     };
     const Case cases[] = {
         {"a draw of 59 heals", 28, StatusWounded, 60,
-         [](Draws& d) { return d.range(100, 0) == 59 && d.range(-10, 0) <= -3; }, true, -1, StatusActive},
-        {"a draw of 60 fails", 28, StatusWounded, 60, [](Draws& d) { return d.range(100, 0) == 60; }, false, 28,
-         StatusWounded},
+         [](Draws& d) { return d.range(100, 0) == 59 && d.range(-10, 0) <= -3; }, true, -1,
+         StatusActive},
+        {"a draw of 60 fails", 28, StatusWounded, 60,
+         [](Draws& d) { return d.range(100, 0) == 60; }, false, 28, StatusWounded},
         {"never above the vitality", 24, StatusWounded, 25,
-         [](Draws& d) { return d.range(100, 0) < 60 && d.range(-10, 0) <= -2; }, true, 25, StatusWounded},
-        // Nothing to gain, yet logged, heard and the status brought up to date.
-        {"at full vitality", 25, StatusActive, 25, [](Draws& d) { return d.range(100, 0) < 60; }, true, 25,
+         [](Draws& d) { return d.range(100, 0) < 60 && d.range(-10, 0) <= -2; }, true, 25,
          StatusWounded},
+        // Nothing to gain, yet logged, heard and the status brought up to date.
+        {"at full vitality", 25, StatusActive, 25, [](Draws& d) { return d.range(100, 0) < 60; },
+         true, 25, StatusWounded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +280,8 @@ TEST(ResolveCure, SixtyAndAboveFailsBelowItHealsUpToTheVitality) {
         ResolveCure(b.g, 0, 1);
 
         if (c.cured) {
-            EXPECT_EQ(b.cv.log, std::vector<std::string>{"Ann cured Bea for " + std::to_string(points) + " points"});
+            EXPECT_EQ(b.cv.log, std::vector<std::string>{"Ann cured Bea for " +
+                                                         std::to_string(points) + " points"});
             EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/med"});
         } else {
             EXPECT_TRUE(b.cv.log.empty());

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,7 +35,9 @@ public:
     std::string base() const { return root_.string() + "/"; }
     std::string path(const std::string& relative) const { return base() + relative; }
 
-    bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
+    bool exists(const std::string& relative) const {
+        return std::filesystem::exists(path(relative));
+    }
 
     void write(const std::string& relative, const std::string& bytes) const {
         std::ofstream out(path(relative), std::ios::binary | std::ios::trunc);
@@ -137,7 +139,8 @@ inline std::vector<std::string> crlfLines(const std::string& text) {
     return lines;
 }
 
-inline std::string joinedLines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+inline std::string joinedLines(const std::vector<std::string>& lines,
+                               const std::string& end = "\r\n") {
     std::string text;
     for (const std::string& line : lines) text += line + end;
     return text;
@@ -147,7 +150,8 @@ inline std::string joinedLines(const std::vector<std::string>& lines, const std:
 inline int catalogueLine(const std::string& catalogue, const std::string& code) {
     const std::vector<std::string> lines = crlfLines(catalogue);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty() && lines[i][0] != '#' && lines[i].find("\t" + code + "\t") != std::string::npos)
+        if (!lines[i].empty() && lines[i][0] != '#' &&
+            lines[i].find("\t" + code + "\t") != std::string::npos)
             return static_cast<int>(i + 1);
     return 0;
 }

@@ -48,8 +48,8 @@ struct RecordingView : FieldView {
     }
     void Progress(ProgressCommand command) override {
         static const char* const Words[] = {"Start", "Add", "Stop"};
-        calls.push_back(Words[static_cast<int>(command)] + std::string(" after ") + std::to_string(cellsPainted) +
-                        " cells");
+        calls.push_back(Words[static_cast<int>(command)] + std::string(" after ") +
+                        std::to_string(cellsPainted) + " cells");
     }
     void AreaRefresh() override { calls.push_back("AreaRefresh"); }
     void AreaMapRefresh() override { calls.push_back("AreaMapRefresh"); }
@@ -116,22 +116,19 @@ TEST(TerrainTables, StrengthAtTheEdgesOfEachRun) {
     struct Case {
         int16_t col, kind, strength;
     } cases[] = {
-        {0, 0, 200},    {31, 0, 200},   {-5, 0, 200},                   // surface: full ground
-        {0, 1, 0},      {0, 2, 0},      {0, 7, 0},                      // water, trees, trenches
-        {10, 3, 80},    {11, 3, 5},     {12, 3, 5},   {13, 3, 0},  {16, 3, 10}, {19, 3, 10}, {20, 3, 0},
-        {10, 4, 220},   {11, 4, 100},   {13, 4, 140}, {15, 4, 140}, {16, 4, 220}, {19, 4, 220},
-        {20, 4, 140},   {23, 4, 140},   {24, 4, 0},
-        {12, 5, 220},   {13, 5, 100},   {16, 5, 100}, {17, 5, 220}, {40, 5, 220}, {-1, 5, 220},
-        {15, 6, 0},     {16, 6, 100},   {17, 6, 0},   {19, 6, 100},
-        {14, 8, 40},    {15, 8, 0},
-        {10, 9, 80},    {12, 9, 5},     {16, 9, 10},
-        {17, 10, 0},    {18, 10, 140},  {25, 10, 140}, {26, 10, 0},
-        {10, 11, 100},  {11, 11, 0},
-        {10, 12, 30},   {11, 12, 0},
-        {0, 13, 0},     {0, -1, 0},
+        {0, 0, 200},  {31, 0, 200}, {-5, 0, 200},  // surface: full ground
+        {0, 1, 0},    {0, 2, 0},    {0, 7, 0},     // water, trees, trenches
+        {10, 3, 80},  {11, 3, 5},   {12, 3, 5},    {13, 3, 0},    {16, 3, 10},  {19, 3, 10},
+        {20, 3, 0},   {10, 4, 220}, {11, 4, 100},  {13, 4, 140},  {15, 4, 140}, {16, 4, 220},
+        {19, 4, 220}, {20, 4, 140}, {23, 4, 140},  {24, 4, 0},    {12, 5, 220}, {13, 5, 100},
+        {16, 5, 100}, {17, 5, 220}, {40, 5, 220},  {-1, 5, 220},  {15, 6, 0},   {16, 6, 100},
+        {17, 6, 0},   {19, 6, 100}, {14, 8, 40},   {15, 8, 0},    {10, 9, 80},  {12, 9, 5},
+        {16, 9, 10},  {17, 10, 0},  {18, 10, 140}, {25, 10, 140}, {26, 10, 0},  {10, 11, 100},
+        {11, 11, 0},  {10, 12, 30}, {11, 12, 0},   {0, 13, 0},    {0, -1, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TileStrength(c.col, c.kind), c.strength) << "column " << c.col << " kind " << c.kind;
+        EXPECT_EQ(TileStrength(c.col, c.kind), c.strength)
+            << "column " << c.col << " kind " << c.kind;
 }
 
 TEST(TerrainTables, Names) {
@@ -143,9 +140,9 @@ TEST(TerrainTables, Names) {
 }
 
 TEST_F(MapTest, CellsTakeTileKindAndTheTablesStrength) {
-    layers.set(0, 0, 16, 5);   // stone 16: strength 100, open
-    layers.set(1, 0, 17, 5);   // stone 17: strength 220, blocks both
-    layers.set(75, 45, 0, 2);  // trees 0: blocks sight only
+    layers.set(0, 0, 16, 5);                 // stone 16: strength 100, open
+    layers.set(1, 0, 17, 5);                 // stone 17: strength 220, blocks both
+    layers.set(75, 45, 0, 2);                // trees 0: blocks sight only
     layers.third = Layers::blankLayer('~');  // the third layer never counts
     load();
     const CellRec& stone = g->Cells(0, 0);
@@ -265,12 +262,14 @@ TEST_F(MapTest, LayerFilesOfTheWrongShapeNameTheFileAndTheLine) {
         {"map/491.map", "", "map/491.map is missing"},
         {"map/493.map", "", "map/493.map is missing"},
         {"map/492.map", blank.substr(1), "map/492.map line 1 has 75 cells, needs 76"},
-        {"map/492.map", lines(9) + row + " \r\n" + lines(36), "map/492.map line 10 has 77 cells, needs 76"},
+        {"map/492.map", lines(9) + row + " \r\n" + lines(36),
+         "map/492.map line 10 has 77 cells, needs 76"},
         {"map/491.map", lines(45), "map/491.map has 45 lines, needs 46"},
         {"map/491.map", "\n", "map/491.map line 1 has 0 cells, needs 76"},
         {"map/493.map", blank + row + "\r\n", "map/493.map has more than 46 lines"},
         {"map/493.map", blank + "\r\n", "map/493.map has more than 46 lines"},
-        {"map/491.map", lines(20) + row + "\r" + row + "\r\n" + lines(25),  // a CR alone ends no line
+        {"map/491.map",
+         lines(20) + row + "\r" + row + "\r\n" + lines(25),  // a CR alone ends no line
          "map/491.map line 21 has 153 cells, needs 76"},
     };
     for (const Case& c : cases) {
@@ -306,8 +305,9 @@ TEST_F(MapTest, ACellTheTerrainSheetLacksNamesTheFileAndTheCell) {
         {-1, 0, "map/491.map line 7 column 12: tile -1 is outside 0..31 (character '\\x1F')"},
         {0, 13, "map/492.map line 7 column 12: kind 13 is outside 0..12 (character '-')"},
         {0, 223, "map/492.map line 7 column 12: kind 223 is outside 0..12 (character '\\xFF')"},
-        {22, 2, "map/491.map line 7 column 12: tile 22 is outside 0..21, the tiles of trees (kind 2 in "
-                "map/492.map)"},
+        {22, 2,
+         "map/491.map line 7 column 12: tile 22 is outside 0..21, the tiles of trees (kind 2 in "
+         "map/492.map)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

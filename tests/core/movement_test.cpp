@@ -14,10 +14,19 @@ TEST(UnitTurnTo, StraightUpToASlopeOfTwoToOneDiagonalBeyond) {
         float dx, dy;
         int facing;  // -1: no turn at all
     };
-    const Case cases[] = {{10, 0, -1},   {11, 0, E},      {30, 15, E},    {30, 16, SE},
-                          {-15, -30, N}, {-16, -30, NW},  {0, -10, -1},   {-40, 0, W},
+    const Case cases[] = {{10, 0, -1},
+                          {11, 0, E},
+                          {30, 15, E},
+                          {30, 16, SE},
+                          {-15, -30, N},
+                          {-16, -30, NW},
+                          {0, -10, -1},
+                          {-40, 0, W},
                           // Offsets are rounded first, halves to even.
-                          {10.5f, 0, -1}, {-10.5f, 0, -1}, {10.5f, 20, S}, {30, 15.5f, SE}};
+                          {10.5f, 0, -1},
+                          {-10.5f, 0, -1},
+                          {10.5f, 20, S},
+                          {30, 15.5f, SE}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 10, 10);
@@ -79,8 +88,11 @@ TEST(UnitStep, AStepCostsTheStancesTimeAndEnergy) {
     struct Case {
         int stance, time, energy, load;
     };
-    const Case cases[] = {{StanceProne, 8, 6, 0}, {StanceCrouch, 6, 5, 0}, {StanceWalk, 4, 1, 0},
-                          {StanceRun, 2, 3, 0},   {StanceRun, 2, 6, 51}};
+    const Case cases[] = {{StanceProne, 8, 6, 0},
+                          {StanceCrouch, 6, 5, 0},
+                          {StanceWalk, 4, 1, 0},
+                          {StanceRun, 2, 3, 0},
+                          {StanceRun, 2, 6, 51}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 10, 10);
@@ -197,8 +209,10 @@ TEST(SetStance, PaysFourTimePerLevel) {
         int from, to, time;
         bool changed;
     };
-    const Case cases[] = {{StanceProne, StanceRun, 11, false}, {StanceProne, StanceRun, 12, true},
-                          {StanceWalk, StanceCrouch, 4, true},  {StanceWalk, StanceWalk, 4, true}};
+    const Case cases[] = {{StanceProne, StanceRun, 11, false},
+                          {StanceProne, StanceRun, 12, true},
+                          {StanceWalk, StanceCrouch, 4, true},
+                          {StanceWalk, StanceWalk, 4, true}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 10, 10);

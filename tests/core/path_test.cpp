@@ -19,12 +19,12 @@ TEST(FindRoute, ShortestRoutesPreferStraightStepsInTheirOrder) {
         std::pair<int, int> blocked = {-1, -1};
     };
     const Case cases[] = {
-        {11, 10, 100, {{1, 0}}},                              // next door
-        {12, 11, 100, {{1, 0}, {1, 1}}},                      // east before south-east
+        {11, 10, 100, {{1, 0}}},          // next door
+        {12, 11, 100, {{1, 0}, {1, 1}}},  // east before south-east
         {10, 12, 100, {{0, 1}, {0, 1}}},
         {8, 10, 100, {{-1, 0}, {-1, 0}}},
         {15, 13, 100, {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}},  // 5 east, 3 south: 5 steps
-        {20, 10, 4, {{1, 0}, {1, 0}, {1, 0}, {1, 0}}},        // cut at 4
+        {20, 10, 4, {{1, 0}, {1, 0}, {1, 0}, {1, 0}}},            // cut at 4
         // The straight way blocked, two diagonals tie: north-west, north-east,
         // south-east, south-west is their order.
         {10, 8, 100, {{-1, -1}, {1, -1}}, {10, 9}},
@@ -72,7 +72,8 @@ TEST(WalkTo, WalksUntilTheNextStepIsTooDear) {
         int stance, time, cellX, timeLeft;
     };
     // Facing east already: no turns on the way.
-    const Case cases[] = {{StanceWalk, 13, 13, 1}, {StanceRun, 13, 16, 1}, {StanceWalk, 100, 20, 60}};
+    const Case cases[] = {
+        {StanceWalk, 13, 13, 1}, {StanceRun, 13, 16, 1}, {StanceWalk, 100, 20, 60}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(20, "zombie", 10, 10);

@@ -140,10 +140,11 @@ TEST_F(GameFixture, RosterLoadsEveryRecordWhateverTheCount) {
     for (size_t count : {1u, 3u}) {
         SCOPED_TRACE(count);
         std::vector<UnitRec> squad;
-        for (size_t i = 0; i < count; ++i) squad.push_back(fighter("Fighter " + std::to_string(i), 4));
+        for (size_t i = 0; i < count; ++i)
+            squad.push_back(fighter("Fighter " + std::to_string(i), 4));
         WriteRosterFile(folder.path("dat/save.dat"), squad);
         g->Units[60].Inventory[22] = item("spare");  // beyond the file's 22 slots
-        g->Units[60].Side = 7;                        // a field the file does not carry
+        g->Units[60].Side = 7;                       // a field the file does not carry
 
         LoadRoster(*g);
         EXPECT_EQ(g->BlockLast[BlockRoster], static_cast<int16_t>(count - 1));
@@ -188,12 +189,18 @@ TEST_F(GameFixture, ARosterWithoutItsFightersNamesWhatIsMissing) {
         std::string message;
     } cases[] = {
         {"missing", "dat/save.dat is missing: there is no stored squad to field"},
-        {"", "dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one fighter (1764)"},
-        {"\x01", "dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one fighter (1764)"},
+        {"",
+         "dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one fighter "
+         "(1764)"},
+        {"\x01",
+         "dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one fighter "
+         "(1764)"},
         {whole.substr(0, 2 * r - 1),
-         "dat/save.dat holds no stored squad: it has 1763 bytes, too few for a header and one fighter (1764)"},
+         "dat/save.dat holds no stored squad: it has 1763 bytes, too few for a header and one "
+         "fighter (1764)"},
         {whole.substr(0, 2 * r + 100),
-         "dat/save.dat is cut short: 1864 of 2646 bytes, too few for the 2 fighters its header counts"},
+         "dat/save.dat is cut short: 1864 of 2646 bytes, too few for the 2 fighters its header "
+         "counts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -229,10 +236,12 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
         std::function<void(UnitRec&)> spoil;
         std::string message;
     } cases[] = {
-        {[](UnitRec& u) { u.Facing = 8; }, "dat/save.dat fighter 2 (Baker): facing 8 is outside 0..7"},
+        {[](UnitRec& u) { u.Facing = 8; },
+         "dat/save.dat fighter 2 (Baker): facing 8 is outside 0..7"},
         {[](UnitRec& u) { u.Stance = 200; },
          "dat/save.dat fighter 2 (Baker): stance 200 is outside 0..3"},
-        {[](UnitRec& u) { u.Rank = 24; }, "dat/save.dat fighter 2 (Baker): rank 24 is outside 0..23"},
+        {[](UnitRec& u) { u.Rank = 24; },
+         "dat/save.dat fighter 2 (Baker): rank 24 is outside 0..23"},
         {[](UnitRec& u) { u.Energy = 32767; },
          "dat/save.dat fighter 2 (Baker): energy 32767 is outside -32768..32639"},
         {[](UnitRec& u) { u.Energy = 32640; },
@@ -245,8 +254,10 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
          "dat/save.dat fighter 2 (Baker): country 'Ge' is not in dat/countries.dat"},
         {[](UnitRec& u) { u.FaceNumber = 100; },
          "dat/save.dat fighter 2 (Baker): portrait number 100 is outside 0..99"},
-        {[](UnitRec& u) { u.CellX = 76; }, "dat/save.dat fighter 2 (Baker): cell (76, 34) is off the field"},
-        {[](UnitRec& u) { u.CellY = 46; }, "dat/save.dat fighter 2 (Baker): cell (12, 46) is off the field"},
+        {[](UnitRec& u) { u.CellX = 76; },
+         "dat/save.dat fighter 2 (Baker): cell (76, 34) is off the field"},
+        {[](UnitRec& u) { u.CellY = 46; },
+         "dat/save.dat fighter 2 (Baker): cell (12, 46) is off the field"},
         {[](UnitRec& u) { u.Name = "B\xe4ker\x07"; },  // named as the message shows it
          "dat/save.dat fighter 2 (B\\xE4ker\\x07): facing 9 is outside 0..7"},
         {[](UnitRec& u) { u.Inventory[21].Code = "m4m20"; },
@@ -294,9 +305,10 @@ TEST_F(GameFixture, StoredFighterAtTheEdgesOfEveryRangeLoads) {
     high.Energy = 32639;
     high.Accuracy = 32767;
     high.FaceNumber = 99;
-    for (uint8_t* a : {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
-                       &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
-                       &high.Rifles, &high.MachineGuns, &high.Explosives})
+    for (uint8_t* a :
+         {&high.Vitality, &high.Strength, &high.Agility, &high.Perception, &high.Intelligence,
+          &high.Mood, &high.Marksmanship, &high.Stealth, &high.Melee, &high.Sidearms, &high.Smgs,
+          &high.Rifles, &high.MachineGuns, &high.Explosives})
         *a = 255;
     high.Inventory[6] = item("alice");
     high.Inventory[6].Supply = "pack";
@@ -376,7 +388,8 @@ TEST_F(GameFixture, AnItemTheCatalogueLacksStopsTheStashNamingItsSlot) {
         LoadApc(*g);
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "dat/apc.dat slot 29: item 'nosuch' is not in dat/weapons.dat");
+        EXPECT_EQ(std::string(e.what()),
+                  "dat/apc.dat slot 29: item 'nosuch' is not in dat/weapons.dat");
     }
     EXPECT_EQ(g->ApcStash[0], item("kept"));
     EXPECT_EQ(folder.read("dat/apc.dat"), bytes);
@@ -400,7 +413,8 @@ TEST_F(GameFixture, AStashCutShortStopsTheGameAndIsKept) {
     g->ApcStash[0] = item("m4");
     SaveApc(*g);
     const std::string whole = folder.read("dat/apc.dat");
-    for (size_t size : {size_t{1}, size_t{StashRecordSize}, size_t{StashRecordSize + 40}, whole.size() - 1}) {
+    for (size_t size :
+         {size_t{1}, size_t{StashRecordSize}, size_t{StashRecordSize + 40}, whole.size() - 1}) {
         SCOPED_TRACE(size);
         folder.write("dat/apc.dat", whole.substr(0, size));
         g->ApcStash = {};
@@ -515,23 +529,26 @@ TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
     g->ApcStash[0] = item("old");
     SaveApc(*g);
     const std::string before = folder.read("dat/apc.dat");
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder.base(), readOnly | fs::perms::owner_write);
     for (const char* stale : {"none", "a stale temporary file"}) {
         SCOPED_TRACE(stale);
         fs::permissions(folder.path("dat"), fs::perms::owner_all);
         if (std::string(stale) != "none") folder.write("dat/apc.dat.tmp", "stale");
         fs::permissions(folder.path("dat"), readOnly);
-        const std::string message =
-            std::string(stale) == "none"
-                ? "dat/apc\\.dat: cannot be written: the folder dat cannot be written: Permission denied"
-                : "dat/apc\\.dat: cannot be written: the old dat/apc\\.dat\\.tmp cannot be removed: "
-                  "Permission denied";
+        const std::string message = std::string(stale) == "none"
+                                        ? "dat/apc\\.dat: cannot be written: the folder dat cannot "
+                                          "be written: Permission denied"
+                                        : "dat/apc\\.dat: cannot be written: the old "
+                                          "dat/apc\\.dat\\.tmp cannot be removed: "
+                                          "Permission denied";
         // Root writes anywhere: the write is made as an ordinary user.
         EXPECT_EXIT(
             {
-                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    std::_Exit(3);
                 g->ApcStash[0] = item("new");
                 try {
                     SaveApc(*g);
@@ -577,11 +594,13 @@ TEST_F(GameFixture, ItemsTheGameCannotShowOrCountNameTheFileAndTheSlot) {
         {with("m4m203", "5nato", 250, 250), ""},           // the hand-item chooser can set any size
         {with("american", "4air", 220, 0), ""},            // the load a new one starts with
         {with("5nato", "5nato", 120, 120, 255, 255), ""},  // a second load is no picture's name
-        {with("kabar", "knife", 2, 2), ""},                // nor the capacity of a thing loaded round by round
+        {with("kabar", "knife", 2, 2), ""},  // nor the capacity of a thing loaded round by round
         {with("alice", "pack", 12, 12), ""},
-        {with("", "", 255, 255, 7, 9), ""},                // an empty slot: never counted
-        {with("m4m203", "5nato", 255, 255), "'m4m203' has a capacity of 255, a size no supply comes in"},
-        {with("american", "4air", 221, 0), "'american' has a capacity of 221, a size no supply comes in"},
+        {with("", "", 255, 255, 7, 9), ""},  // an empty slot: never counted
+        {with("m4m203", "5nato", 255, 255),
+         "'m4m203' has a capacity of 255, a size no supply comes in"},
+        {with("american", "4air", 221, 0),
+         "'american' has a capacity of 221, a size no supply comes in"},
         {with("5nato", "5nato", 31, 31), "'5nato' has a capacity of 31, a size no supply comes in"},
         {with("alice", "pack", 13, 0), "'alice' has a capacity of 13, a size no supply comes in"},
         {with("m4m203", "5nato", 30, 31), "'m4m203' holds 31 rounds, more than its capacity of 30"},
@@ -618,7 +637,9 @@ TEST_F(GameFixture, ItemsTheGameCannotShowOrCountNameTheFileAndTheSlot) {
             {"dat/save.dat fighter 1 (Able) slot 9", [&] { LoadRoster(*g); },
              [&] { return g->Units[60].Inventory[9].Code == c.item.Code; }},
             {"dat/apc.dat slot 17", [&] { LoadApc(*g); },
-             [&] { return g->ApcStash[17].Extra == -3 && g->ApcStash[17].Capacity == c.item.Capacity; }},
+             [&] {
+                 return g->ApcStash[17].Extra == -3 && g->ApcStash[17].Capacity == c.item.Capacity;
+             }},
             {"map/49g.map record 3 slot 29", [&] { LoadGroundItems(*g, "49", nullptr); },
              [&] { return g->GroundItems(29, 4, 5).Rounds2 == c.item.Rounds2; }},
         };
@@ -715,7 +736,8 @@ TEST_F(GroundItemsTest, ACellOffTheFieldStopsLoadingBeforeAnythingLands) {
             load();
             FAIL() << "no error";
         } catch (const GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("map/49g.map record 3"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("map/49g.map record 3"), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find("off the field"), std::string::npos) << e.what();
         }
         EXPECT_TRUE(markers.empty());

@@ -16,17 +16,16 @@ namespace bv::test {
 // decides nothing about the game.
 class RecordingView : public FieldView {
 public:
-
     std::vector<std::string> log;
     std::string pending;
     std::vector<std::string> sounds;
-    std::vector<StatusMode> panel;              // PanelRefresh modes, in order
-    std::vector<std::string> messages;          // message boxes
+    std::vector<StatusMode> panel;      // PanelRefresh modes, in order
+    std::vector<std::string> messages;  // message boxes
     std::vector<std::string> modes;
     int selectedMode = -1;
     int yields = 0;
     int quits = 0;
-    int figureFrames = 0;   // figures and bodies drawn
+    int figureFrames = 0;  // figures and bodies drawn
     int lastFigureX = 0;
     int placeMarks = 0;
     std::vector<std::pair<int, int>> miniMapCells;
@@ -42,7 +41,7 @@ public:
     std::vector<int> stancesShown;
     std::vector<int> weaponBarRounds;  // the rounds of every redraw of the weapon bar
     std::vector<std::string> flags;    // "country: name" of every flag shown
-    std::vector<int> enemyCounts;  // every count the enemy counter showed, 0 hidden
+    std::vector<int> enemyCounts;      // every count the enemy counter showed, 0 hidden
 
     bool logged(const std::string& line) const;
 
@@ -51,11 +50,19 @@ public:
     void PlaySound(const std::string& name, int) override { sounds.push_back(name); }
     void PaintCell(int x, int y) override { paintedCells.emplace_back(x, y); }
     void PaintCellUnit(int x, int y) override { paintedCellUnits.emplace_back(x, y); }
-    void PaintPeopleSprite(int, int px, int) override { ++figureFrames; lastFigureX = px; }
-    void PaintSprite(int, int px, int) override { ++figureFrames; lastFigureX = px; }
+    void PaintPeopleSprite(int, int px, int) override {
+        ++figureFrames;
+        lastFigureX = px;
+    }
+    void PaintSprite(int, int px, int) override {
+        ++figureFrames;
+        lastFigureX = px;
+    }
     void PlaceMarks() override { ++placeMarks; }
     int ScrollValue(bool horizontal) override { return horizontal ? scrollH : scrollV; }
-    void SetScrollValue(bool horizontal, int value) override { (horizontal ? scrollH : scrollV) = value; }
+    void SetScrollValue(bool horizontal, int value) override {
+        (horizontal ? scrollH : scrollV) = value;
+    }
     void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
     void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
     void PanelRefresh(StatusMode mode) override { panel.push_back(mode); }
@@ -119,7 +126,10 @@ struct Battle {
     UnitRec& fighter(int u, const std::string& name, int x, int y);
     // Makes (x, y) block walking and sight (3), walking (1) or sight (2).
     void block(int x, int y, int16_t passCode = 3);
-    void select(int u) { g.CurUnit = static_cast<int16_t>(u); g.CurTeam = static_cast<int16_t>(u / 20); }
+    void select(int u) {
+        g.CurUnit = static_cast<int16_t>(u);
+        g.CurTeam = static_cast<int16_t>(u / 20);
+    }
     // Copies the shipped dat/ and map/ into this battle's folder and builds
     // the tables from them, ready for a new game on the real battlefield.
     void loadShippedContent();

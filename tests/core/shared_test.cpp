@@ -64,8 +64,8 @@ TEST(Countries, MissingFileIsAnError) {
 TEST(SmallRoutines, StatusNames) {
     auto g = makeGame();
     const std::pair<int16_t, const char*> cases[] = {
-        {0, "not landed (!)"}, {1, "active"}, {2, "wounded"}, {3, "immobile"},
-        {4, "dead"}, {5, "smth strange (!)"}, {-1, "smth strange (!)"},
+        {0, "not landed (!)"}, {1, "active"},           {2, "wounded"},           {3, "immobile"},
+        {4, "dead"},           {5, "smth strange (!)"}, {-1, "smth strange (!)"},
     };
     for (auto [status, name] : cases) {
         g->Units[222].Status = status;
@@ -76,8 +76,8 @@ TEST(SmallRoutines, StatusNames) {
 
 TEST(SmallRoutines, PadNumber) {
     const std::pair<int16_t, const char*> cases[] = {
-        {5, "    5"}, {0, "    0"}, {10, "   10"}, {9999, " 9999"}, {10000, "10000"},
-        {32767, "32767"}, {-3, "    -3"}, {-32768, "    -32768"},
+        {5, "    5"},     {0, "    0"},     {10, "   10"},  {9999, " 9999"},
+        {10000, "10000"}, {32767, "32767"}, {-3, "    -3"}, {-32768, "    -32768"},
     };
     for (auto [n, text] : cases) EXPECT_EQ(PadNumber(n), text) << n;
 }
@@ -138,15 +138,17 @@ TEST(Pause, OnlyTheYieldingModesHandEventsToTheLoop) {
         double pace;
         bool yields;
     } cases[] = {
-        {1, PauseMode::Mode1, 0.01, true}, {1, PauseMode::Mode2, 0.01, true},  {1, PauseMode::Normal, 0.01, false},
-        {0, PauseMode::Mode1, 1.0, false}, {-2, PauseMode::Mode2, 1.0, false}, {5, noMode, 1.0, false},
-        {20, PauseMode::Mode1, 0.0, false}, {20, PauseMode::Normal, 0.0, false},
+        {1, PauseMode::Mode1, 0.01, true},   {1, PauseMode::Mode2, 0.01, true},
+        {1, PauseMode::Normal, 0.01, false}, {0, PauseMode::Mode1, 1.0, false},
+        {-2, PauseMode::Mode2, 1.0, false},  {5, noMode, 1.0, false},
+        {20, PauseMode::Mode1, 0.0, false},  {20, PauseMode::Normal, 0.0, false},
     };
     for (const Case& c : cases) {
         view.yields = 0;
         g->pace = c.pace;
         Pause(*g, c.n, c.mode);
-        EXPECT_EQ(view.yields > 0, c.yields) << c.n << " " << static_cast<int>(c.mode) << " pace " << c.pace;
+        EXPECT_EQ(view.yields > 0, c.yields)
+            << c.n << " " << static_cast<int>(c.mode) << " pace " << c.pace;
     }
     g->pace = 0;
     EXPECT_THROW(Pause(*g, 2147484, PauseMode::Normal), GameError);

@@ -92,7 +92,8 @@ TEST(UnitCure, PaysTenTimeAndAUseThenTreatsTheFighterOnTheCell) {
 // The time and the kit's use are paid before the target is looked at: a
 // cure at nobody, or too far, costs them and does nothing else.
 TEST(UnitCure, PaysBeforeItLooksForThePatient) {
-    const std::pair<int16_t, int16_t> aims[] = {{25, 105}, {45, 105}, {-5, 105}};  // empty, two away, off the field
+    const std::pair<int16_t, int16_t> aims[] = {
+        {25, 105}, {45, 105}, {-5, 105}};  // empty, two away, off the field
     for (const auto& [px, py] : aims) {
         SCOPED_TRACE(px);
         CombatBattle b;

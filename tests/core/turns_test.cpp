@@ -64,8 +64,8 @@ TEST(SelectNextUnit, TheOnlyAbleFighterIsSelectedAgainAfterTheOthers) {
 
     SelectNextUnit(b.g);
 
-    EXPECT_EQ(b.view.log,
-              (std::vector<std::string>{"0 time for Cid (#2)", "Ann (#0) is dead. Selecting the next one."}));
+    EXPECT_EQ(b.view.log, (std::vector<std::string>{"0 time for Cid (#2)",
+                                                    "Ann (#0) is dead. Selecting the next one."}));
     EXPECT_EQ(b.g.CurUnit, 1);
     EXPECT_EQ(b.g.CurTeam, 0);
     EXPECT_EQ(b.g.Units[1].Time, 100);
@@ -161,7 +161,8 @@ TEST(NewTurn, ASquadThatCanNeverActWithdraws) {
     EXPECT_TRUE(b.g.GameOver);
     ASSERT_EQ(b.view.messages.size(), 1u);
     EXPECT_EQ(b.view.messages[0], "Withdrawal. The end.");
-    EXPECT_TRUE(b.view.logged("No fighter of team #0 will ever have the time to act: the squad withdraws."));
+    EXPECT_TRUE(b.view.logged(
+        "No fighter of team #0 will ever have the time to act: the squad withdraws."));
     EXPECT_EQ(b.view.quits, 1);
 }
 
@@ -177,12 +178,17 @@ TEST(Spend, PaysFromEachPoolOrRefuses) {
     // A value no kind names pays nothing.
     const SpendKind noKind = static_cast<SpendKind>(99);
     const Case cases[] = {
-        {SpendKind::Time, 6, 6, true, 0, false},      {SpendKind::Time, 5, 6, false, 5, true},
+        {SpendKind::Time, 6, 6, true, 0, false},
+        {SpendKind::Time, 5, 6, false, 5, true},
         {SpendKind::Energy, 3, 2.5f, true, 0, false},  // 0.5 is stored as 0, halves to even
-        {SpendKind::Energy, 1, 2, false, 1, true},    {SpendKind::Ammo, 0, 1, false, 0, false},
-        {SpendKind::Ammo, 30, 1, true, 29, false},    {SpendKind::Durab, 10, 1, true, 9, false},
-        {SpendKind::Durab, 10, -1, true, 11, false},  {SpendKind::Durab, 0, 1, false, 0, false},
-        {SpendKind::Money, 100, 100, true, 0, false}, {SpendKind::Money, 99, 100, false, 99, false},
+        {SpendKind::Energy, 1, 2, false, 1, true},
+        {SpendKind::Ammo, 0, 1, false, 0, false},
+        {SpendKind::Ammo, 30, 1, true, 29, false},
+        {SpendKind::Durab, 10, 1, true, 9, false},
+        {SpendKind::Durab, 10, -1, true, 11, false},
+        {SpendKind::Durab, 0, 1, false, 0, false},
+        {SpendKind::Money, 100, 100, true, 0, false},
+        {SpendKind::Money, 99, 100, false, 99, false},
         {noKind, 50, 1, false, 50, false},
     };
     for (const Case& c : cases) {
@@ -276,8 +282,10 @@ TEST(ShowStatus, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         bool fireInMotion;
         int stance, marksmanship, accuracy;
     };
-    const Case cases[] = {{false, StanceCrouch, 25, 32}, {false, StanceCrouch, 75, 98},
-                          {false, StanceWalk, 50, 50},   {true, StanceWalk, 50, 40}};
+    const Case cases[] = {{false, StanceCrouch, 25, 32},
+                          {false, StanceCrouch, 75, 98},
+                          {false, StanceWalk, 50, 50},
+                          {true, StanceWalk, 50, 40}};
     for (const Case& c : cases) {
         Battle b;
         UnitRec& f = b.fighter(0, "A", 0, 0);

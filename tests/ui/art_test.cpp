@@ -22,7 +22,8 @@ QImage Sheet(const char* name) { return art::Sheet(name); }
         for (int x = r.left(); x <= r.right(); ++x) {
             QRgb p = img.pixel(x, y) & 0xffffff;
             if (p != 0 && p != 0xffffff)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << p;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << p;
         }
     return ::testing::AssertionSuccess();
 }
@@ -34,9 +35,11 @@ QImage Sheet(const char* name) { return art::Sheet(name); }
         for (int x = images.left(); x <= images.right(); ++x) {
             bool figure = (img.pixel(x, y + maskOffset) & 0xffffff) == 0;
             if (!figure && (img.pixel(x, y) & 0xffffff) != 0)
-                return ::testing::AssertionFailure() << "image pixel (" << x << ", " << y << ") outside the mask";
+                return ::testing::AssertionFailure()
+                       << "image pixel (" << x << ", " << y << ") outside the mask";
             if (figure && (img.pixel(x, y) & 0xffffff) == 0)
-                return ::testing::AssertionFailure() << "figure pixel (" << x << ", " << y << ") is black";
+                return ::testing::AssertionFailure()
+                       << "figure pixel (" << x << ", " << y << ") is black";
         }
     return ::testing::AssertionSuccess();
 }
@@ -47,16 +50,17 @@ TEST(ArtSheets, EveryEmbeddedSheetHasItsSize) {
         int w, h;
     };
     std::vector<Case> cases = {
-        {art::Terrain, 640, 640},       {art::Figures, 640, 320},     {art::Markers, 640, 320},
-        {art::Canopy, 440, 40},         {art::Font, 450, 16},         {art::Digits, 50, 24},
-        {art::SlateU, 801, 10},         {art::SlateL, 20, 470},       {art::SlateR, 20, 470},
-        {art::SlateD, 801, 200},        {art::MarkH, 20, 10},         {art::MarkV, 10, 20},
-        {art::BarsFrame, 210, 31},      {art::DurabilityUnder, 5, 42}, {art::DurabilityCover, 3, 40},
-        {art::ProgressBar, 460, 3},     {art::ProgressFrame, 529, 67}, {art::InfoBackground, 760, 640},
+        {art::Terrain, 640, 640},   {art::Figures, 640, 320},      {art::Markers, 640, 320},
+        {art::Canopy, 440, 40},     {art::Font, 450, 16},          {art::Digits, 50, 24},
+        {art::SlateU, 801, 10},     {art::SlateL, 20, 470},        {art::SlateR, 20, 470},
+        {art::SlateD, 801, 200},    {art::MarkH, 20, 10},          {art::MarkV, 10, 20},
+        {art::BarsFrame, 210, 31},  {art::DurabilityUnder, 5, 42}, {art::DurabilityCover, 3, 40},
+        {art::ProgressBar, 460, 3}, {art::ProgressFrame, 529, 67}, {art::InfoBackground, 760, 640},
     };
     for (const char* bar : art::Bar) cases.push_back({bar, 135, 3});
     std::vector<std::string> buttons;
-    for (int k = 0; k < 16; ++k) buttons.push_back(QString::asprintf(art::ButtonPattern, k).toStdString());
+    for (int k = 0; k < 16; ++k)
+        buttons.push_back(QString::asprintf(art::ButtonPattern, k).toStdString());
     for (const std::string& b : buttons) cases.push_back({b.c_str(), 60, 19});
     for (const Case& c : cases) {
         QImage img = Sheet(c.name);
@@ -73,7 +77,11 @@ TEST(ArtSheets, TheWindowsDrawFromTheProgramsOwnBytesAndABadSheetStopsTheGame) {
     }
     EXPECT_EQ(Sheets().map.constBits(), art::Sheet(art::Terrain).constBits());
     EXPECT_TRUE(art::Sheet("no such sheet").isNull());
-    struct Case { const char* name; int w, h; const char* error; };
+    struct Case {
+        const char* name;
+        int w, h;
+        const char* error;
+    };
     const Case cases[] = {
         {"no such sheet", 20, 20, "no such sheet: picture sheet missing from the program"},
         {art::Terrain, 640, 320, "terrain: picture sheet is 640 x 640, expected 640 x 320"},
@@ -115,7 +123,8 @@ TEST(ArtSheets, EveryDrawnCellHasAFigure) {
                 if ((img.pixel(x + i, y + j + maskOffset) & 0xffffff) == 0) return true;
         return false;
     };
-    QImage figures = Sheet(art::Figures), markers = Sheet(art::Markers), canopy = Sheet(art::Canopy);
+    QImage figures = Sheet(art::Figures), markers = Sheet(art::Markers),
+           canopy = Sheet(art::Canopy);
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 32; ++col)
             EXPECT_EQ(hasFigure(figures, col * 20, row * 20, 160), col <= 12) << col << ", " << row;
@@ -129,12 +138,14 @@ TEST(ArtSheets, FigureFacingsDifferAndSidesDifferInColour) {
     auto cell = [&](int col, int row) { return figures.copy(col * 20, row * 20, 20, 40); };
     for (int col = 0; col < 12; ++col)
         for (int a = 0; a < 8; ++a)
-            for (int b = a + 1; b < 8; ++b) EXPECT_NE(cell(col, a), cell(col, b)) << col << ": " << a << " " << b;
+            for (int b = a + 1; b < 8; ++b)
+                EXPECT_NE(cell(col, a), cell(col, b)) << col << ": " << a << " " << b;
     // Stances of one side differ in outline (mask), not only in colour.
     for (int side = 0; side < 3; ++side)
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
-                EXPECT_NE(figures.copy((side * 4 + a) * 20, 160, 20, 20), figures.copy((side * 4 + b) * 20, 160, 20, 20));
+                EXPECT_NE(figures.copy((side * 4 + a) * 20, 160, 20, 20),
+                          figures.copy((side * 4 + b) * 20, 160, 20, 20));
     // The same stance and facing on two sides: same kind of figure, other colours.
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) EXPECT_NE(cell(a * 4 + 2, 0), cell(b * 4 + 2, 0));
@@ -149,7 +160,8 @@ double GunAngle(const QImage& figures, int col, int facing) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const QColor c(figures.pixel(col * 20 + x, facing * 20 + y));
-            if (c.red() > 70 && c.red() < 160 && std::abs(c.red() - c.green()) < 6 && std::abs(c.blue() - c.green()) < 10)
+            if (c.red() > 70 && c.red() < 160 && std::abs(c.red() - c.green()) < 6 &&
+                std::abs(c.blue() - c.green()) < 10)
                 gun.emplace_back(x, y);
         }
     if (gun.size() < 4) return -1;
@@ -175,7 +187,8 @@ TEST(ArtSheets, WalkersHoldTheGunAheadRunnersAcrossTheChest) {
     for (int side = 0; side < 3; ++side)
         for (int facing = 0; facing < 8; ++facing) {
             SCOPED_TRACE(::testing::Message() << "side " << side << " facing " << facing);
-            const double walk = GunAngle(figures, side * 4 + 2, facing), run = GunAngle(figures, side * 4 + 3, facing);
+            const double walk = GunAngle(figures, side * 4 + 2, facing),
+                         run = GunAngle(figures, side * 4 + 3, facing);
             EXPECT_LE(walk, 15);
             EXPECT_GE(run, 30);
         }
@@ -188,7 +201,8 @@ TEST(ArtSheets, FontMasksAreBlackOnWhiteAndGlyphsYellow) {
         bool drawn = false;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 9; ++x) {
-                QRgb mask = font.pixel(9 * cell + x, y) & 0xffffff, img = font.pixel(9 * cell + x, 8 + y) & 0xffffff;
+                QRgb mask = font.pixel(9 * cell + x, y) & 0xffffff,
+                     img = font.pixel(9 * cell + x, 8 + y) & 0xffffff;
                 if (x == 8) {
                     EXPECT_EQ(mask, 0xffffffu) << "ninth column of cell " << cell;
                 }
@@ -218,12 +232,14 @@ TEST(ArtSheets, DigitStripShowsEachBarInItsColour) {
         for (int d = 0; d < 10; ++d) {
             int lit = 0;
             for (int y = 0; y < 6; ++y)
-                for (int x = 0; x < 5; ++x) lit += QColor(digits.pixel(d * 5 + x, row * 6 + y)) == colours[row];
+                for (int x = 0; x < 5; ++x)
+                    lit += QColor(digits.pixel(d * 5 + x, row * 6 + y)) == colours[row];
             EXPECT_GT(lit, 4) << "row " << row << " digit " << d;
         }
     // Digits differ from one another.
     for (int a = 0; a < 10; ++a)
-        for (int b = a + 1; b < 10; ++b) EXPECT_NE(digits.copy(a * 5, 0, 5, 6), digits.copy(b * 5, 0, 5, 6));
+        for (int b = a + 1; b < 10; ++b)
+            EXPECT_NE(digits.copy(a * 5, 0, 5, 6), digits.copy(b * 5, 0, 5, 6));
 }
 
 // A fence opening (tiles 11 to 14 of the fence row; odd ones in a fence
@@ -240,7 +256,8 @@ TEST(ArtSheets, FenceOpeningsShowTheirGap) {
             const int x = upright ? 10 : a, y = upright ? a : 10;
             return terrain.pixel(tile * 20 + x, fenceRow * 20 + y);
         };
-        for (int a : {0, 1, 18, 19}) EXPECT_FALSE(green(along(a))) << "tile " << tile << " end " << a;
+        for (int a : {0, 1, 18, 19})
+            EXPECT_FALSE(green(along(a))) << "tile " << tile << " end " << a;
         int grass = 0;
         for (int a = 6; a <= 13; ++a) grass += green(along(a));
         EXPECT_GE(grass, 4) << "tile " << tile;
@@ -257,7 +274,8 @@ double Brightness(const QImage& img, const QRect& r) {
 
 // Whether word is printed in colour down the image, one letter under the
 // other, from (x, y): every pixel of each letter's glyph in the font sheet.
-bool WordDownAt(const QImage& img, const QImage& font, const char* word, int x, int y, QRgb colour) {
+bool WordDownAt(const QImage& img, const QImage& font, const char* word, int x, int y,
+                QRgb colour) {
     for (int k = 0; word[k]; ++k) {
         const int cell = word[k] - 'A';
         for (int j = 0; j < 8; ++j)
@@ -272,7 +290,10 @@ bool WordDownAt(const QImage& img, const QImage& font, const char* word, int x, 
 TEST(ArtSheets, InfoBackgroundLabelsTheHandAndSideRowsBesideThem) {
     const QImage bg = Sheet(art::InfoBackground), font = Sheet(art::Font);
     const QRgb title = qRgb(200, 206, 170);
-    struct Case { const char* word; int slot; };  // the row's left-hand slot
+    struct Case {
+        const char* word;
+        int slot;
+    };  // the row's left-hand slot
     for (const Case c : {Case{"HANDS", 1}, Case{"SIDES", 3}}) {
         const SlotHome row = SlotHomeOf(c.slot);
         bool found = false;
@@ -335,7 +356,8 @@ std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
         want["target/" + Two(i) + ".gif"] = cell;
     }
     for (int s = 0; s <= 4; ++s)
-        for (const char* state : {"on", "off"}) want[QString("stance%1%2.gif").arg(s).arg(state)] = {32, 25};
+        for (const char* state : {"on", "off"})
+            want[QString("stance%1%2.gif").arg(s).arg(state)] = {32, 25};
     want["weapon.gif"] = longItem;
     for (int step : {0, 25, 50, 75}) want[QString("wea_%1.gif").arg(step)] = {3, 40};
     for (int n = 1; n <= 20; ++n) want["counter/" + Two(n) + ".bmp"] = {25, 19};
@@ -352,7 +374,8 @@ std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
 
     // Flags: the country list, the catalogue's makers, the squad; "void".
     want["flags/void.gif"] = {18, 12};
-    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2) want["flags/" + Q(g.Countries[i]) + ".gif"] = {18, 12};
+    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2)
+        want["flags/" + Q(g.Countries[i]) + ".gif"] = {18, 12};
     for (const WeaponRec& w : g.Weapons) want["flags/" + Q(w.Country) + ".gif"] = {18, 12};
 
     // The squad's portraits and nationalities; capacities held anywhere.
@@ -367,7 +390,8 @@ std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
         const UnitRec& f = g.Units[u];
         std::string format = f.FaceFormat.str();
         int e = format == "b" ? 0 : format == "j" ? 1 : 2;
-        want["faces/" + Q(f.FacePrefix.str() + f.FaceLetter.str()) + Two(f.FaceNumber) + extension[e]] = {140, 140};
+        want["faces/" + Q(f.FacePrefix.str() + f.FaceLetter.str()) + Two(f.FaceNumber) +
+             extension[e]] = {140, 140};
         want["flags/" + Q(f.Country.str()) + ".gif"] = {18, 12};
         for (const ItemRec& it : f.Inventory) hold(it);
     }
@@ -400,7 +424,9 @@ std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
                     want["inv/" + Q(w.Supply) + QString::number(c) + ".gif"] = shortItem;
         if (w.Supply == "pack")
             for (int c : capacities(w.Code, w.Supply))
-                if (c >= 3) want["inv/infoP" + Q(w.Code.substr(1)) + QString::number(c) + ".bmp"] = {142, 192};
+                if (c >= 3)
+                    want["inv/infoP" + Q(w.Code.substr(1)) + QString::number(c) + ".bmp"] = {142,
+                                                                                             192};
     }
     return want;
 }
@@ -421,14 +447,16 @@ TEST(ArtFiles, EveryPictureTheGameCanAskForExistsAtItsSize) {
 // The guns of the catalogue: every item that shoots, as its picture shows
 // it with nothing loaded (a magazine gun without its magazine).
 std::vector<std::pair<std::string, QImage>> GunPictures(const Game& g) {
-    static const std::set<std::string> shooting = {"pistol", "revolver", "smg",      "rifle", "sniper",
-                                                   "mg",     "shotgun",  "launcher", "airgun", "bow"};
+    static const std::set<std::string> shooting = {"pistol", "revolver", "smg",     "rifle",
+                                                   "sniper", "mg",       "shotgun", "launcher",
+                                                   "airgun", "bow"};
     std::vector<std::pair<std::string, QImage>> guns;
     for (const WeaponRec& w : g.Weapons) {
         if (!shooting.count(w.Sound) || (w.Class != "m" && w.Class != "w")) continue;
         const QString file = Q(w.Code) + (w.Class == "m" ? "0" : "") + ".gif";
-        guns.emplace_back(w.Code, QImage(QString(BV_RUNTIME) + "pic/inv/" + file)
-                                      .convertToFormat(QImage::Format_ARGB32));
+        guns.emplace_back(
+            w.Code,
+            QImage(QString(BV_RUNTIME) + "pic/inv/" + file).convertToFormat(QImage::Format_ARGB32));
     }
     return guns;
 }
@@ -458,7 +486,8 @@ TEST(ArtFiles, EveryGunHasAnOutlineOfItsOwn) {
     for (size_t a = 0; a < guns.size(); ++a)
         for (size_t b = a + 1; b < guns.size(); ++b) {
             const int differ = OutlineDifference(guns[a].second, guns[b].second);
-            if (differ < closest) closest = differ, closestPair = guns[a].first + " and " + guns[b].first;
+            if (differ < closest)
+                closest = differ, closestPair = guns[a].first + " and " + guns[b].first;
         }
     // A barrel a dozen pixels longer alone changes about 60.
     EXPECT_GE(closest, 120) << closestPair;
@@ -488,7 +517,8 @@ TEST(ArtFiles, EveryGunHasAnOutlineOfItsOwn) {
 TEST(ArtFiles, EveryRankInsigniaStandsClearOfTheRankAndTheName) {
     auto g = ShippedGame();
     const QRect page(0, 0, 360, 110);
-    const QImage plate = Sheet(art::InfoBackground).convertToFormat(QImage::Format_RGB32).copy(page);
+    const QImage plate =
+        Sheet(art::InfoBackground).convertToFormat(QImage::Format_RGB32).copy(page);
     for (const RankRec& rank : g->Ranks) {
         SCOPED_TRACE(rank.Abbr);
         // The rank text where the page prints it, then every letter in turn
@@ -497,8 +527,9 @@ TEST(ArtFiles, EveryRankInsigniaStandsClearOfTheRankAndTheName) {
         PrintText(*g, rank.Abbr + "  ", 1, text, 240, 80);
         const int nameX = g->TextX;
         for (char c = 'A'; c <= 'Z'; ++c) PrintText(*g, std::string(1, c), 1, text, nameX, 80);
-        const QImage insignia = QImage(QString(BV_RUNTIME) + "pic/chevrons/" + Q(rank.Abbr).toLower() + ".gif")
-                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage insignia =
+            QImage(QString(BV_RUNTIME) + "pic/chevrons/" + Q(rank.Abbr).toLower() + ".gif")
+                .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(insignia.size(), QSize(32, 32));
         int ink = 0, touching = 0;
         for (int y = 0; y < 32; ++y)
@@ -576,10 +607,10 @@ TEST(ArtFiles, PicturesAreSmallPaletteFiles) {
 
 TEST(ArtFiles, EverySoundTheGameCanPlayIsShort16BitPcm) {
     auto g = ShippedGame();
-    std::set<QString> names = {"weapons/empty", "weapons/med", "weapons/bloop", "weapons/shot",
-                               "weapons/gren40", "weapons/reload", "ric/wood", "bump/wound2",
-                               "bump/wound3", "bump/death2", "bump/glass2", "bump/step1",
-                               "bump/step2", "click"};
+    std::set<QString> names = {"weapons/empty",  "weapons/med",    "weapons/bloop", "weapons/shot",
+                               "weapons/gren40", "weapons/reload", "ric/wood",      "bump/wound2",
+                               "bump/wound3",    "bump/death2",    "bump/glass2",   "bump/step1",
+                               "bump/step2",     "click"};
     for (const WeaponRec& w : g->Weapons)
         if (!w.Sound.empty()) names.insert("weapons/" + Q(w.Sound));
     std::set<QByteArray> distinct;

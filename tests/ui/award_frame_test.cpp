@@ -24,7 +24,8 @@ TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
     for (int award : {7, 0, 24}) {
         field.InfoAwardFrame(award);
         EXPECT_FALSE(w->imgAwardBorder->isHidden()) << award;
-        EXPECT_EQ(w->imgAwardBorder->pos(), w->imgAward[static_cast<size_t>(award)]->pos()) << award;
+        EXPECT_EQ(w->imgAwardBorder->pos(), w->imgAward[static_cast<size_t>(award)]->pos())
+            << award;
     }
     field.InfoAwardFrame(-1);
     EXPECT_TRUE(w->imgAwardBorder->isHidden());

@@ -23,7 +23,8 @@ QImage Picture(int w, int h, const std::function<int(int, int)>& pick) {
 }
 
 uint32_t Field32(const QByteArray& b, int at) {
-    return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
+    return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
 TEST(PaletteBmp, EveryPictureReadsBackExactly) {
@@ -39,7 +40,8 @@ TEST(PaletteBmp, EveryPictureReadsBackExactly) {
          Picture(61, 9, [](int x, int y) { return (x % (y + 9)) < y + 2 ? x : 200; }), 1},
         {"a stretch of unlike pixels longer than 255",
          Picture(700, 3, [](int x, int y) { return x < 300 ? x % 250 : y; }), 1},
-        {"noise of odd width", Picture(13, 11, [](int x, int y) { return (x * 7 + y * 13) % 17; }), 0},
+        {"noise of odd width", Picture(13, 11, [](int x, int y) { return (x * 7 + y * 13) % 17; }),
+         0},
         {"exactly 256 colours", Picture(16, 16, [](int x, int y) { return y * 16 + x; }), 0},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,9 @@ TEST(FatalError, TheStartReportsAnyFaultAndGivesStatusOne) {
     } cases[] = {
         {[]() -> int { throw GameError("dat/apc.dat cannot be read: Permission denied"); },
          "dat/apc.dat cannot be read: Permission denied"},
-        {[]() -> int { throw std::ios_base::failure("basic_filebuf::underflow error reading the file"); },
+        {[]() -> int {
+             throw std::ios_base::failure("basic_filebuf::underflow error reading the file");
+         },
          "An unexpected error stopped the game: basic_filebuf::underflow error reading the file"},
         {[]() -> int { throw 7; }, "An unexpected error stopped the game."},
     };

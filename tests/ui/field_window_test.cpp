@@ -113,8 +113,12 @@ TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
     EXPECT_EQ(window.cmbLog->count(), 0);
     EXPECT_EQ(window.comboMode->count(), 0);
 
-    struct Range { QScrollBar* bar; int max, page; };
-    for (const Range& r : {Range{window.HScrollArea, 760, 760}, Range{window.VScrollArea, 460, 460}}) {
+    struct Range {
+        QScrollBar* bar;
+        int max, page;
+    };
+    for (const Range& r :
+         {Range{window.HScrollArea, 760, 760}, Range{window.VScrollArea, 460, 460}}) {
         EXPECT_EQ(r.bar->minimum(), 0);
         EXPECT_EQ(r.bar->maximum(), r.max);
         EXPECT_EQ(r.bar->singleStep(), 20);
@@ -153,7 +157,8 @@ std::string LoadError(const std::function<void()>& load) {
 
 TEST_F(WindowTest, AMissingPictureStopsTheGameNamingTheFile) {
     g->baseDir = "/nonexistent/";
-    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("xx", ""); }), "pic/flags/xx.gif: picture file not found");
+    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("xx", ""); }),
+              "pic/flags/xx.gif: picture file not found");
     // A path written with backslashes names the same file.
     EXPECT_EQ(LoadError([&] { LoadPicture(g->baseDir, "pic\\flags\\xx.gif"); }),
               "pic/flags/xx.gif: picture file not found");

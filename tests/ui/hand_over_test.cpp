@@ -4,10 +4,10 @@
 // windows.
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "info/info_window.h"
 #include "info_fixture.h"
@@ -28,15 +28,16 @@ void Key(QWidget& w, int key) {
 // A right click on the battlefield at the centre of cell (cx, cy).
 void RightClick(FieldWindow& w, int cx, int cy) {
     const QPointF at(cx * 20 + 10, cy * 20 + 10);
-    QMouseEvent e(QEvent::MouseButtonPress, at, w.area->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonPress, at, w.area->mapToGlobal(at), Qt::RightButton,
+                  Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(w.area, &e);
 }
 
 // The entries the fire-mode list shows, and the chosen one.
 std::vector<std::string> Modes(FieldWindow& w) {
     std::vector<std::string> modes;
-    for (int i = 0; i < w.comboMode->count(); ++i) modes.push_back(w.comboMode->itemText(i).toStdString());
+    for (int i = 0; i < w.comboMode->count(); ++i)
+        modes.push_back(w.comboMode->itemText(i).toStdString());
     return modes;
 }
 
@@ -97,7 +98,8 @@ TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
 
 std::vector<std::string> LogOf(FieldWindow& w) {
     std::vector<std::string> lines;
-    for (int i = 0; i < w.cmbLog->count(); ++i) lines.push_back(w.cmbLog->itemText(i).toStdString());
+    for (int i = 0; i < w.cmbLog->count(); ++i)
+        lines.push_back(w.cmbLog->itemText(i).toStdString());
     return lines;
 }
 

@@ -60,7 +60,8 @@ protected:
     std::vector<std::string> Ground(int x, int y) const {
         std::vector<std::string> codes;
         for (int i = 0; i < GroundSlots; ++i)
-            if (!g->GroundItems(i, x, y).Code.empty()) codes.push_back(g->GroundItems(i, x, y).Code);
+            if (!g->GroundItems(i, x, y).Code.empty())
+                codes.push_back(g->GroundItems(i, x, y).Code);
         return codes;
     }
 
@@ -113,7 +114,8 @@ protected:
                 line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
                 continue;
             // Each selection writes its line twice.
-            const std::string name = line.substr(head.size(), line.size() - head.size() - tail.size());
+            const std::string name =
+                line.substr(head.size(), line.size() - head.size() - tail.size());
             if (names.empty() || names.back() != name) names.push_back(name);
         }
         return names;
@@ -172,7 +174,8 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
     const char* const taken[] = {"m9", "glock17", "luger", "lahti", "fiveseven", "rhino"};
     const char* const given[] = {"med", "pasgt", "mich", "mk6", "otv", "osprey"};
     // Items lying next to the places, which stay where they are.
-    const std::map<int, std::string> between = {{1, "pasgtv"}, {8, "palice"}, {18, "pmolle"}, {28, "pbergen"}};
+    const std::map<int, std::string> between = {
+        {1, "pasgtv"}, {8, "palice"}, {18, "pmolle"}, {28, "pbergen"}};
     const std::map<int, std::string> stashBefore = {{3, "pasgtv"}, {29, "palice"}};
 
     for (const bool vehicle : {true, false}) {
@@ -210,7 +213,8 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
         CheckedArray<ItemRec, GroundSlots> left = page;
         for (int i = 0; i < 6; ++i) {
             left[places[i]] = Item(given[i]);
-            EXPECT_EQ(g->Units[0].Inventory[fighterSlots[i]], Item(taken[i], 0, 0)) << fighterSlots[i];
+            EXPECT_EQ(g->Units[0].Inventory[fighterSlots[i]], Item(taken[i], 0, 0))
+                << fighterSlots[i];
         }
         const auto written = WrittenStash();
         for (int i = 0; i < GroundSlots; ++i) {
@@ -233,12 +237,15 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
     struct Case {
         const char* what;
         std::vector<std::pair<int, Qt::MouseButton>> clicks;  // info window slots
-        bool fullFighter;  // every slot of the fighter taken too
-        const char* pocket;  // what slot 7 holds at the end
+        bool fullFighter;                                     // every slot of the fighter taken too
+        const char* pocket;                                   // what slot 7 holds at the end
     };
     const Case cases[] = {
         // Every long place is full: the pistol goes back to its pocket.
-        {"a rifle exchanged for a pistol", {{7, Qt::LeftButton}, {33, Qt::LeftButton}}, false, "m9"},
+        {"a rifle exchanged for a pistol",
+         {{7, Qt::LeftButton}, {33, Qt::LeftButton}},
+         false,
+         "m9"},
         // Only the head is free: the helmet goes back there, the pistol
         // into its pocket.
         {"a helmet exchanged for a pistol, the pistol for a rifle",
@@ -255,7 +262,8 @@ TEST_F(InfoBattleTest, ExitWithNoFreePlaceForTheItemOnTheMouseKeepsTheStashWhole
         g->ApcStash[3] = rifle;
         UnitRec& avery = Able(0, 10, 10, "Avery");
         for (int slot = 0; slot < InventorySize; ++slot)
-            avery.Inventory[slot] = c.fullFighter && slot < SlotGroundFirst ? Item("med") : ItemRec{};
+            avery.Inventory[slot] =
+                c.fullFighter && slot < SlotGroundFirst ? Item("med") : ItemRec{};
         for (int slot = 0; slot <= 3; ++slot) avery.Inventory[slot] = Item("m4", 30, 30);
         avery.Inventory[SlotHead] = Item("pasgt");
         if (c.fullFighter) {

@@ -43,7 +43,8 @@ public:
         Save("pic/faces/sqf01.gif", 140, 140);
         // What the battle window's weapon bar shows when the window closes.
         Save("pic/weapon.gif", 117, 42);
-        for (const char* step : {"0", "25", "50", "75"}) Save(std::string("pic/wea_") + step + ".gif", 3, 40);
+        for (const char* step : {"0", "25", "50", "75"})
+            Save(std::string("pic/wea_") + step + ".gif", 3, 40);
         // What the battle window's stance buttons and enemy counter show.
         for (int i = 0; i <= 4; ++i) {
             Save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
@@ -56,26 +57,30 @@ public:
         }
         for (const RankRec& rank : g.Ranks) {
             std::string lower = rank.Abbr;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             Save("pic/chevrons/" + lower + ".gif", 32, 32);
         }
-        for (size_t i = 0; i < g.Countries.size(); i += 2) Save("pic/flags/" + g.Countries[i] + ".gif", 18, 12);
+        for (size_t i = 0; i < g.Countries.size(); i += 2)
+            Save("pic/flags/" + g.Countries[i] + ".gif", 18, 12);
         for (int a = 0; a < 25; ++a)
-            for (int n = 1; n <= 5; ++n)
-                Save("pic/awards/" + Two(a) + Two(n) + ".bmp", 105, 41);
+            for (int n = 1; n <= 5; ++n) Save("pic/awards/" + Two(a) + Two(n) + ".bmp", 105, 41);
         for (const WeaponRec& w : g.Weapons) {
             Save("pic/flags/" + w.Country + ".gif", 18, 12);
             const int width = w.IsLong == 1 ? 117 : 42;
             std::vector<std::string> suffixes{""};
             if (w.Class == "a" || w.Class == "m") {
                 suffixes = {"0"};
-                for (int16_t size : SupplyLookup(g, w.Supply).Sizes) suffixes.push_back(std::to_string(size));
+                for (int16_t size : SupplyLookup(g, w.Supply).Sizes)
+                    suffixes.push_back(std::to_string(size));
             }
             if (w.Code == "40gren") suffixes = {"he"};
-            for (const std::string& suffix : suffixes) Save("pic/inv/" + w.Code + suffix + ".gif", width, 42);
+            for (const std::string& suffix : suffixes)
+                Save("pic/inv/" + w.Code + suffix + ".gif", width, 42);
             if (w.Supply == "pack")
                 for (int cap : {3, 6, 9, 12})
-                    Save("pic/inv/infoP" + w.Code.substr(1) + std::to_string(cap) + ".bmp", 142, 192);
+                    Save("pic/inv/infoP" + w.Code.substr(1) + std::to_string(cap) + ".bmp", 142,
+                         192);
         }
     }
 
@@ -178,7 +183,8 @@ protected:
     // A left (1) or right (2) click in the middle of a slot picture.
     void Click(InfoWindow& w, int slot, int button = 1) {
         const QRect r = w.imgInv[slot]->geometry();
-        w.Form_MouseDown(button, 0, static_cast<float>(r.center().x()), static_cast<float>(r.center().y()));
+        w.Form_MouseDown(button, 0, static_cast<float>(r.center().x()),
+                         static_cast<float>(r.center().y()));
     }
     // A click where no slot lies.
     void ClickBeside(InfoWindow& w) { w.Form_MouseDown(1, 0, 600.f, 600.f); }

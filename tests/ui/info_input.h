@@ -67,7 +67,8 @@ public:
     MessageAnswerer() {
         QObject::connect(&timer_, &QTimer::timeout, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->accept();
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->accept();
         });
         timer_.start(5);
     }

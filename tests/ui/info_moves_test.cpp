@@ -54,8 +54,8 @@ TEST_F(InfoTest, TheHandFlagLeavesTheClickToTheHandSlot) {
     InfoWindow& w = Open();
     ASSERT_TRUE(w.imgInv[0]->geometry().contains(w.imgFlag->geometry()));
     const QPointF inFlag(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, inFlag, w.imgFlag->mapToGlobal(inFlag), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, inFlag, w.imgFlag->mapToGlobal(inFlag),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.imgFlag, &press);
     EXPECT_EQ(w.flgDrag, 0);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
@@ -116,10 +116,9 @@ TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
         bool taken;
     };
     const Case cases[] = {
-        {"m4", 7, false},       {"m4", 22, false},     {"m4", 3, true},
-        {"m4", 45, true},       {"otv", 4, false},     {"pasgt", 4, true},  {"otv", 5, true},
-        {"pasgt", 5, false},    {"palice", 6, true},   {"med", 6, false},   {"m9", 22, true},
-        {"m67", 29, true},
+        {"m4", 7, false},    {"m4", 22, false},  {"m4", 3, true},  {"m4", 45, true},
+        {"otv", 4, false},   {"pasgt", 4, true}, {"otv", 5, true}, {"pasgt", 5, false},
+        {"palice", 6, true}, {"med", 6, false},  {"m9", 22, true}, {"m67", 29, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.item << " to " << c.slot);
@@ -199,8 +198,10 @@ TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
         return gun;
     };
     const Case cases[] = {
-        {"magazine onto magazine, a rest", Item("5nato", 30, 20), Item("5nato", 30, 25), 30, 15, true},
-        {"magazine onto magazine, all of it", Item("5nato", 30, 5), Item("5nato", 30, 20), 25, 0, true},
+        {"magazine onto magazine, a rest", Item("5nato", 30, 20), Item("5nato", 30, 25), 30, 15,
+         true},
+        {"magazine onto magazine, all of it", Item("5nato", 30, 5), Item("5nato", 30, 20), 25, 0,
+         true},
         {"onto a full magazine", Item("5nato", 30, 5), Item("5nato", 30, 30), 30, 5, false},
         {"arrows into arrows", Item("arrows", 8, 3), Item("arrows", 8, 4), 7, -1, true},
         {"rounds into a gun, a rest", Item("9para", 17, 10), Item("rhino", 6, 2), 6, 6, true},
@@ -281,7 +282,8 @@ TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
         const char* mouse;
         const char* target;
     };
-    const Case cases[] = {{"kabar", "m9bayonet"}, {"med", "med"}, {"m4", "m16a4"}, {"otv", "osprey"}};
+    const Case cases[] = {
+        {"kabar", "m9bayonet"}, {"med", "med"}, {"m4", "m16a4"}, {"otv", "osprey"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mouse);
         Slot(2) = Item(c.target);
@@ -350,7 +352,8 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     InfoWindow& w = Open();
     auto hover = [&](int slot) {
         const QRect r = w.imgInv[slot]->geometry();
-        w.Form_MouseMove(0, 0, static_cast<float>(r.center().x()), static_cast<float>(r.center().y()));
+        w.Form_MouseMove(0, 0, static_cast<float>(r.center().x()),
+                         static_cast<float>(r.center().y()));
         return w.txtFullname->text().toStdString();
     };
     auto colour = [&] { return w.txtFullname->palette().color(QPalette::Text); };
@@ -383,7 +386,8 @@ TEST_F(InfoTest, HoverLineShowsTheStartOfALongDescription) {
     Slot(0) = gun;
     InfoWindow& w = Open();
     const QPointF at = w.imgInv[0]->geometry().center();
-    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&w, &move);
 
     QLineEdit* line = w.txtFullname;
@@ -399,7 +403,10 @@ TEST_F(InfoTest, HoverLineShowsTheStartOfALongDescription) {
     start.resize(line->size());
     const int shown = line->fontMetrics().horizontalAdvance(text.left(10));
     const auto left = [&](QWidget& field) {
-        return field.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, shown, field.height());
+        return field.grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, 0, shown, field.height());
     };
     EXPECT_EQ(left(*line), left(start));
 }
@@ -544,7 +551,11 @@ TEST_F(InfoTest, ChooserWalksTheCatalogueWithinItsEnds) {
         int16_t held;
         int16_t to;
     };
-    const Case cases[] = {{1, 1, 1}, {2, 1, 1}, {1, 2, 2}, {last, 2, last}, {last, 1, static_cast<int16_t>(last - 1)}};
+    const Case cases[] = {{1, 1, 1},
+                          {2, 1, 1},
+                          {1, 2, 2},
+                          {last, 2, last},
+                          {last, 1, static_cast<int16_t>(last - 1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " held " << c.held);
         g->CatalogIndex = c.from;

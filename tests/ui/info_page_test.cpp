@@ -16,7 +16,8 @@ QImage GlyphCell(const QImage& surface, int x, int y) { return surface.copy(x, y
 // What text printed alone at (x, y) over the window's background looks
 // like in the glyph cell at (x, y).
 QImage Expected(Game& g, const std::string& text, int x, int y) {
-    QImage background = WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
+    QImage background =
+        WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
     PrintText(g, text, 1, background, x, y);
     return GlyphCell(background, x, y);
 }
@@ -88,7 +89,8 @@ TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCapsAndStayInTheirColumn) {
     for (const Case& c : cases) u.*c.field = c.value;
     InfoWindow& w = Open();
     const QImage s = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage background = WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
     const int x0 = 441;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -98,7 +100,7 @@ TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCapsAndStayInTheirColumn) {
         EXPECT_EQ(PixelAt(s, x0, y - 1), Rgb(124, 124, 0));      // its rim
         const int right = x0 + c.length;
         EXPECT_EQ(PixelAt(s, right + 1, y + 2), Rgb(0, 0, 50));  // right cap
-        if (c.length >= 63) {  // slices at least a pixel wide
+        if (c.length >= 63) {                                    // slices at least a pixel wide
             EXPECT_EQ(PixelAt(s, right, y + 2), Rgb(255, 255, 100));  // palest slice
             EXPECT_EQ(PixelAt(s, right, y + 6), Rgb(0, 0, 50));       // its rim
         }
@@ -132,7 +134,8 @@ TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {
         int index;
         std::string tip;
     };
-    const Case cases[] = {{5, g->Awards[5].Title}, {7, g->Awards[7].Title + ": 3"}, {6, g->Awards[6].Title}};
+    const Case cases[] = {
+        {5, g->Awards[5].Title}, {7, g->Awards[7].Title + ": 3"}, {6, g->Awards[6].Title}};
     for (const Case& c : cases) {
         w.imgAward_MouseMove(c.index);
         EXPECT_EQ(w.imgAward[c.index]->toolTip().toStdString(), c.tip);
@@ -155,7 +158,8 @@ TEST_F(InfoTest, HandFlagFollowsTheRightHandItem) {
     Click(w, 0);
     const WeaponRec g36 = WeaponLookup(*g, "g36");
     EXPECT_EQ(w.imgFlag->picture(), LoadPicture(g->baseDir, "pic/flags/" + g36.Country + ".gif"));
-    EXPECT_EQ(w.imgFlag->toolTip().toStdString(), g36.Model + " [" + CountryName(*g, g36.Country) + "]");
+    EXPECT_EQ(w.imgFlag->toolTip().toStdString(),
+              g36.Model + " [" + CountryName(*g, g36.Country) + "]");
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ protected:
         const WeaponRec w = WeaponLookup(*g, code);
         bool counted = w.Class == "m" || w.Class == "i";
         if (w.Class == "w")
-            counted = w.Supply != "knife" && w.Supply != "gren" && code != "etool" && code != "etoolfold";
+            counted =
+                w.Supply != "knife" && w.Supply != "gren" && code != "etool" && code != "etoolfold";
         counted_[code] = counted;
         return counted;
     }
@@ -83,7 +84,8 @@ protected:
         }
         for (int y = 0; y < MapHeight; ++y) {
             for (int x = 0; x < MapWidth; ++x) {
-                if (mirrored && !info->Page().vehicle && info->Page().x == x && info->Page().y == y) continue;
+                if (mirrored && !info->Page().vehicle && info->Page().x == x && info->Page().y == y)
+                    continue;
                 for (int i = 0; i < GroundSlots; ++i) add(g->GroundItems(i, x, y));
             }
         }
@@ -106,12 +108,14 @@ protected:
     // A point of the battlefield picture on the cell (cx, cy), or on a
     // random cell, that the opening shows.
     QPoint FieldPoint(int cx, int cy) {
-        const QPoint inArea(cx * 20 + 1 + static_cast<int>(pick() % 18), cy * 20 + 1 + static_cast<int>(pick() % 18));
+        const QPoint inArea(cx * 20 + 1 + static_cast<int>(pick() % 18),
+                            cy * 20 + 1 + static_cast<int>(pick() % 18));
         const QPoint inClient = inArea + window.area->pos();
-        if (cx >= 0 && cx < MapWidth && cy >= 0 && cy < MapHeight && inClient.x() >= 20 && inClient.x() < 780 &&
-            inClient.y() >= 10 && inClient.y() < 470)
+        if (cx >= 0 && cx < MapWidth && cy >= 0 && cy < MapHeight && inClient.x() >= 20 &&
+            inClient.x() < 780 && inClient.y() >= 10 && inClient.y() < 470)
             return inArea;
-        return QPoint(20 + static_cast<int>(pick() % 760), 10 + static_cast<int>(pick() % 460)) - window.area->pos();
+        return QPoint(20 + static_cast<int>(pick() % 760), 10 + static_cast<int>(pick() % 460)) -
+               window.area->pos();
     }
 
     // A cell near the current fighter, or the last one clicked (a second
@@ -137,10 +141,11 @@ protected:
             return right ? "field right click" : "field click";
         }
         if (what < 95) {
-            static const Qt::Key keys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                           Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                           Qt::Key_Space, Qt::Key_Return, Qt::Key_BracketLeft,
-                                           Qt::Key_BracketRight, Qt::Key_M};
+            static const Qt::Key keys[] = {
+                Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,          Qt::Key_Down,
+                Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,          Qt::Key_Down,
+                Qt::Key_Space, Qt::Key_Return, Qt::Key_BracketLeft, Qt::Key_BracketRight,
+                Qt::Key_M};
             const Qt::Key key = keys[pick() % std::size(keys)];
             KeyTo(&window, key);
             return "field key " + std::to_string(key);
@@ -151,15 +156,11 @@ protected:
 
     std::string OpenInfo() {
         switch (pick() % 3) {
-        case 0:
-            KeyTo(&window, Qt::Key_Return);
-            return "Enter";
+        case 0: KeyTo(&window, Qt::Key_Return); return "Enter";
         case 1:
             ClickAt(window.menuBar(), window.menuBar()->actionGeometry(window.mnuInfo).center());
             return "Personal Info menu";
-        default:
-            ClickOn(window.picBarWeapon);
-            return "weapon bar";
+        default: ClickOn(window.picBarWeapon); return "weapon bar";
         }
     }
 
@@ -208,7 +209,8 @@ protected:
                 return "chooser arrow " + std::to_string(arrow);
             }
             const Qt::Key key = pick() % 2 == 0 ? Qt::Key_Up : Qt::Key_Down;
-            const Qt::KeyboardModifiers shift = pick() % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            const Qt::KeyboardModifiers shift =
+                pick() % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
             KeyTo(&w, key, shift);
             return std::string("chooser key ") + (key == Qt::Key_Up ? "Up" : "Down");
         }
@@ -242,7 +244,8 @@ protected:
                 // on its mouse.
                 if (acts && !g->Units[owner].Inventory[SlotDrag].Code.empty()) {
                     ADD_FAILURE() << "after event " << step << " (" << what << "), seed " << seed
-                                  << ": still on the mouse\n" << Describe(owner);
+                                  << ": still on the mouse\n"
+                                  << Describe(owner);
                     return;
                 }
             } else {
@@ -260,8 +263,9 @@ protected:
             if (g->GameOver) break;
             const Tally now = Count();
             if (now != expected) {
-                ADD_FAILURE() << "after event " << step << " (" << what << "), seed " << seed << ": "
-                              << Difference(now, expected) << "\n" << Describe(owner);
+                ADD_FAILURE() << "after event " << step << " (" << what << "), seed " << seed
+                              << ": " << Difference(now, expected) << "\n"
+                              << Describe(owner);
                 expected = now;  // the end reports what follows, not this again
                 return;
             }
@@ -275,7 +279,9 @@ protected:
         out << "current fighter " << g->CurUnit << ", window " << (w ? "open" : "closed");
         if (w)
             out << " on " << w->Owner() << " dragging from " << w->flgDrag << ", page "
-                << (w->Page().vehicle ? "vehicle" : "cell " + std::to_string(w->Page().x) + "," + std::to_string(w->Page().y))
+                << (w->Page().vehicle
+                        ? "vehicle"
+                        : "cell " + std::to_string(w->Page().x) + "," + std::to_string(w->Page().y))
                 << (w->Page().held ? "" : " (given back)");
         if (owner >= 0) {
             out << "\nslots of " << owner << ":";
@@ -289,7 +295,8 @@ protected:
     // The codes on the page the info window of owner holds.
     std::string PageCodes(int16_t owner) const {
         std::string codes;
-        for (int s = SlotGroundFirst; s <= SlotGroundLast; ++s) codes += g->Units[owner].Inventory[s].Code + ",";
+        for (int s = SlotGroundFirst; s <= SlotGroundLast; ++s)
+            codes += g->Units[owner].Inventory[s].Code + ",";
         return codes;
     }
 
@@ -304,14 +311,18 @@ protected:
         g->rng.seed(seed);
         const int events = SoakEvents();
 
-        const bool ended = ProgramEnds([&] {
-            try {
-                Play(events);
-                if (!g->GameOver) ClickAt(window.menuBar(), window.menuBar()->actionGeometry(window.mnuExit).center());
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "the game stopped: " << e.what();
-            }
-        }, 10);
+        const bool ended = ProgramEnds(
+            [&] {
+                try {
+                    Play(events);
+                    if (!g->GameOver)
+                        ClickAt(window.menuBar(),
+                                window.menuBar()->actionGeometry(window.mnuExit).center());
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "the game stopped: " << e.what();
+                }
+            },
+            10);
 
         EXPECT_TRUE(ended);
         EXPECT_TRUE(g->GameOver);
@@ -330,7 +341,8 @@ protected:
         written->Supplies = g->Supplies;
         LoadApc(*written);
         for (int i = 0; i < GroundSlots; ++i)
-            EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i]) << "stash slot " << i << ": " << g->ApcStash[i].Code;
+            EXPECT_TRUE(written->ApcStash[i] == g->ApcStash[i])
+                << "stash slot " << i << ": " << g->ApcStash[i].Code;
         const Tally atTheEnd = Count(written->ApcStash);
         EXPECT_EQ(atTheEnd, expected) << Difference(atTheEnd, expected);
         // Nothing was left on the mouse: it would be in no slot the

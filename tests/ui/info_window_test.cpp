@@ -22,50 +22,28 @@ struct ControlRow {
 
 // Where every control sits before the window is filled.
 const ControlRow kControls[] = {
-    {"imgFace", 78, 69, 140, 140, true},
-    {"imgChevron", 264, 72, 32, 32, true},
-    {"imgManFlag", 490, 90, 18, 12, true},
-    {"cmdPrev", 528, 72, 25, 33, true},
-    {"cmdNext", 552, 72, 25, 33, true},
-    {"txtAPC", 528, 56, 49, 13, false},
-    {"txtFullname", 224, 24, 297, 19, true},
-    {"cmdGndPage(0)", 680, 40, 17, 25, true},
-    {"cmdGndPage(1)", 696, 40, 17, 25, true},
-    {"cmdGndPage(2)", 712, 40, 17, 25, true},
-    {"Picture2", 448, 264, 145, 158, false},
-    {"imgInv(0)", 152, 218, 117, 42, true},
-    {"imgInv(1)", 27, 218, 117, 42, true},
-    {"imgInv(2)", 152, 268, 117, 42, true},
-    {"imgInv(3)", 27, 268, 117, 42, true},
-    {"imgInv(4)", 227, 120, 42, 42, true},
-    {"imgInv(5)", 227, 168, 42, 42, true},
-    {"imgInv(6)", 277, 168, 42, 42, true},
-    {"imgInv(7)", 27, 68, 42, 42, true},
-    {"imgInv(8)", 27, 118, 42, 42, true},
-    {"imgInv(9)", 27, 168, 42, 42, true},
-    {"imgInv(10)", 277, 218, 42, 42, true},
-    {"imgInv(14)", 327, 268, 42, 42, true},
-    {"imgInv(21)", 377, 368, 42, 42, true},
-    {"imgInv(22)", 8, 624, 9, 10, true},
-    {"imgInv(29)", 120, 624, 9, 10, true},
-    {"imgInv(30)", 622, 68, 117, 42, true},
-    {"imgInv(39)", 622, 518, 117, 42, true},
-    {"imgInv(45)", 622, 318, 117, 42, true},
-    {"imgInv(100)", 504, 144, 42, 42, true},
-    {"imgPack", 277, 218, 142, 192, true},
-    {"imgFlag", 246, 219, 18, 12, true},
-    {"imgUpDn(0)", 154, 233, 14, 12, false},
-    {"imgUpDn(1)", 154, 246, 14, 12, false},
-    {"imgUpDn(2)", 253, 233, 14, 12, false},
-    {"imgUpDn(3)", 253, 246, 14, 12, false},
-    {"imgDel", 253, 219, 14, 12, false},
-    {"imgDrag", 328, 168, 42, 42, true},
-    {"imgDragSwap", 376, 168, 42, 42, false},
-    {"imgAward(0)", 26, 417, 105, 41, true},
-    {"imgAward(7)", 246, 457, 105, 41, true},
-    {"imgAward(24)", 466, 577, 105, 41, true},
-    {"imgAwardBorder", 368, 112, 102, 34, false},
-    {"picScript", 0, 0, 450, 16, false},
+    {"imgFace", 78, 69, 140, 140, true},          {"imgChevron", 264, 72, 32, 32, true},
+    {"imgManFlag", 490, 90, 18, 12, true},        {"cmdPrev", 528, 72, 25, 33, true},
+    {"cmdNext", 552, 72, 25, 33, true},           {"txtAPC", 528, 56, 49, 13, false},
+    {"txtFullname", 224, 24, 297, 19, true},      {"cmdGndPage(0)", 680, 40, 17, 25, true},
+    {"cmdGndPage(1)", 696, 40, 17, 25, true},     {"cmdGndPage(2)", 712, 40, 17, 25, true},
+    {"Picture2", 448, 264, 145, 158, false},      {"imgInv(0)", 152, 218, 117, 42, true},
+    {"imgInv(1)", 27, 218, 117, 42, true},        {"imgInv(2)", 152, 268, 117, 42, true},
+    {"imgInv(3)", 27, 268, 117, 42, true},        {"imgInv(4)", 227, 120, 42, 42, true},
+    {"imgInv(5)", 227, 168, 42, 42, true},        {"imgInv(6)", 277, 168, 42, 42, true},
+    {"imgInv(7)", 27, 68, 42, 42, true},          {"imgInv(8)", 27, 118, 42, 42, true},
+    {"imgInv(9)", 27, 168, 42, 42, true},         {"imgInv(10)", 277, 218, 42, 42, true},
+    {"imgInv(14)", 327, 268, 42, 42, true},       {"imgInv(21)", 377, 368, 42, 42, true},
+    {"imgInv(22)", 8, 624, 9, 10, true},          {"imgInv(29)", 120, 624, 9, 10, true},
+    {"imgInv(30)", 622, 68, 117, 42, true},       {"imgInv(39)", 622, 518, 117, 42, true},
+    {"imgInv(45)", 622, 318, 117, 42, true},      {"imgInv(100)", 504, 144, 42, 42, true},
+    {"imgPack", 277, 218, 142, 192, true},        {"imgFlag", 246, 219, 18, 12, true},
+    {"imgUpDn(0)", 154, 233, 14, 12, false},      {"imgUpDn(1)", 154, 246, 14, 12, false},
+    {"imgUpDn(2)", 253, 233, 14, 12, false},      {"imgUpDn(3)", 253, 246, 14, 12, false},
+    {"imgDel", 253, 219, 14, 12, false},          {"imgDrag", 328, 168, 42, 42, true},
+    {"imgDragSwap", 376, 168, 42, 42, false},     {"imgAward(0)", 26, 417, 105, 41, true},
+    {"imgAward(7)", 246, 457, 105, 41, true},     {"imgAward(24)", 466, 577, 105, 41, true},
+    {"imgAwardBorder", 368, 112, 102, 34, false}, {"picScript", 0, 0, 450, 16, false},
 };
 
 TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
@@ -245,10 +223,10 @@ TEST_F(InfoTest, MoreInfoListsTheFighter) {
     u.Health = 27;
     u.Time = 8;
     u.Hand = WeaponLookup(*g, "m4");
-    const std::string expected = "name: Avery Stone\rteam: fighters\rhealth: 27\rtime: 8\rx: 12\r"
-                                 "y: 34\rori: north\rweapon: m4\rweapon power: " +
-                                 std::to_string(u.Hand.Power) + "\rweapon accur: " +
-                                 std::to_string(u.Hand.Accuracy) + "\r";
+    const std::string expected =
+        "name: Avery Stone\rteam: fighters\rhealth: 27\rtime: 8\rx: 12\r"
+        "y: 34\rori: north\rweapon: m4\rweapon power: " +
+        std::to_string(u.Hand.Power) + "\rweapon accur: " + std::to_string(u.Hand.Accuracy) + "\r";
     EXPECT_EQ(MoreInfoText(*g, 0), expected);
 
     InfoWindow& w = Open();
@@ -259,7 +237,8 @@ TEST_F(InfoTest, MoreInfoListsTheFighter) {
 }
 
 TEST_F(InfoTest, FacingNamesComeFromTheFacingTable) {
-    const char* names[8] = {"east", "west", "north", "south", "north-east", "south-east", "south-west", "north-west"};
+    const char* names[8] = {"east",       "west",       "north",      "south",
+                            "north-east", "south-east", "south-west", "north-west"};
     for (int facing = 0; facing < 8; ++facing) EXPECT_EQ(FacingName(*g, facing), names[facing]);
     try {
         FacingName(*g, 8);
@@ -278,9 +257,12 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         int16_t held;
     };
     const Case cases[] = {
-        {Qt::Key_Up, Qt::NoModifier, 1},       {Qt::Key_Up, Qt::ShiftModifier, 3},
-        {Qt::Key_Down, Qt::NoModifier, 2},     {Qt::Key_Down, Qt::ControlModifier, 4},
-        {Qt::Key_8, Qt::KeypadModifier, 1},    {Qt::Key_2, Qt::KeypadModifier, 2},
+        {Qt::Key_Up, Qt::NoModifier, 1},
+        {Qt::Key_Up, Qt::ShiftModifier, 3},
+        {Qt::Key_Down, Qt::NoModifier, 2},
+        {Qt::Key_Down, Qt::ControlModifier, 4},
+        {Qt::Key_8, Qt::KeypadModifier, 1},
+        {Qt::Key_2, Qt::KeypadModifier, 2},
         {Qt::Key_2, Qt::KeypadModifier | Qt::AltModifier, 4},
     };
     for (const Case& c : cases) {

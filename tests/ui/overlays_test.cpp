@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "info_input.h"
-#include "play_fixture.h"
 #include "platform/pictures.h"
+#include "play_fixture.h"
 #include "screen/overlays.h"
 
 namespace bv::testing {
@@ -34,8 +34,11 @@ protected:
     // What the screen shows of rectangle r of the battlefield.
     QImage Shown(const QRect& r) {
         const QPoint at = window.area->mapTo(&window, r.topLeft());
-        return window.screen()->grabWindow(window.winId()).toImage()
-            .copy(QRect(at, r.size())).convertToFormat(QImage::Format_RGB32);
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .copy(QRect(at, r.size()))
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // The picture file laid over rectangle r of the field as it is drawn:
@@ -61,7 +64,8 @@ TEST_F(ShownOverlayTest, BlastAndTargetFramesShowInTheirOwnColours) {
     window.ShowTarget(1, 10, 3);
     ASSERT_EQ(shown.size(), 15u);  // five frames, three times
     for (int k = 0; k < 15; ++k)
-        EXPECT_TRUE(shown[k] == Over(frame, "pic/target/0" + std::to_string(k % 5 + 1) + ".gif")) << k;
+        EXPECT_TRUE(shown[k] == Over(frame, "pic/target/0" + std::to_string(k % 5 + 1) + ".gif"))
+            << k;
 }
 
 TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndTakesNoClick) {
@@ -69,7 +73,7 @@ TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndT
     trees.Kind = 2;
     trees.Tile = 7;
     trees.PassCode = 2;  // walkable, blocks sight
-    Place(0, 5, 5);  // facing east
+    Place(0, 5, 5);      // facing east
     KeyTo(&window, Qt::Key_Right);
     ASSERT_EQ(g->unit().CellX, 6);
     ASSERT_FALSE(window.imgCover->isHidden());
@@ -83,7 +87,9 @@ TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndT
 }
 
 TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
-    struct Case { int px, py, h, v; };
+    struct Case {
+        int px, py, h, v;
+    };
     const Case cases[] = {{400, 300, 40, 80}, {100, 100, 0, 0}, {1500, 900, 760, 460}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.px);

@@ -28,9 +28,9 @@ QImage TileWithMarkers(int col, int row, std::initializer_list<int> markers) {
 TEST(MaskedBlit, PutsTheFigureOverTheBackgroundAndKeepsTheRest) {
     QImage sheet = MakeSurface(20, 180, 0);
     FillBox(sheet, 0, 160, 19, 179, Rgb(255, 255, 255));  // mask: nothing
-    SetPixelAt(sheet, 5, 5, Rgb(250, 10, 10));              // a red figure pixel
+    SetPixelAt(sheet, 5, 5, Rgb(250, 10, 10));            // a red figure pixel
     SetPixelAt(sheet, 5, 165, 0);
-    SetPixelAt(sheet, 6, 165, 0);                           // a black figure pixel
+    SetPixelAt(sheet, 6, 165, 0);  // a black figure pixel
     QImage dst = MakeSurface(30, 30, Rgb(0, 0, 200));
     MaskedBlit(dst, 10, 10, sheet, 0, 0, 160);
     EXPECT_EQ(PixelAt(dst, 15, 15), Rgb(250, 10, 10));
@@ -94,7 +94,9 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     const auto onScreen = [&](int cx, int cy) {
         QApplication::processEvents();
         const QPoint at = window.area->mapTo(&window, QPoint(cx * 20, cy * 20));
-        return window.screen()->grabWindow(window.winId(), at.x(), at.y(), 20, 20).toImage()
+        return window.screen()
+            ->grabWindow(window.winId(), at.x(), at.y(), 20, 20)
+            .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
 
@@ -265,10 +267,10 @@ TEST(PrintText, ShadowIsABlackCopyOnePixelRightAndBelow) {
     int shadowPixels = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
-            const bool glyph = PixelAt(Sheets().script, 9 * 22 + x - 10, y - 15) == 0 &&
-                               x >= 10 && x < 18 && y >= 15 && y < 23;
-            const bool below = PixelAt(Sheets().script, 9 * 22 + x - 11, y - 16) == 0 &&
-                               x >= 11 && x < 19 && y >= 16 && y < 24;
+            const bool glyph = PixelAt(Sheets().script, 9 * 22 + x - 10, y - 15) == 0 && x >= 10 &&
+                               x < 18 && y >= 15 && y < 23;
+            const bool below = PixelAt(Sheets().script, 9 * 22 + x - 11, y - 16) == 0 && x >= 11 &&
+                               x < 19 && y >= 16 && y < 24;
             if (below && !glyph) {
                 EXPECT_EQ(PixelAt(shadowed, x, y), 0) << x << "," << y;
                 ++shadowPixels;

@@ -1,6 +1,7 @@
 // The fighter panel: bars and figures, the accuracy figure, the durability
 // column; the weapon bar with its slot picture, rounds and flag; the enemy
 // counter.
+#include "screen/panel.h"
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
 #include "drawing/inv_slots.h"
@@ -8,7 +9,6 @@
 #include "rules/hand.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
-#include "screen/panel.h"
 
 namespace bv::testing {
 namespace {
@@ -26,14 +26,13 @@ void ExpectDigits(FieldWindow& w, int line, int a, int b, int c) {
 }
 
 TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
-    struct Case { int line, nr, a, b, c; };
+    struct Case {
+        int line, nr, a, b, c;
+    };
     const Case cases[] = {
-        {2, 7, 20, 20, 27},
-        {0, 200, 2, 0, 0},
-        {3, 98, 30, 39, 38},
-        {1, 999, 19, 19, 19},
-        {1, 1234, 19, 19, 19},  // beyond three digits: the largest figure
-        {0, -5, 0, 0, 0},       // below zero: zeros
+        {2, 7, 20, 20, 27},   {0, 200, 2, 0, 0},     {3, 98, 30, 39, 38},
+        {1, 999, 19, 19, 19}, {1, 1234, 19, 19, 19},  // beyond three digits: the largest figure
+        {0, -5, 0, 0, 0},                             // below zero: zeros
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nr);
@@ -65,7 +64,8 @@ TEST_F(PlayTest, EachBarsDigitsAreCutFromItsRowOfTheStrip) {
             const QImage expected = strip.copy(d * 5, f.bar * 6, 5, 6);
             // The rows differ, so a digit from the wrong row shows.
             ASSERT_NE(expected, strip.copy(d * 5, (f.bar + 1) % 4 * 6, 5, 6));
-            const QImage shown = window.imgBar[f.bar * 3 + 4 + k]->picture().convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                window.imgBar[f.bar * 3 + 4 + k]->picture().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown, expected);
         }
     }
@@ -73,14 +73,17 @@ TEST_F(PlayTest, EachBarsDigitsAreCutFromItsRowOfTheStrip) {
 
 TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
     // The figure's digit cells are taken from the accuracy row, 30 to 39.
-    struct Case { int stance, marksmanship; bool fireInMotion; int figure; int hundreds, tens, units; };
+    struct Case {
+        int stance, marksmanship;
+        bool fireInMotion;
+        int figure;
+        int hundreds, tens, units;
+    };
     const Case cases[] = {
         {StanceCrouch, 25, false, 32, 30, 33, 32},  // 32.5: halves to even
         {StanceCrouch, 75, false, 98, 30, 39, 38},  // 97.5
-        {StanceWalk, 50, false, 50, 30, 35, 30},
-        {StanceWalk, 50, true, 40, 30, 34, 30},
-        {StanceProne, 100, false, 140, 31, 34, 30},
-        {StanceRun, 100, true, 60, 30, 36, 30},
+        {StanceWalk, 50, false, 50, 30, 35, 30},    {StanceWalk, 50, true, 40, 30, 34, 30},
+        {StanceProne, 100, false, 140, 31, 34, 30}, {StanceRun, 100, true, 60, 30, 36, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stance) + (c.fireInMotion ? " in motion" : " stop"));
@@ -90,7 +93,8 @@ TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         ShowStatus(*g, StatusMode::Stance);
         EXPECT_EQ(g->unit().Accuracy, c.figure);
         EXPECT_EQ(window.imgBar[3]->width(), c.figure);
-        EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(), "accuracy: " + std::to_string(c.figure));
+        EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(),
+                  "accuracy: " + std::to_string(c.figure));
         ExpectDigits(window, 3, c.hundreds, c.tens, c.units);
     }
 }
@@ -144,15 +148,23 @@ TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
         const char* max;
     };
     const Case cases[] = {
-        {"ak", 290, 1, 11, 0, "28% of durability", "current durability: 290", "durability max: 1000"},
-        {"ak", 570, 2, 22, 0, "56% of durability", "current durability: 570", "durability max: 1000"},
-        {"ak", 580, 2, 23, 0, "57% of durability", "current durability: 580", "durability max: 1000"},
-        {"ak", 249, 0, 9, 0, "24% of durability", "current durability: 249", "durability max: 1000"},
-        {"ak", 250, 1, 10, 0, "25% of durability", "current durability: 250", "durability max: 1000"},
-        {"ak", 750, 3, 30, 0, "75% of durability", "current durability: 750", "durability max: 1000"},
-        {"ak", 1000, 3, 40, 0, "100% of durability", "current durability: 1000", "durability max: 1000"},
+        {"ak", 290, 1, 11, 0, "28% of durability", "current durability: 290",
+         "durability max: 1000"},
+        {"ak", 570, 2, 22, 0, "56% of durability", "current durability: 570",
+         "durability max: 1000"},
+        {"ak", 580, 2, 23, 0, "57% of durability", "current durability: 580",
+         "durability max: 1000"},
+        {"ak", 249, 0, 9, 0, "24% of durability", "current durability: 249",
+         "durability max: 1000"},
+        {"ak", 250, 1, 10, 0, "25% of durability", "current durability: 250",
+         "durability max: 1000"},
+        {"ak", 750, 3, 30, 0, "75% of durability", "current durability: 750",
+         "durability max: 1000"},
+        {"ak", 1000, 3, 40, 0, "100% of durability", "current durability: 1000",
+         "durability max: 1000"},
         // Above the maximum counts as the maximum.
-        {"worn", 800, 2, 20, 20, "50% of durability", "current durability: 500", "durability max: 500"},
+        {"worn", 800, 2, 20, 20, "50% of durability", "current durability: 500",
+         "durability max: 500"},
         // Not in the catalogue: nothing left, all grey.
         {"lost", 300, 0, 0, 40, "0% of durability", "current durability: 0", "durability max: 0"},
     };
@@ -185,7 +197,7 @@ TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
     ImageControl slot(nullptr, "slot");
     struct Case {
         const char* tagBefore;
-        int isLong;      // 0 short, 1 long, 2 odd value
+        int isLong;  // 0 short, 1 long, 2 odd value
         bool empty;
         int leftAfter;   // from a home at 100
         int widthAfter;  // from a width of 60
@@ -204,7 +216,8 @@ TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
         {"base-large", 2, false, 100, 60, "base-large"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tagBefore) + " " + std::to_string(c.isLong) + (c.empty ? " empty" : ""));
+        SCOPED_TRACE(std::string(c.tagBefore) + " " + std::to_string(c.isLong) +
+                     (c.empty ? " empty" : ""));
         slot.setGeometry(100, 10, 60, 42);
         SetTag(&slot, c.tagBefore);
         ItemRec& item = g->unit().Inventory[12];
@@ -234,7 +247,13 @@ TEST_F(PlayTest, SlotPictureIsNamedByCodeClassAndCapacity) {
     Picture("pic/inv/40grenhe.gif", 42, 42, 0xff000004);
     Picture("pic/inv/knife.gif", 42, 42, 0xff000005);
     Picture("pic/inv/odd.gif", 42, 42, 0xff000006);
-    struct Case { const char* code; int isLong; int capacity; QRgb colour; const char* title; };
+    struct Case {
+        const char* code;
+        int isLong;
+        int capacity;
+        QRgb colour;
+        const char* title;
+    };
     const Case cases[] = {
         {"ak", 1, 30, 0xff000001, "Assault rifle"},
         {"ak", 1, 0, 0xff000002, "Assault rifle"},
@@ -282,8 +301,13 @@ TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
     Picture("pic/counter/12.bmp", 25, 19, 0xff000012);
     EnemyCounter(*g, CounterAction::Show);
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
-    struct Case { int count; QRgb colour; const char* tip; };
-    const Case cases[] = {{1, 0xff000001, "1 enemy sighted"}, {12, 0xff000012, "12 enemies sighted"}};
+    struct Case {
+        int count;
+        QRgb colour;
+        const char* tip;
+    };
+    const Case cases[] = {{1, 0xff000001, "1 enemy sighted"},
+                          {12, 0xff000012, "12 enemies sighted"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         while (g->EnemiesInSight < c.count) EnemyCounter(*g, CounterAction::Add);
@@ -319,7 +343,8 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
         return n;
     };
     EXPECT_GT(printed(), 0);
-    for (int y = 0; y < 24; ++y) EXPECT_EQ(bar.pixel(89, y), 0xff303030u) << "above or left of (90, 24)";
+    for (int y = 0; y < 24; ++y)
+        EXPECT_EQ(bar.pixel(89, y), 0xff303030u) << "above or left of (90, 24)";
 
     g->unit().AmmoRounds = 0;
     HandAmmoSync(*g, AmmoSync::FakeToReal);

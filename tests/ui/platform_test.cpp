@@ -15,7 +15,8 @@ namespace bv {
 namespace {
 
 TEST(Raster, SurfacesLargeAndSmallAreFilledWritableAndCopiedOnWrite) {
-    for (const QSize size : {QSize(20, 20), QSize(1520, 920)}) {  // the battlefield takes large pages
+    for (const QSize size :
+         {QSize(20, 20), QSize(1520, 920)}) {  // the battlefield takes large pages
         SCOPED_TRACE(size.width());
         QImage surface = MakeSurface(size.width(), size.height(), Rgb(10, 20, 30));
         ASSERT_EQ(surface.size(), size);
@@ -33,7 +34,10 @@ TEST(Raster, SurfacesLargeAndSmallAreFilledWritableAndCopiedOnWrite) {
 }
 
 TEST(Raster, BitBltCombinesPixelsByItsOperation) {
-    struct Case { Rop rop; int32_t dst, src, expected; };
+    struct Case {
+        Rop rop;
+        int32_t dst, src, expected;
+    };
     const Case cases[] = {
         {Rop::SrcCopy, 0x123456, 0xabcdef, 0xabcdef},
         {Rop::SrcAnd, 0xf0f0f0, 0x0ff00f, 0x00f000},
@@ -138,9 +142,11 @@ TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
         {"whole 3 x 3 blocks", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 0,
          " 1e2812 782827 d2283c | 1ea033 78a048 d2a05d"},
         {"uneven blocks, halves rounded up", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, 0,
-         " 0f1409 4b1417 871425 d21437 | 0f641f 4b642d 87643b d2644d | 0fc83b 4bc849 87c857 d2c868"},
+         " 0f1409 4b1417 871425 d21437 | 0f641f 4b642d 87643b d2644d | 0fc83b 4bc849 87c857 "
+         "d2c868"},
         {"enlarged", 5, 3, 0, 0, 5, 3, 2, 3, 3, 2, 0,
-         " 3c782f 3c782f 5a7836 5a7836 78783d | 3c782f 3c782f 5a7836 5a7836 78783d | 3ca03a 3ca03a 5aa041 5aa041 78a048"},
+         " 3c782f 3c782f 5a7836 5a7836 78783d | 3c782f 3c782f 5a7836 5a7836 78783d | 3ca03a 3ca03a "
+         "5aa041 5aa041 78a048"},
         {"source and destination partly off", 3, 3, -1, 1, 4, 3, -3, -2, 9, 7, 0,
          " 010203 010203 010203 | 000000 2d000b 78001c | 001406 2d1410 781422"},
         {"source wholly off to the right", 2, 2, 0, 0, 2, 2, 20, 0, 4, 4, 0,
@@ -150,7 +156,8 @@ TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
         {"brightened, clamped at white", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 37,
          " 7c8670 d68685 ff869a | 7cfe91 d6fea6 fffebb"},
         {"darkened, clamped at black", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, -60,
-         " 000000 000000 000000 390000 | 000000 000000 000000 390000 | 002f00 002f00 002f00 392f00"},
+         " 000000 000000 000000 390000 | 000000 000000 000000 390000 | 002f00 002f00 002f00 "
+         "392f00"},
     };
     const QImage src = Ramp();
     for (const Case& c : cases) {
@@ -263,13 +270,14 @@ TEST(Controls, PictureClipCutsEachCellFromItsOwnRowAndColumn) {
         const PictureClip clip(strip, grid.rows, grid.columns);
         const int w = grid.width / grid.columns, h = grid.height / grid.rows;
         for (const Cell& c : grid.cells) {
-            SCOPED_TRACE(std::to_string(grid.rows) + " x " + std::to_string(grid.columns) + ", cell " +
-                         std::to_string(c.index));
+            SCOPED_TRACE(std::to_string(grid.rows) + " x " + std::to_string(grid.columns) +
+                         ", cell " + std::to_string(c.index));
             const QImage cell = clip.cell(c.index);
             ASSERT_EQ(cell.size(), QSize(w, h));
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(PixelAt(cell, x, y), where(c.column * w + x, c.row * h + y)) << x << "," << y;
+                    ASSERT_EQ(PixelAt(cell, x, y), where(c.column * w + x, c.row * h + y))
+                        << x << "," << y;
         }
     }
 }
@@ -284,17 +292,21 @@ TEST(Events, SettingAScrollValueFromCodeRunsTheChangeAtOnce) {
 }
 
 TEST(Sound, PanAndVolumeFollowTheScreenColumn) {
-    struct Case { int16_t column, fighter; int hScroll; int16_t pan, volume; };
+    struct Case {
+        int16_t column, fighter;
+        int hScroll;
+        int16_t pan, volume;
+    };
     const Case cases[] = {
-        {20, 0, 0, 0, 0},           // centre
+        {20, 0, 0, 0, 0},  // centre
         {0, 0, 0, -1000, -1000},
         {37, 0, 0, 850, -850},
-        {30, 0, 200, 0, 0},         // first visible column 10
+        {30, 0, 200, 0, 0},  // first visible column 10
         {10, 0, 200, -1000, -1000},
-        {88, 20, 300, 0, 0},        // the fighter's column 20 is never corrected
+        {88, 20, 300, 0, 0},  // the fighter's column 20 is never corrected
         {88, 25, 200, -250, -250},
-        {30, 0, 210, 0, 0},         // 210 / 20 = 10.5 rounds to 10
-        {30, 0, 230, -100, -100},   // 11.5 rounds to 12
+        {30, 0, 210, 0, 0},        // 210 / 20 = 10.5 rounds to 10
+        {30, 0, 230, -100, -100},  // 11.5 rounds to 12
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.column << " at " << c.hScroll);

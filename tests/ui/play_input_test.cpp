@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <fstream>
@@ -32,17 +32,21 @@ void Key(FieldWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 float Mid(int c) { return static_cast<float>(c * 20 + 10); }
 
 TEST_F(PlayTest, KeysStepTheFighterEachWay) {
-    struct Case { int key; Qt::KeyboardModifiers mods; int facing, dx, dy; };
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        int facing, dx, dy;
+    };
     const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
     const Case cases[] = {
-        {Qt::Key_Right, {}, 0, 1, 0},     {Qt::Key_6, pad, 0, 1, 0},
-        {Qt::Key_Left, {}, 1, -1, 0},     {Qt::Key_4, pad, 1, -1, 0},
-        {Qt::Key_Up, {}, 2, 0, -1},       {Qt::Key_8, pad, 2, 0, -1},
-        {Qt::Key_Down, {}, 3, 0, 1},      {Qt::Key_2, pad, 3, 0, 1},
-        {Qt::Key_PageUp, {}, 4, 1, -1},   {Qt::Key_9, pad, 4, 1, -1},
-        {Qt::Key_PageDown, {}, 5, 1, 1},  {Qt::Key_3, pad, 5, 1, 1},
-        {Qt::Key_End, {}, 6, -1, 1},      {Qt::Key_1, pad, 6, -1, 1},
-        {Qt::Key_Home, {}, 7, -1, -1},    {Qt::Key_7, pad, 7, -1, -1},
+        {Qt::Key_Right, {}, 0, 1, 0},    {Qt::Key_6, pad, 0, 1, 0},
+        {Qt::Key_Left, {}, 1, -1, 0},    {Qt::Key_4, pad, 1, -1, 0},
+        {Qt::Key_Up, {}, 2, 0, -1},      {Qt::Key_8, pad, 2, 0, -1},
+        {Qt::Key_Down, {}, 3, 0, 1},     {Qt::Key_2, pad, 3, 0, 1},
+        {Qt::Key_PageUp, {}, 4, 1, -1},  {Qt::Key_9, pad, 4, 1, -1},
+        {Qt::Key_PageDown, {}, 5, 1, 1}, {Qt::Key_3, pad, 5, 1, 1},
+        {Qt::Key_End, {}, 6, -1, 1},     {Qt::Key_1, pad, 6, -1, 1},
+        {Qt::Key_Home, {}, 7, -1, -1},   {Qt::Key_7, pad, 7, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -69,12 +73,13 @@ protected:
 
 TEST_F(PlayTest, AStepReachesTheScreenFrameByFrameRepaintingOnlyWhatItCrosses) {
     window.show();
-    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i) QApplication::processEvents();
+    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
+        QApplication::processEvents();
     ASSERT_TRUE(window.windowHandle()->isExposed());
     window.area->surface().fill(QColor(40, 90, 40));
     window.area->drawnOn(window.area->rect());
     window.area->refresh();
-    Place(0, 5, 5);  // facing east
+    Place(0, 5, 5);     // facing east
     Place(20, 60, 40);  // far out of sight: nothing else is drawn
 
     const QRect crossed(100, 100, 40, 20);  // cells (5, 5) and (6, 5)
@@ -85,12 +90,15 @@ TEST_F(PlayTest, AStepReachesTheScreenFrameByFrameRepaintingOnlyWhatItCrosses) {
 
     EXPECT_GE(watch.rects.size(), 20u);  // every frame reached the screen
     for (const QRect& r : watch.rects)
-        EXPECT_TRUE(crossed.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(crossed.contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     const QImage drawn = window.area->surface().copy(crossed);
     ASSERT_NE(drawn, before);  // the figure moved in
     const QPoint at = window.area->mapTo(&window, crossed.topLeft());
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(QRect(at, crossed.size()));
-    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32));
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().copy(QRect(at, crossed.size()));
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32));
     window.hide();
 }
 
@@ -104,9 +112,12 @@ TEST_F(PlayTest, KeyTowardsAnotherFacingOnlyTurns) {
 
 TEST_F(PlayTest, KeysOutsideTheTableDoNothing) {
     Place(0, 10, 10);
-    struct Case { int key; Qt::KeyboardModifiers mods; };
-    const Case cases[] = {{Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_6, {}}, {Qt::Key_A, {}},
-                          {Qt::Key_Tab, {}}};
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {
+        {Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_6, {}}, {Qt::Key_A, {}}, {Qt::Key_Tab, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Key(window, c.key, c.mods);
@@ -165,10 +176,14 @@ TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
     HandItemSelect(*g);
     // With Shift held the same keys arrive as braces and still step.
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-    const struct { int key; Qt::KeyboardModifiers modifiers; int index; } presses[] = {
-        {Qt::Key_BracketLeft, {}, 0},     {Qt::Key_BracketRight, {}, 1},
-        {Qt::Key_BracketRight, {}, 2},    {Qt::Key_BracketRight, {}, 2},
-        {Qt::Key_BracketLeft, {}, 1},     {Qt::Key_BraceLeft, shift, 0},
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int index;
+    } presses[] = {
+        {Qt::Key_BracketLeft, {}, 0},   {Qt::Key_BracketRight, {}, 1},
+        {Qt::Key_BracketRight, {}, 2},  {Qt::Key_BracketRight, {}, 2},
+        {Qt::Key_BracketLeft, {}, 1},   {Qt::Key_BraceLeft, shift, 0},
         {Qt::Key_BraceRight, shift, 1},
     };
     for (const auto& p : presses) {
@@ -307,7 +322,11 @@ TEST_F(PlayTest, CellLineDescribesFighterOrTerrainAndNamesTheCell) {
     g->Cells(6, 5).Strength = 200;
     g->Cells(12, 7).Kind = 2;
     g->Cells(12, 7).Strength = 35;
-    struct Case { float x, y; const char* tip; const char* caption; };
+    struct Case {
+        float x, y;
+        const char* tip;
+        const char* caption;
+    };
     const Case cases[] = {
         {110.4f, 100.0f, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
         {120.0f, 119.0f, "0 (surface) with 200", "Brakvane :: Field [6,5]"},
@@ -331,7 +350,10 @@ TEST_F(PlayTest, EnemyCounterCentresTheSightedEnemiesInTurn) {
     Fighter(22, 1, 30, 20, "Xu");
     g->unit().Sighted[0] = 1;
     g->unit().Sighted[2] = 1;
-    const struct { int index; int h, v; } clicks[] = {{2, 240, 180}, {0, 0, 0}, {2, 240, 180}};
+    const struct {
+        int index;
+        int h, v;
+    } clicks[] = {{2, 240, 180}, {0, 0, 0}, {2, 240, 180}};
     for (const auto& c : clicks) {
         window.imgEnemyCount_Click();
         EXPECT_EQ(g->LastSeenIdx, c.index);
@@ -381,7 +403,8 @@ TEST_F(PlayTest, StanceButtonsPassTheirIndex) {
     EXPECT_EQ(g->unit().Time, 92);
     // The prone button shows pressed (stance0on), the others up.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window.imgStance[i]->picture().pixel(0, 0), i == 0 ? 0xff00ff00u : 0xff004000u) << i;
+        EXPECT_EQ(window.imgStance[i]->picture().pixel(0, 0), i == 0 ? 0xff00ff00u : 0xff004000u)
+            << i;
 }
 
 TEST_F(PlayTest, NextTurnButtonPassesTheTurn) {

@@ -29,9 +29,9 @@ protected:
 TEST_F(SoakTest, CarelessPlayNeverStopsTheGameNorLosesAFighter) {
     MessageBoxAnswerer answerer;
     window.Load();
-    const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
-                        Qt::Key_Space, Qt::Key_Escape, Qt::Key_BracketLeft, Qt::Key_BracketRight,
-                        Qt::Key_M};
+    const int keys[] = {Qt::Key_Left,        Qt::Key_Right,        Qt::Key_Up,
+                        Qt::Key_Down,        Qt::Key_Space,        Qt::Key_Escape,
+                        Qt::Key_BracketLeft, Qt::Key_BracketRight, Qt::Key_M};
     std::mt19937 pick(7);
     for (int step = 0; step < 200 && !g->GameOver; ++step) {
         SCOPED_TRACE(step);

@@ -70,7 +70,9 @@ struct StartFolder {
     }
 
     std::string read(const std::string& relative) const { return ReadFile(root / relative); }
-    void write(const std::string& relative, const std::string& bytes) const { WriteFile(root / relative, bytes); }
+    void write(const std::string& relative, const std::string& bytes) const {
+        WriteFile(root / relative, bytes);
+    }
 
     // The start through its guard: the status it ends with, the game's
     // lines on standard error (the offscreen platform writes its own) and
@@ -98,7 +100,7 @@ struct StartFolder {
 struct Damage {
     const char* file;
     std::function<void(StartFolder&, std::string& bytes)> spoil;  // the file's bytes, to change
-    std::function<std::string(const StartFolder&)> message;        // empty: the battle starts
+    std::function<std::string(const StartFolder&)> message;       // empty: the battle starts
 };
 
 std::vector<Damage> Damages() {
@@ -110,7 +112,8 @@ std::vector<Damage> Damages() {
         {"dat/weapons.dat",
          [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 6, "-32768"); },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
+             return "dat/weapons.dat line " +
+                    std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
                     ": field 6 (time per use) -32768 is outside 0..32740";
          }},
         // Values that would only fail later, as a picture not found.
@@ -122,23 +125,29 @@ std::vector<Damage> Damages() {
          [](const StartFolder& f) {
              const size_t trees = f.read("map/492.map").find('"');
              return "map/491.map line " + std::to_string(trees / 78 + 1) + " column " +
-                    std::to_string(trees % 78 + 1) + ": tile 95 is outside 0..31 (character '\\x7F')";
+                    std::to_string(trees % 78 + 1) +
+                    ": tile 95 is outside 0..31 (character '\\x7F')";
          }},
         {"dat/save.dat",
          [](StartFolder&, std::string& b) { b[HandItemAt + 23] = b[HandItemAt + 24] = '\xff'; },
-         text("dat/save.dat fighter 1 (Dana Whitlock) slot 0: 'm4m203' has a capacity of 255, a size no "
+         text("dat/save.dat fighter 1 (Dana Whitlock) slot 0: 'm4m203' has a capacity of 255, a "
+              "size no "
               "supply comes in")},
         {"dat/save.dat", [](StartFolder&, std::string& b) { b.replace(CountryAt, 2, "\x01\xfe"); },
-         text("dat/save.dat fighter 1 (Dana Whitlock): country '\\x01\\xFE' is not in dat/countries.dat")},
-        {"dat/weapons.dat", [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 17, "zz"); },
+         text("dat/save.dat fighter 1 (Dana Whitlock): country '\\x01\\xFE' is not in "
+              "dat/countries.dat")},
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 17, "zz"); },
          text("dat/weapons.dat entry 'm9': country 'zz' is not in dat/countries.dat")},
         // A battle that cannot start.
         {"dat/save.dat", [](StartFolder& f, std::string&) { fs::remove(f.root / "dat/save.dat"); },
          text("dat/save.dat is missing: there is no stored squad to field")},
         {"dat/save.dat", [](StartFolder&, std::string& b) { b.clear(); },
-         text("dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one fighter (1764)")},
+         text("dat/save.dat holds no stored squad: it has 0 bytes, too few for a header and one "
+              "fighter (1764)")},
         {"dat/save.dat", [](StartFolder&, std::string& b) { b.resize(1); },
-         text("dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one fighter (1764)")},
+         text("dat/save.dat holds no stored squad: it has 1 bytes, too few for a header and one "
+              "fighter (1764)")},
         {"map/492.map",
          [](StartFolder& f, std::string& b) {
              // Stone of tile 0 everywhere: a wall on every cell.
@@ -148,7 +157,8 @@ std::vector<Damage> Damages() {
                      if (c != '\r' && c != '\n') c = layer == &b ? '%' : ' ';
              f.write("map/491.map", tiles);
          },
-         text("No fighter of the squad can be fielded: map/491.map and map/492.map leave no free cell to stand "
+         text("No fighter of the squad can be fielded: map/491.map and map/492.map leave no free "
+              "cell to stand "
               "on")},
         // Messages that say what is wrong.
         {"map/493.map", [](StartFolder&, std::string& b) { b += std::string(76, ' ') + "\r\n"; },
@@ -161,13 +171,20 @@ std::vector<Damage> Damages() {
              b.insert(at, std::string(64, '\t'));
          },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "hand")) +
-                    ": field 2 (code) is empty: a run of more than 64 tabs before it leaves an empty field";
+             return "dat/weapons.dat line " +
+                    std::to_string(catalogueLine(f.read("dat/weapons.dat"), "hand")) +
+                    ": field 2 (code) is empty: a run of more than 64 tabs before it leaves an "
+                    "empty field";
          }},
         {"dat/weapons.dat",
-         [](StartFolder&, std::string& b) { b = WithCatalogueField(b, "m9", 4, "\xe2\x80\x93" "5"); },
+         [](StartFolder&, std::string& b) {
+             b = WithCatalogueField(b, "m9", 4,
+                                    "\xe2\x80\x93"
+                                    "5");
+         },
          [](const StartFolder& f) {
-             return "dat/weapons.dat line " + std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
+             return "dat/weapons.dat line " +
+                    std::to_string(catalogueLine(f.read("dat/weapons.dat"), "m9")) +
                     ": field 4 is not a number: '\\xE2\\x80\\x935'";
          }},
         // Layer files as an editor on Linux saves them: the battle starts.
@@ -217,8 +234,10 @@ TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
         SCOPED_TRACE(targetThere ? "target there" : "target missing");
         StartFolder folder;
         fs::create_directories(folder.root / "keep");
-        if (targetThere) fs::rename(folder.root / "dat/apc.dat", folder.root / "keep/apc.dat");
-        else fs::remove(folder.root / "dat/apc.dat");
+        if (targetThere)
+            fs::rename(folder.root / "dat/apc.dat", folder.root / "keep/apc.dat");
+        else
+            fs::remove(folder.root / "dat/apc.dat");
         fs::create_symlink("../keep/apc.dat", folder.root / "dat/apc.dat");
 
         ASSERT_EQ(folder.start().status, 0);

@@ -27,12 +27,15 @@ protected:
 
     bool CopyRuntime() {
         const fs::path runtime = BV_RUNTIME;
-        if (!fs::exists(runtime / "dat" / "weapons.dat") || !fs::exists(runtime / "map" / "491.map"))
+        if (!fs::exists(runtime / "dat" / "weapons.dat") ||
+            !fs::exists(runtime / "map" / "491.map"))
             return false;
         fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
         fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
-        if (!fs::exists(runtime / "pic")) WriteStandInPictures();
-        else fs::copy(runtime / "pic", root / "pic", fs::copy_options::recursive);
+        if (!fs::exists(runtime / "pic"))
+            WriteStandInPictures();
+        else
+            fs::copy(runtime / "pic", root / "pic", fs::copy_options::recursive);
         return true;
     }
 
@@ -40,7 +43,8 @@ protected:
         fs::create_directories(root / "pic" / "flags");
         fs::create_directories(root / "pic" / "counter");
         const auto save = [&](const fs::path& rel, int w, int h) {
-            MakeSurface(w, h, Rgb(90, 90, 90)).save(QString::fromStdString((root / rel).string()), "BMP");
+            MakeSurface(w, h, Rgb(90, 90, 90))
+                .save(QString::fromStdString((root / rel).string()), "BMP");
         };
         save("pic/weapon.gif", 117, 42);
         for (int i = 0; i <= 4; ++i) {
@@ -49,9 +53,11 @@ protected:
         }
         std::ifstream countries(root / "dat" / "countries.dat");
         for (std::string line; std::getline(countries, line);)
-            if (line.size() > 2 && line[2] == '|') save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
+            if (line.size() > 2 && line[2] == '|')
+                save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
         for (int n = 1; n <= 60; ++n)
-            save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25, 19);
+            save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25,
+                 19);
         for (const char* step : {"0", "25", "50", "75"})
             save(std::string("pic/wea_") + step + ".gif", 3, 40);
         // The weapon bar's picture of every catalogue item, for each size

@@ -1,6 +1,6 @@
 // The windows under test need one application object for the whole run.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     // Headless also when the build lists the tests.

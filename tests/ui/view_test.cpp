@@ -1,5 +1,7 @@
 // Scrolling in whole cells, the small map and its frame, the overview, the
 // stretching routines, the log, sounds and the progress window.
+#include <dlfcn.h>
+#include <sndfile.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -9,8 +11,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <dlfcn.h>
-#include <sndfile.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,8 +50,14 @@ TEST_F(WindowTest, DraggedThumbSnapsToWholeCellsAndMovesTheField) {
 // The thumb as the player drags it: the bar reports the move before it
 // takes the new value, and the view still follows in whole cells.
 TEST_F(WindowTest, ThumbDraggedByThePlayerSnapsAsItMoves) {
-    const struct { QScrollBar* bar; int to; int snapped; } drags[] = {
-        {window.HScrollArea, 333, 320}, {window.HScrollArea, 47, 40}, {window.VScrollArea, 459, 440},
+    const struct {
+        QScrollBar* bar;
+        int to;
+        int snapped;
+    } drags[] = {
+        {window.HScrollArea, 333, 320},
+        {window.HScrollArea, 47, 40},
+        {window.VScrollArea, 459, 440},
     };
     for (const auto& d : drags) {
         d.bar->setSliderDown(true);
@@ -65,7 +71,10 @@ TEST_F(WindowTest, ThumbDraggedByThePlayerSnapsAsItMoves) {
 }
 
 TEST_F(WindowTest, SmallMapClicksCentreTheView) {
-    struct Case { QPointF at; int h, v; };
+    struct Case {
+        QPointF at;
+        int h, v;
+    };
     const Case cases[] = {
         {{0, 0}, 0, 0},
         {{151, 91}, 760, 460},
@@ -76,7 +85,8 @@ TEST_F(WindowTest, SmallMapClicksCentreTheView) {
         SCOPED_TRACE(c.at.x());
         window.HScrollArea->setValue(400);
         window.VScrollArea->setValue(200);
-        window.picAreaMap_MouseDown(1, 0, static_cast<float>(c.at.x()), static_cast<float>(c.at.y()));
+        window.picAreaMap_MouseDown(1, 0, static_cast<float>(c.at.x()),
+                                    static_cast<float>(c.at.y()));
         EXPECT_EQ(window.HScrollArea->value(), c.h);
         EXPECT_EQ(window.VScrollArea->value(), c.v);
         EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(c.h / 10, c.v / 10));
@@ -111,7 +121,9 @@ TEST_F(WindowTest, TheFrameShowsTheViewedPartOfTheSmallMapBrightened) {
 }
 
 TEST_F(WindowTest, StretchingSizesTheDestinationByTheFactor) {
-    struct Case { int factor, w, h; };
+    struct Case {
+        int factor, w, h;
+    };
     for (const Case& c : {Case{10, 152, 92}, Case{3, 507, 307}, Case{2, 760, 460}}) {
         FieldWindow::picStretch(*window.area, *window.picAreaWhole, c.factor);
         EXPECT_EQ(window.picAreaWhole->size(), QSize(c.w, c.h)) << c.factor;
@@ -183,8 +195,10 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
                list->textElideMode() == Qt::ElideNone;
     };
     window.AddToLog("New Game", 1);
-    window.AddToLog("Dana Whitlock hit zombie with famasm203 and bring 28 points of damage, "
-                    "dist: 12, angle: 150, stance: 100", 1);
+    window.AddToLog(
+        "Dana Whitlock hit zombie with famasm203 and bring 28 points of damage, "
+        "dist: 12, angle: 150, stance: 100",
+        1);
     window.AddToLog("New turn for team #1", 1);
     open();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
@@ -217,8 +231,10 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
         ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(log->currentIndex(), row);
     };
-    window.AddToLog("Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
-                    "dist: 12, angle: 150, stance: 100", 1);
+    window.AddToLog(
+        "Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
+        "dist: 12, angle: 150, stance: 100",
+        1);
     const QImage start = field();
     window.AddToLog("New turn for team #1", 1);
     const QImage shortLine = field();

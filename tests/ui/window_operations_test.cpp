@@ -14,9 +14,9 @@
 #include "info/info_window.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
-#include "shipped_battle.h"
 #include "rules/geometry.h"
 #include "screen/mini_map_window.h"
+#include "shipped_battle.h"
 
 namespace bv::testing {
 namespace {
@@ -114,7 +114,6 @@ protected:
         std::ifstream in(root / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-
 };
 
 // Everything a battle is made of, as it stands once a new game returns.
@@ -139,14 +138,16 @@ Battle Capture(Game& g, FieldWindow& window) {
     b.blockLast = g.BlockLast;
     for (int block = 0; block <= 6; ++block) {
         const int last = block == BlockRoster ? 19 : g.BlockLast[block];
-        for (int i = 0; i <= last; ++i) b.units.emplace_back(block * 20 + i, g.Units[block * 20 + i]);
+        for (int i = 0; i <= last; ++i)
+            b.units.emplace_back(block * 20 + i, g.Units[block * 20 + i]);
     }
     for (long y = 0; y < CellGrid::Rows; ++y)
         for (long x = 0; x < CellGrid::Columns; ++x) b.cells.push_back(g.Cells(x, y));
     for (long y = 0; y < MapHeight; ++y)
         for (long x = 0; x < MapWidth; ++x)
             for (long s = 0; s < GroundSlots; ++s) b.ground.push_back(g.GroundItems(s, x, y));
-    for (int i = 0; i <= g.BlockLast[BlockStartPoints]; ++i) b.startPoints.push_back(g.StartPos[20 + i]);
+    for (int i = 0; i <= g.BlockLast[BlockStartPoints]; ++i)
+        b.startPoints.push_back(g.StartPos[20 + i]);
     b.curTeam = g.CurTeam;
     b.curUnit = g.CurUnit;
     b.enemiesInSight = g.EnemiesInSight;
@@ -157,7 +158,8 @@ Battle Capture(Game& g, FieldWindow& window) {
     for (int i = first; i < window.cmbLog->count(); ++i)
         b.log.push_back(window.cmbLog->itemText(i).toStdString());
     b.pendingLog = bv::Tag(window.cmbLog);
-    for (int i = 0; i < window.comboMode->count(); ++i) b.modes.push_back(window.comboMode->itemText(i).toStdString());
+    for (int i = 0; i < window.comboMode->count(); ++i)
+        b.modes.push_back(window.comboMode->itemText(i).toStdString());
     b.mode = window.comboMode->currentIndex();
     b.field = window.area->surface().copy();
     b.smallMap = window.picAreaMap->surface().copy();
