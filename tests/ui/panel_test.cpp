@@ -294,31 +294,45 @@ TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
     }
 }
 
-// The counter shows the count's own picture and names the count; "show"
+// Every count the counter can show (an enemy block holds 20) loads its own
+// picture, a "0" put before counts below 10, and names the count; "show"
 // with nothing counted leaves it as it was, and "clear" hides it.
 TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
-    Picture("pic/counter/01.bmp", 25, 19, 0xff000001);
-    Picture("pic/counter/12.bmp", 25, 19, 0xff000012);
-    EnemyCounter(*g, CounterAction::Show);
-    EXPECT_TRUE(window.imgEnemyCount->isHidden());
     struct Case {
         int count;
-        QRgb colour;
+        const char* file;
         const char* tip;
     };
-    const Case cases[] = {{1, 0xff000001, "1 enemy sighted"},
-                          {12, 0xff000012, "12 enemies sighted"}};
+    const Case cases[] = {
+        {1, "01.bmp", "1 enemy sighted"},     {2, "02.bmp", "2 enemies sighted"},
+        {3, "03.bmp", "3 enemies sighted"},   {4, "04.bmp", "4 enemies sighted"},
+        {5, "05.bmp", "5 enemies sighted"},   {6, "06.bmp", "6 enemies sighted"},
+        {7, "07.bmp", "7 enemies sighted"},   {8, "08.bmp", "8 enemies sighted"},
+        {9, "09.bmp", "9 enemies sighted"},   {10, "10.bmp", "10 enemies sighted"},
+        {11, "11.bmp", "11 enemies sighted"}, {12, "12.bmp", "12 enemies sighted"},
+        {13, "13.bmp", "13 enemies sighted"}, {14, "14.bmp", "14 enemies sighted"},
+        {15, "15.bmp", "15 enemies sighted"}, {16, "16.bmp", "16 enemies sighted"},
+        {17, "17.bmp", "17 enemies sighted"}, {18, "18.bmp", "18 enemies sighted"},
+        {19, "19.bmp", "19 enemies sighted"}, {20, "20.bmp", "20 enemies sighted"},
+    };
+    // Each picture in a colour of its own: the blue part is its count.
+    const auto colourOf = [](int count) { return 0xff000000u | static_cast<QRgb>(count); };
+    for (const Case& c : cases)
+        Picture(std::string("pic/counter/") + c.file, 25, 19, colourOf(c.count));
+    EnemyCounter(*g, CounterAction::Show);
+    EXPECT_TRUE(window.imgEnemyCount->isHidden());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
-        while (g->EnemiesInSight < c.count) EnemyCounter(*g, CounterAction::Add);
+        SCOPED_TRACE(c.file);
+        EnemyCounter(*g, CounterAction::Add);
+        ASSERT_EQ(g->EnemiesInSight, c.count);
         EnemyCounter(*g, CounterAction::Show);
         EXPECT_FALSE(window.imgEnemyCount->isHidden());
-        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), c.colour);
+        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), colourOf(c.count));
         EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), c.tip);
     }
     EnemyCounter(*g, CounterAction::Clear);
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
-    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "12 enemies sighted");
+    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "20 enemies sighted");
 }
 
 // The weapon bar shows the rounds left over its background, and the flag
