@@ -4,7 +4,10 @@
 #include "screen/panel.h"
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
+#include "drawing/font.h"
 #include "drawing/inv_slots.h"
+#include "guarded_surface.h"
+#include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/hand.h"
 #include "rules/sight.h"
@@ -364,6 +367,24 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
     HandAmmoSync(*g, AmmoSync::FakeToReal);
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(hand.Rounds, 0);
+}
+
+// A belt of 200 rounds reaches past the bar's right edge: the bar shows
+// the figures cut there over its background, and nothing else changes.
+TEST_F(PlayTest, WeaponBarCutsARoundsFigurePastItsRightEdge) {
+    Weapon("m249", "w", 800).Modes[ModeAimed] = 1;
+    Picture("pic/inv/m249.gif", 117, 42, 0xff808080);
+    ItemRec& hand = g->unit().Inventory[SlotHand];
+    hand.Code = "m249";
+    hand.Capacity = 200;
+    hand.Rounds = 200;
+    HandItemSelect(*g);
+
+    // The same figures on a bar wide enough to hold them, then cut.
+    QImage wider = MakeSurface(140, 42, 0x303030);
+    PrintText(*g, "200", 1, wider, 90, 24);
+    ASSERT_NE(wider.copy(117, 0, 23, 42), MakeSurface(23, 42, 0x303030));
+    EXPECT_EQ(FirstDifference(window.picBarWeapon->surface(), wider.copy(0, 0, 117, 42)), "");
 }
 
 }  // namespace
