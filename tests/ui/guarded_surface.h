@@ -16,7 +16,9 @@ class GuardedSurface {
 public:
     // A w x h surface whose pixel (x, y) is colour(x, y).
     GuardedSurface(int w, int h, const std::function<uint32_t(int, int)>& colour)
-        : w_(w), h_(h), stride_(w + RowGuard),
+        : w_(w),
+          h_(h),
+          stride_(w + RowGuard),
           memory_(static_cast<size_t>(stride_) * static_cast<size_t>(h + LeadRows + TrailRows),
                   Guard) {
         image_ = QImage(reinterpret_cast<uchar*>(memory_.data() + First()), w, h, stride_ * 4,
