@@ -1,11 +1,13 @@
 #include "rules/charges.h"
 
 #include <string>
+#include <utility>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/cell_effects.h"
 #include "rules/geometry.h"
+#include "rules/markers.h"
 #include "rules/strike.h"
 #include "rules/turns.h"
 
@@ -23,6 +25,31 @@ void RemoveChargeAt(Game& g, int entry) {
     for (int i = entry; i < last; ++i) g.Units[i] = g.Units[i + 1];
     g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] - 1);
     g.view->PaintCell(x, y);
+}
+
+// The ground slot of (x, y) holding the c4 a charge there lies as: a
+// single one, as a thrown charge lands, before a stack put down there;
+// -1 when no c4 lies there.
+int ChargeItemSlot(const Game& g, int16_t x, int16_t y) {
+    int stack = -1;
+    for (int s = 0; s < GroundSlots; ++s) {
+        const ItemRec& item = g.GroundItems.at(s, x, y);
+        if (item.Code != "c4") continue;
+        if (item.Rounds == 1) return s;
+        if (stack == -1) stack = s;
+    }
+    return stack;
+}
+
+// A charge that blew up is spent: its c4 leaves the ground, and the
+// cell's marker goes with the cell's last item.
+void SpendChargeItem(Game& g, int16_t x, int16_t y) {
+    const int slot = ChargeItemSlot(g, x, y);
+    if (slot == -1) return;
+    g.GroundItems.at(slot, x, y) = ItemRec{};
+    for (int s = 0; s < GroundSlots; ++s)
+        if (!std::as_const(g.GroundItems).at(s, x, y).Code.empty()) return;
+    WeaponRemove(g, x, y);
 }
 
 }  // namespace
@@ -71,7 +98,9 @@ void ChargeTick(Game& g) {
         }
         g.view->AddToLog("charge " + n + " blow", 1);
         const int entry = g.CurUnit;
-        ChargeBlow(g, charge.CellX, charge.CellY);
+        const int16_t x = charge.CellX, y = charge.CellY;
+        ChargeBlow(g, x, y);
+        SpendChargeItem(g, x, y);
         // The next charge moves into this place and is walked next.
         g.CurUnit = static_cast<int16_t>(entry);
         RemoveChargeAt(g, entry);

@@ -16,7 +16,8 @@ constexpr int16_t ChargeCountdown = 100;
 void ChargeAdd(Game& g, int16_t x, int16_t y);
 // Disarms the first charge lying on (x, y), if any.
 void ChargeRemove(Game& g, int16_t x, int16_t y);
-// Counts every charge down by 10; those at 0 or below blow up and go.
+// Counts every charge down by 10; those at 0 or below blow up and go, and
+// so does the c4 item each lies on its cell as.
 // Walks the charges with CurUnit, which it leaves changed.
 void ChargeTick(Game& g);
 // The blast of the 3 x 3 cells around (x, y), with the power and accuracy

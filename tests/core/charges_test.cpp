@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "combat_view.h"
+#include "rules/actions.h"
 #include "rules/charges.h"
+#include "rules/geometry.h"
+#include "rules/markers.h"
 #include "rules/turns.h"
 
 namespace bv::test {
@@ -200,6 +203,104 @@ TEST(ChargeTick, ABlastThatKillsTheLastEnemyEndsTheBattle) {
     EXPECT_TRUE(b.g.GameOver);
     EXPECT_EQ(b.cv.messages, std::vector<std::string>{"Victory. The end."});
     EXPECT_EQ(b.cv.blowups.size(), 1u);
+}
+
+// Ann throws her c4 from (10, 10) onto (12, 10), out of the blast's reach.
+// Zed is too slow ever to act: each end of the squad's turn runs the
+// computer's empty turn and comes back, two countdowns in all.
+struct ThrowBattle : CombatBattle {
+    static constexpr int16_t X = 12, Y = 10;
+    UnitRec& ann;
+    ThrowBattle() : ann(fighter(0, "Ann", 10, 10)) {
+        weapon("c4", 200, 10).Modes[ModeThrow] = 1;
+        ann.Marksmanship = 255;  // a sure throw
+        fighter(20, "Zed", 60, 40).Agility = 1;
+        select(0);
+    }
+    void throwC4() {
+        arm("c4", 1);
+        UnitAct(g, X * CellSize + 10, Y * CellSize + 10);
+    }
+    void endTurns(int n) {
+        for (int i = 0; i < n; ++i) NewTurn(g);
+    }
+    ItemRec& ground(int slot) { return g.GroundItems.at(slot, X, Y); }
+    // The codes on the cell, slot by slot, up to the last item.
+    std::vector<std::string> groundCodes() {
+        std::vector<std::string> codes;
+        for (int s = 0; s < GroundSlots; ++s) codes.push_back(ground(s).Code);
+        while (!codes.empty() && codes.back().empty()) codes.pop_back();
+        return codes;
+    }
+    int markers() const { return ObjectsAt(g, X, Y, MarkerBase); }
+    int blows() const {
+        int n = 0;
+        for (const std::string& l : cv.log) n += l.size() > 5 && l.substr(l.size() - 5) == " blow";
+        return n;
+    }
+};
+
+ItemRec Loose(const std::string& code, int rounds) {
+    ItemRec item;
+    item.Code = code;
+    item.Capacity = 2;
+    item.Rounds = static_cast<uint8_t>(rounds);
+    return item;
+}
+
+// The c4 lying on the charge's cell is the charge: the blast spends it,
+// one item per charge, and the cell's marker goes with its last item.
+// Whatever else lies there stays.
+TEST(ChargeTick, TheBlastSpendsItsC4AndLeavesWhatLiesBesideIt) {
+    using Codes = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Codes before;  // on the cell before the throws ("c4*2": a stack of two)
+        bool marked;   // with a marker
+        int first;     // charges thrown at once
+        int later;     // charges thrown a turn (two countdowns) later
+        Codes afterFirst;
+        bool markedAfterFirst;
+        Codes afterAll;
+        bool markedAfterAll;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"one charge beside two items", {"ak", "", "med"}, true, 1, 0, {"ak", "", "med"}, true, {"ak", "", "med"}, true},
+        {"the charge is the last item: the marker goes with it", {}, true, 1, 0, {}, false, {}, false},
+        {"two charges blowing together, nothing else", {}, false, 2, 0, {}, false, {}, false},
+        {"two charges blowing one after the other beside a medkit", {"med"}, true, 1, 1, {"med", "", "c4"}, true, {"med"}, true},
+        {"a stack of c4 put down beside the charge is no charge", {"c4*2"}, true, 1, 0, {"c4"}, true, {"c4"}, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThrowBattle b;
+        for (size_t s = 0; s < c.before.size(); ++s) {
+            ItemRec& item = b.ground(static_cast<int>(s));
+            if (c.before[s] == "c4*2")
+                item = Loose("c4", 2);
+            else if (!c.before[s].empty())
+                item = Loose(c.before[s], 1);
+        }
+        if (c.marked) WeaponAdd(b.g, ThrowBattle::X, ThrowBattle::Y);
+        for (int i = 0; i < c.first; ++i) b.throwC4();
+        b.endTurns(1);
+        for (int i = 0; i < c.later; ++i) b.throwC4();
+        ASSERT_EQ(b.g.BlockLast[BlockCharges], c.first + c.later - 1);
+        ASSERT_EQ(b.blows(), 0);
+
+        b.endTurns(4);  // the tenth countdown of the first charges
+        EXPECT_EQ(b.blows(), c.first);
+        EXPECT_EQ(b.groundCodes(), c.afterFirst);
+        EXPECT_EQ(b.markers(), c.markedAfterFirst ? 1 : 0);
+
+        b.endTurns(1);  // and of the later ones
+        EXPECT_EQ(b.blows(), c.first + c.later);
+        EXPECT_EQ(b.g.BlockLast[BlockCharges], -1);
+        EXPECT_EQ(b.groundCodes(), c.afterAll);
+        EXPECT_EQ(b.markers(), c.markedAfterAll ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "rules/sight.h"
 #include "rules/turns.h"
 #include "rules_fixture.h"
 
@@ -34,6 +37,41 @@ TEST(NewTurn, FirstTurnRefillsTheSquadAndSelectsItsFirstAbleFighter) {
     }
     EXPECT_EQ(b.g.CurTeam, 0);
     EXPECT_EQ(b.g.CurUnit, 0);
+}
+
+// The player's fighters forget what they saw when the computer's team
+// takes its turn, and only then. Bob, never selected, saw Zed; Zed is too
+// slow ever to act, so the computer's turn hands straight back.
+TEST(NewTurn, ThePlayersForgetTheirSightingsWhenTheComputersTurnBegins) {
+    struct Case {
+        int16_t endingTeam;
+        std::vector<std::string> turns;
+        bool forgotten;
+    };
+    const Case cases[] = {{0, {"New turn for team #1", "New turn for team #0"}, true},
+                          {1, {"New turn for team #0"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endingTeam);
+        Battle b;
+        b.fighter(0, "Ann", 10, 10);  // facing east, her back to Zed
+        b.fighter(1, "Bob", 10, 12).Sighted[0] = 1;
+        b.fighter(20, "Zed", 3, 11).Agility = 1;
+        b.select(c.endingTeam * 20);
+        ASSERT_TRUE(ThisVisible(b.g, 3, 11));
+
+        NewTurn(b.g);
+
+        std::vector<std::string> turns;
+        for (const std::string& line : b.view.log)
+            if (line.rfind("New turn", 0) == 0) turns.push_back(line);
+        EXPECT_EQ(turns, c.turns);
+        EXPECT_EQ(b.g.CurUnit, 0);
+        EXPECT_EQ(b.g.Units[1].Sighted[0], c.forgotten ? 0 : 1);
+        EXPECT_EQ(ThisVisible(b.g, 3, 11), !c.forgotten);
+        const auto zedsCell = std::count(b.view.paintedCells.begin(), b.view.paintedCells.end(),
+                                         std::pair<int, int>{3, 11});
+        EXPECT_EQ(zedsCell, c.forgotten ? 1 : 0);  // repainted without his figure
+    }
 }
 
 // Half the strength is added at every turn of the team; past twice the

@@ -340,7 +340,7 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     EXPECT_EQ(ground, (Codes{"m4", "med", "otv"}));
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, int{SlotDrag}})
         EXPECT_EQ(g->Units[0].Inventory[slot].Code, "") << slot;
-    EXPECT_EQ(Ground(11, 10), Codes{"c4"});
+    EXPECT_EQ(Ground(11, 10), Codes{});  // the blast spent its c4
 }
 
 TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {

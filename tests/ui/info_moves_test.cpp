@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "info_fixture.h"
+#include "info_input.h"
 #include "platform/pictures.h"
 #include "rules/geometry.h"
 
@@ -106,6 +107,63 @@ TEST_F(InfoTest, ClickBesideReturnsTheItemOnlyToAnEmptyOrigin) {
     ClickBeside(w);
     EXPECT_EQ(w.flgDrag, 8);
     EXPECT_EQ(Slot(SlotDrag).Code, "m67");
+}
+
+// A slot reaches from its left edge to its left edge plus its width and
+// from its top to its top plus its height, every edge included; one pixel
+// beyond lies beside it. The grenade on the mouse, taken from pocket 9,
+// goes where the player clicks: into the slot hit, or back to the pocket
+// when no slot is hit.
+TEST_F(InfoTest, ASlotsEdgesBelongToTheSlot) {
+    AddFighter(0, 10, 10, "Avery");
+    Slot(6) = Item("palice", 3, 3);  // a pack of three slots
+    Slot(9) = Item("m67");
+    InfoWindow& w = Open();
+    const auto grenadeAt = [&] {
+        for (int k = 0; k <= SlotGroundLast; ++k)
+            if (Slot(k).Code == "m67") return k;
+        return -1;
+    };
+    struct Box {
+        const char* name;
+        int slot, left, top, width, height;
+    };
+    const Box boxes[] = {
+        {"right hand", 0, 152, 218, 117, 42},
+        {"pocket", 8, 27, 118, 42, 42},
+        {"pack", 10, 277, 218, 42, 42},
+        {"ground", 30, 622, 68, 117, 42},
+    };
+    for (const Box& b : boxes) {
+        const int right = b.left + b.width, bottom = b.top + b.height;
+        const int midX = b.left + b.width / 2, midY = b.top + b.height / 2;
+        const struct {
+            QPoint at;
+            int slot;
+        } points[] = {
+            {{b.left, midY}, b.slot},  {{b.left - 1, midY}, 9},  //
+            {{right, midY}, b.slot},   {{right + 1, midY}, 9},   //
+            {{midX, b.top}, b.slot},   {{midX, b.top - 1}, 9},   //
+            {{midX, bottom}, b.slot},  {{midX, bottom + 1}, 9},  //
+            {{b.left, b.top}, b.slot}, {{right, bottom}, b.slot},
+        };
+        for (const auto& p : points) {
+            SCOPED_TRACE(std::string(b.name) + " at " + std::to_string(p.at.x()) + ", " +
+                         std::to_string(p.at.y()));
+            ClickOn(w.imgInv[9]);
+            ASSERT_EQ(Slot(SlotDrag).Code, "m67");
+            ClickAt(&w, p.at);
+            EXPECT_EQ(grenadeAt(), p.slot);
+            EXPECT_EQ(w.flgDrag, -1);
+            // Back into the pocket for the next point.
+            const int at = grenadeAt();
+            if (at != -1 && at != 9) {
+                ClickOn(w.imgInv[at]);
+                ClickOn(w.imgInv[9]);
+            }
+            ASSERT_EQ(Slot(9).Code, "m67");
+        }
+    }
 }
 
 TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {

@@ -6,6 +6,7 @@
 #include "content/map_files.h"
 #include "drawing/depot.h"
 #include "drawing/font.h"
+#include "guarded_surface.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/charges.h"
@@ -255,6 +256,48 @@ TEST(PrintText, PlacesGlyphsAndMovesTheSharedPen) {
         EXPECT_EQ(g->TextX, c.textX);
         EXPECT_EQ(g->TextY, c.textY);
         EXPECT_EQ(g->TextLineX, c.lineX);
+    }
+}
+
+// Text printed past an edge of its picture is cut at the edge: the picture
+// shows what a larger one would show within its bounds, and nothing is
+// written beside it. The weapon bar's "200" reaches past x 117.
+TEST(PrintText, TextPastAnEdgeIsCutThere) {
+    constexpr int W = 117, H = 42, Margin = 20;
+    const auto background = [](int x, int y) {
+        return static_cast<uint32_t>(Rgb(40 + x, 60 + 3 * y, 200 - x));
+    };
+    const Print cases[] = {
+        {"200", 90, 24},   // the weapon bar's rounds of an m249
+        {"88", 100, 30},   // past the right and the bottom edge
+        {"MW", 30, 31},    // past the bottom edge, shadow and all
+        {"XY", -6, -9},    // from left of and above the picture
+        {"A\rB", 50, 25},  // a second line past the bottom edge
+    };
+    for (const Print& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto g = makeGame();
+        // The same text on a picture reaching Margin pixels further each way.
+        QImage larger(W + 2 * Margin, H + 2 * Margin, QImage::Format_RGB32);
+        for (int y = 0; y < larger.height(); ++y)
+            for (int x = 0; x < larger.width(); ++x)
+                larger.setPixel(x, y, 0xff000000u | background(x - Margin, y - Margin));
+        const QImage untouched = larger.copy();
+        PrintText(*g, c.text, 1, larger, c.x + Margin, c.y + Margin);
+        const QRect inside(Margin, Margin, W, H);
+        const QImage expected = larger.copy(inside);
+        int drawnBeside = 0;
+        for (int y = 0; y < larger.height(); ++y)
+            for (int x = 0; x < larger.width(); ++x)
+                drawnBeside +=
+                    !inside.contains(x, y) && larger.pixel(x, y) != untouched.pixel(x, y);
+        ASSERT_GT(drawnBeside, 0) << "the text does not cross an edge";
+        ASSERT_NE(FirstDifference(expected, untouched.copy(inside)), "") << "nor falls inside";
+
+        GuardedSurface bar(W, H, background);
+        PrintText(*g, c.text, 1, bar.image(), c.x, c.y);
+        EXPECT_EQ(FirstDifference(bar.image(), expected), "");
+        EXPECT_EQ(bar.spoiltGuards(), 0);
     }
 }
 

@@ -4,7 +4,10 @@
 #include "screen/panel.h"
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
+#include "drawing/font.h"
 #include "drawing/inv_slots.h"
+#include "guarded_surface.h"
+#include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/hand.h"
 #include "rules/sight.h"
@@ -294,31 +297,45 @@ TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
     }
 }
 
-// The counter shows the count's own picture and names the count; "show"
+// Every count the counter can show (an enemy block holds 20) loads its own
+// picture, a "0" put before counts below 10, and names the count; "show"
 // with nothing counted leaves it as it was, and "clear" hides it.
 TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
-    Picture("pic/counter/01.bmp", 25, 19, 0xff000001);
-    Picture("pic/counter/12.bmp", 25, 19, 0xff000012);
-    EnemyCounter(*g, CounterAction::Show);
-    EXPECT_TRUE(window.imgEnemyCount->isHidden());
     struct Case {
         int count;
-        QRgb colour;
+        const char* file;
         const char* tip;
     };
-    const Case cases[] = {{1, 0xff000001, "1 enemy sighted"},
-                          {12, 0xff000012, "12 enemies sighted"}};
+    const Case cases[] = {
+        {1, "01.bmp", "1 enemy sighted"},     {2, "02.bmp", "2 enemies sighted"},
+        {3, "03.bmp", "3 enemies sighted"},   {4, "04.bmp", "4 enemies sighted"},
+        {5, "05.bmp", "5 enemies sighted"},   {6, "06.bmp", "6 enemies sighted"},
+        {7, "07.bmp", "7 enemies sighted"},   {8, "08.bmp", "8 enemies sighted"},
+        {9, "09.bmp", "9 enemies sighted"},   {10, "10.bmp", "10 enemies sighted"},
+        {11, "11.bmp", "11 enemies sighted"}, {12, "12.bmp", "12 enemies sighted"},
+        {13, "13.bmp", "13 enemies sighted"}, {14, "14.bmp", "14 enemies sighted"},
+        {15, "15.bmp", "15 enemies sighted"}, {16, "16.bmp", "16 enemies sighted"},
+        {17, "17.bmp", "17 enemies sighted"}, {18, "18.bmp", "18 enemies sighted"},
+        {19, "19.bmp", "19 enemies sighted"}, {20, "20.bmp", "20 enemies sighted"},
+    };
+    // Each picture in a colour of its own: the blue part is its count.
+    const auto colourOf = [](int count) { return 0xff000000u | static_cast<QRgb>(count); };
+    for (const Case& c : cases)
+        Picture(std::string("pic/counter/") + c.file, 25, 19, colourOf(c.count));
+    EnemyCounter(*g, CounterAction::Show);
+    EXPECT_TRUE(window.imgEnemyCount->isHidden());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
-        while (g->EnemiesInSight < c.count) EnemyCounter(*g, CounterAction::Add);
+        SCOPED_TRACE(c.file);
+        EnemyCounter(*g, CounterAction::Add);
+        ASSERT_EQ(g->EnemiesInSight, c.count);
         EnemyCounter(*g, CounterAction::Show);
         EXPECT_FALSE(window.imgEnemyCount->isHidden());
-        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), c.colour);
+        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), colourOf(c.count));
         EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), c.tip);
     }
     EnemyCounter(*g, CounterAction::Clear);
     EXPECT_TRUE(window.imgEnemyCount->isHidden());
-    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "12 enemies sighted");
+    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "20 enemies sighted");
 }
 
 // The weapon bar shows the rounds left over its background, and the flag
@@ -350,6 +367,24 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
     HandAmmoSync(*g, AmmoSync::FakeToReal);
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(hand.Rounds, 0);
+}
+
+// A belt of 200 rounds reaches past the bar's right edge: the bar shows
+// the figures cut there over its background, and nothing else changes.
+TEST_F(PlayTest, WeaponBarCutsARoundsFigurePastItsRightEdge) {
+    Weapon("m249", "w", 800).Modes[ModeAimed] = 1;
+    Picture("pic/inv/m249.gif", 117, 42, 0xff808080);
+    ItemRec& hand = g->unit().Inventory[SlotHand];
+    hand.Code = "m249";
+    hand.Capacity = 200;
+    hand.Rounds = 200;
+    HandItemSelect(*g);
+
+    // The same figures on a bar wide enough to hold them, then cut.
+    QImage wider = MakeSurface(140, 42, 0x303030);
+    PrintText(*g, "200", 1, wider, 90, 24);
+    ASSERT_NE(wider.copy(117, 0, 23, 42), MakeSurface(23, 42, 0x303030));
+    EXPECT_EQ(FirstDifference(window.picBarWeapon->surface(), wider.copy(0, 0, 117, 42)), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "guarded_surface.h"
 #include "platform/controls.h"
 #include "platform/raster.h"
 #include "platform/sound.h"
@@ -67,6 +68,75 @@ TEST(Raster, CopiesClipAtEveryEdgeOfBothPictures) {
     BitBlt(dst, 5, 5, 4, 4, src, -2, -2, Rop::SrcCopy);  // source off the picture
     EXPECT_EQ(PixelAt(dst, 5, 5), 0);
     EXPECT_EQ(PixelAt(dst, 7, 7), 0xff0000);
+}
+
+// A copy that runs past an edge of its destination changes the box that
+// is left after clipping and nothing else: no other pixel, and no memory
+// before, between or after the picture's rows.
+TEST(Raster, AClippedCopyTouchesNothingOutsideItsBox) {
+    constexpr int W = 12, H = 9;
+    const auto background = [](int x, int y) {
+        return static_cast<uint32_t>(0x400000 + y * 16 + x);
+    };
+    QImage src = MakeSurface(8, 6, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) SetPixelAt(src, x, y, Rgb(0x80 + x, 0x90 + y, 0x5a));
+    struct Case {
+        const char* what;
+        int dx, dy, w, h, sx, sy;
+        Rop rop;
+        QRect box;    // the destination pixels the copy changes
+        QPoint from;  // the source pixel copied to the box's top-left
+    };
+    const Case cases[] = {
+        {"past the right edge", 8, 2, 6, 4, 0, 0, Rop::SrcCopy, {8, 2, 4, 4}, {0, 0}},
+        {"past the bottom edge", 3, 6, 5, 6, 1, 0, Rop::SrcCopy, {3, 6, 5, 3}, {1, 0}},
+        {"past the corner", 10, 7, 8, 6, 0, 0, Rop::SrcCopy, {10, 7, 2, 2}, {0, 0}},
+        {"from left of and above the picture",
+         -3,
+         -2,
+         8,
+         6,
+         0,
+         0,
+         Rop::SrcCopy,
+         {0, 0, 5, 4},
+         {3, 2}},
+        {"from left of and above the source",
+         4,
+         3,
+         6,
+         4,
+         -2,
+         -1,
+         Rop::SrcCopy,
+         {6, 4, 4, 3},
+         {0, 0}},
+        {"larger than both pictures", -1, 0, 40, 40, 0, 2, Rop::SrcCopy, {0, 0, 7, 4}, {1, 2}},
+        {"masked past the right edge", 9, 4, 8, 8, 2, 1, Rop::SrcAnd, {9, 4, 3, 5}, {2, 1}},
+        {"inverted past the bottom edge", 0, 5, 7, 9, 0, 0, Rop::SrcInvert, {0, 5, 7, 4}, {0, 0}},
+        {"wholly beyond the right edge", 12, 0, 4, 4, 0, 0, Rop::SrcCopy, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuardedSurface dst(W, H, background);
+        BitBlt(dst.image(), c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, c.rop);
+        EXPECT_EQ(dst.spoiltGuards(), 0);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const int32_t before = static_cast<int32_t>(background(x, y));
+                int32_t expected = before;
+                if (c.box.contains(x, y)) {
+                    const int32_t s =
+                        PixelAt(src, c.from.x() + x - c.box.x(), c.from.y() + y - c.box.y());
+                    expected = c.rop == Rop::SrcCopy  ? s
+                               : c.rop == Rop::SrcAnd ? (before & s)
+                                                      : (before ^ s);
+                }
+                EXPECT_EQ(PixelAt(dst.image(), x, y), expected) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(Raster, PixelsOffThePictureReadMinusOneAndDrawNothing) {
