@@ -96,8 +96,7 @@ void ExpectSame(const Names& got, const Names& want, const std::string& where) {
     for (const std::string& n : got)
         if (!want.count(n)) extra.insert(n);
     EXPECT_TRUE(missing.empty()) << where << " does not name" << Listed(missing);
-    EXPECT_TRUE(extra.empty()) << where << " names keys the window does not take:"
-                               << Listed(extra);
+    EXPECT_TRUE(extra.empty()) << where << " names keys the window does not take:" << Listed(extra);
 }
 
 TEST(HelpKeys, TheReadmeAndTheHelpPageNameEveryKeyOfBothWindowsAndNoOther) {
