@@ -81,17 +81,18 @@ std::string Indexed(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
+constexpr InfoKeyBinding KeyTable[] = {
+    {Qt::Key_Return, false, KeyEnter}, {Qt::Key_Enter, false, KeyEnter}, {Qt::Key_Up, false, KeyUp},
+    {Qt::Key_Down, false, KeyDown},    {Qt::Key_2, true, KeyPad2},       {Qt::Key_8, true, KeyPad8},
+};
+
+// The code of a key in the window's key table, 0 for a key the window does
+// not take.
 int WindowsKey(const QKeyEvent& key) {
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyEnter;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_2: return keypad ? KeyPad2 : '2';
-    case Qt::Key_8: return keypad ? KeyPad8 : '8';
-    default: return key.key();
-    }
+    for (const InfoKeyBinding& binding : KeyTable)
+        if (binding.key == key.key() && (keypad || !binding.keypadOnly)) return binding.code;
+    return 0;
 }
 
 // Browsing makes the fighter browsed to the battle's current one: the
@@ -106,6 +107,8 @@ void ShowBrowsedFighter(Game& g) {
 }
 
 }  // namespace
+
+std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
 InfoWindow::InfoWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.CurUnit) {

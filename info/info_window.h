@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "content/game.h"
@@ -188,6 +189,18 @@ private:
     // The release that ends a double click: like its press, no click.
     bool dropNextRelease_ = false;
 };
+
+// One key the personal info window takes, and the code of the window's
+// key table that its key handler (Form_KeyDown) knows it by.
+struct InfoKeyBinding {
+    int key = 0;              // a Qt::Key
+    bool keypadOnly = false;  // taken only from the numeric keypad
+    int code = 0;
+};
+
+// Every key the personal info window takes; any other key reaches its key
+// handler as code 0 and does nothing.
+std::span<const InfoKeyBinding> InfoWindowKeys();
 
 // Opens the personal info window on the current fighter; nothing when it
 // is open already.

@@ -20,49 +20,47 @@ namespace {
 
 constexpr int16_t WalkReach = 100;
 
-enum class KeyAction { None, Step, Info, EndTurn, NextUnit, Overview, PrevMode, NextMode };
-
 struct KeyCommand {
     KeyAction action = KeyAction::None;
     int direction = -1;  // for Step: 0 E, 1 W, 2 N, 3 S, 4 NE, 5 SE, 6 SW, 7 NW
 };
 
 // The arrows and their neighbours step; so do the keypad's digits around 5.
+// The bracket keys count shifted or not: Shift turns them into braces.
+constexpr FieldKeyBinding KeyTable[] = {
+    {Qt::Key_6, true, KeyAction::Step, 0},
+    {Qt::Key_4, true, KeyAction::Step, 1},
+    {Qt::Key_8, true, KeyAction::Step, 2},
+    {Qt::Key_2, true, KeyAction::Step, 3},
+    {Qt::Key_9, true, KeyAction::Step, 4},
+    {Qt::Key_3, true, KeyAction::Step, 5},
+    {Qt::Key_1, true, KeyAction::Step, 6},
+    {Qt::Key_7, true, KeyAction::Step, 7},
+    {Qt::Key_Right, false, KeyAction::Step, 0},
+    {Qt::Key_Left, false, KeyAction::Step, 1},
+    {Qt::Key_Up, false, KeyAction::Step, 2},
+    {Qt::Key_Down, false, KeyAction::Step, 3},
+    {Qt::Key_PageUp, false, KeyAction::Step, 4},
+    {Qt::Key_PageDown, false, KeyAction::Step, 5},
+    {Qt::Key_End, false, KeyAction::Step, 6},
+    {Qt::Key_Home, false, KeyAction::Step, 7},
+    {Qt::Key_Return, false, KeyAction::Info},
+    {Qt::Key_Enter, false, KeyAction::Info},
+    {Qt::Key_Escape, false, KeyAction::EndTurn},
+    {Qt::Key_Space, false, KeyAction::NextUnit},
+    {Qt::Key_M, false, KeyAction::Overview},
+    {Qt::Key_BracketLeft, false, KeyAction::PrevMode},
+    {Qt::Key_BraceLeft, false, KeyAction::PrevMode},
+    {Qt::Key_BracketRight, false, KeyAction::NextMode},
+    {Qt::Key_BraceRight, false, KeyAction::NextMode},
+};
+
 KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & Qt::KeypadModifier) {
-        switch (key) {
-        case Qt::Key_6: return {KeyAction::Step, 0};
-        case Qt::Key_4: return {KeyAction::Step, 1};
-        case Qt::Key_8: return {KeyAction::Step, 2};
-        case Qt::Key_2: return {KeyAction::Step, 3};
-        case Qt::Key_9: return {KeyAction::Step, 4};
-        case Qt::Key_3: return {KeyAction::Step, 5};
-        case Qt::Key_1: return {KeyAction::Step, 6};
-        case Qt::Key_7: return {KeyAction::Step, 7};
-        default: break;
-        }
-    }
-    switch (key) {
-    case Qt::Key_Right: return {KeyAction::Step, 0};
-    case Qt::Key_Left: return {KeyAction::Step, 1};
-    case Qt::Key_Up: return {KeyAction::Step, 2};
-    case Qt::Key_Down: return {KeyAction::Step, 3};
-    case Qt::Key_PageUp: return {KeyAction::Step, 4};
-    case Qt::Key_PageDown: return {KeyAction::Step, 5};
-    case Qt::Key_End: return {KeyAction::Step, 6};
-    case Qt::Key_Home: return {KeyAction::Step, 7};
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return {KeyAction::Info};
-    case Qt::Key_Escape: return {KeyAction::EndTurn};
-    case Qt::Key_Space: return {KeyAction::NextUnit};
-    case Qt::Key_M: return {KeyAction::Overview};
-    // The bracket keys, shifted or not: Shift turns them into braces.
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return {KeyAction::PrevMode};
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return {KeyAction::NextMode};
-    default: return {};
-    }
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    for (const FieldKeyBinding& binding : KeyTable)
+        if (binding.key == key && (keypad || !binding.keypadOnly))
+            return {binding.action, binding.direction};
+    return {};
 }
 
 // Keys that a fighter carries out, or that end or pass its turn.
@@ -74,6 +72,8 @@ bool ActsForTheFighter(KeyAction action) {
 std::string Number(int n) { return std::to_string(n); }
 
 }  // namespace
+
+std::span<const FieldKeyBinding> FieldWindowKeys() { return KeyTable; }
 
 void RunAction(Game& g, const std::function<void()>& action) {
     BusyScope busy(g);

@@ -1,9 +1,11 @@
 // What the battle window's input handlers share: the gate that drops the
 // player's input while an action runs, the running of an action beside
-// the personal info window, and the opening of that window.
+// the personal info window, the opening of that window, and the window's
+// key table.
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "content/game.h"
 
@@ -25,5 +27,20 @@ void OpenInfoWindow(Game& g);
 // item lies in exactly one place while the rules act. The action is the
 // current fighter's, or nobody's (PlayerAction, rules/turns.h).
 void RunAction(Game& g, const std::function<void()>& action);
+
+// What a key of the battle window does.
+enum class KeyAction { None, Step, Info, EndTurn, NextUnit, Overview, PrevMode, NextMode };
+
+// One key the battle window takes.
+struct FieldKeyBinding {
+    int key = 0;              // a Qt::Key
+    bool keypadOnly = false;  // taken only from the numeric keypad
+    KeyAction action = KeyAction::None;
+    int direction = -1;  // for Step: 0 E, 1 W, 2 N, 3 S, 4 NE, 5 SE, 6 SW, 7 NW
+};
+
+// Every key the battle window takes, as its key handler reads them; any
+// other key does nothing.
+std::span<const FieldKeyBinding> FieldWindowKeys();
 
 }  // namespace bv

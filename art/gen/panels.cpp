@@ -102,7 +102,8 @@ QImage SlateD() {
     // Section labels in the game's face.
     PrintFace(img, "MAP", 18, 140, QColor(170, 176, 150), QColor(20, 22, 18));
     PrintFace(img, "STANCE", 471, 34, QColor(170, 176, 150), QColor(20, 22, 18));
-    PrintFace(img, "WEAPON", 658, 17, QColor(170, 176, 150), QColor(20, 22, 18));
+    // Below the scroll bar's recess (rows 0..18), above the weapon bar's.
+    PrintFace(img, "WEAPON", 658, 20, QColor(170, 176, 150), QColor(20, 22, 18));
     PrintYellow(img, "BRAKVANE", 202, 110, 2);
     for (int x : {8, 190, 400, 790}) {
         Rivet(img, x, 188);

@@ -360,8 +360,6 @@ QImage AwardRibbon(int award, int count) {
         Star(p, {52 + (k - (devices - 1) / 2.0) * 11, 16.5}, 4.6,
              k < silver ? QColor(214, 216, 222) : QColor(205, 140, 70));
     p.end();
-    // The award's number along the bottom edge.
-    PrintFace(img, QString("%1").arg(award, 2, 10, QChar('0')), 2, 32, QColor(120, 124, 110));
     return img;
 }
 

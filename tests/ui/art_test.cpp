@@ -311,12 +311,51 @@ TEST(ArtSheets, InfoBackgroundHasNoBoxBehindTheRankInsignia) {
     EXPECT_NEAR(Brightness(bg, QRect(264, 72, 32, 32)), plate, plate * 0.1);
 }
 
+// The bottom panel's WEAPON label stands whole, shadow and all, below the
+// horizontal scroll bar (568, 0, 209 x 17) and the frame of the recess it
+// sits in, and above the recess of the weapon bar (656, 31, 117 x 42).
+TEST(ArtSheets, TheWeaponLabelStandsClearOfTheScrollBar) {
+    const QImage panel = Sheet(art::SlateD), font = Sheet(art::Font);
+    const QRgb ink = qRgb(170, 176, 150), shadow = qRgb(20, 22, 18);
+    const QRect barRecess = QRect(568, 0, 209, 17).adjusted(-2, 0, 2, 2);
+    const QRect weaponRecess = QRect(656, 31, 117, 42).adjusted(-2, -2, 2, 2);
+    // The label's ink: everything in its colour between the panel's top
+    // edge and the weapon bar, right of the stance buttons.
+    QRect label;
+    for (int y = 0; y < weaponRecess.bottom(); ++y)
+        for (int x = 612; x < panel.width(); ++x)
+            if ((panel.pixel(x, y) & 0xffffff) == (ink & 0xffffff)) label |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(label.isEmpty());
+    const QRect withShadow = label.adjusted(0, 0, 1, 1);
+    EXPECT_FALSE(withShadow.intersects(barRecess)) << "label top at " << label.top();
+    EXPECT_FALSE(withShadow.intersects(weaponRecess)) << "label bottom at " << label.bottom();
+    // Every glyph pixel of the word in ink, its shadow one pixel right and
+    // down wherever the glyphs leave it, and no other ink.
+    const char* word = "WEAPON";
+    auto glyph = [&](int x, int y) {
+        const int k = (x - label.left()) / 10, i = (x - label.left()) % 10, j = y - label.top();
+        return k >= 0 && k < 6 && i < 8 && j >= 0 && j < 8 &&
+               (font.pixel(9 * (word[k] - 'A') + i, j) & 0xffffff) == 0;
+    };
+    for (int y = label.top(); y <= withShadow.bottom(); ++y)
+        for (int x = label.left(); x <= withShadow.right(); ++x) {
+            const QRgb p = panel.pixel(x, y) & 0xffffff;
+            if (glyph(x, y))
+                EXPECT_EQ(p, ink & 0xffffff) << x << ", " << y;
+            else if (glyph(x - 1, y - 1))
+                EXPECT_EQ(p, shadow & 0xffffff) << x << ", " << y;
+            else
+                EXPECT_NE(p, ink & 0xffffff) << x << ", " << y;
+        }
+}
+
 }  // namespace
 }  // namespace bv
 
 // --- the files beside the program -------------------------------------------------
 
 #include <QFile>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -574,6 +613,53 @@ TEST(ArtFiles, AwardRepeatsAreWornAsStars) {
         // One silver star is not one bronze star.
         EXPECT_NE(ribbon(award, 6), ribbon(award, 2));
     }
+}
+
+// The 8 x 8 glyph of a font cell: true where the glyph has a pixel.
+using GlyphMask = std::array<bool, 64>;
+
+GlyphMask MaskOf(const QImage& font, int cell) {
+    GlyphMask mask{};
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 8; ++i) mask[8 * j + i] = (font.pixel(9 * cell + i, j) & 0xffffff) == 0;
+    return mask;
+}
+
+// Whether the 8 x 8 square of img at (x, y) shows the glyph: every glyph
+// pixel in one colour that no other pixel of the square has.
+bool GlyphAt(const QImage& img, int x, int y, const GlyphMask& glyph) {
+    auto at = [&](int k) { return img.pixel(x + k % 8, y + k / 8) & 0xffffff; };
+    int first = 0;
+    while (!glyph[first]) ++first;
+    const QRgb colour = at(first);
+    // The pixels beside the glyph first: on a plain stripe they tell at once.
+    for (int k = 0; k < 64; ++k)
+        if (!glyph[k] && at(k) == colour) return false;
+    for (int k = first; k < 64; ++k)
+        if (glyph[k] && at(k) != colour) return false;
+    return true;
+}
+
+// A ribbon shows the ribbon alone (its tooltip names the award): no digit
+// of the game's font anywhere on any ribbon.
+TEST(ArtFiles, AwardRibbonsCarryNoDigits) {
+    const QImage font = art::Sheet(art::Font);
+    std::vector<GlyphMask> digits;
+    for (int d = 0; d <= 9; ++d) digits.push_back(MaskOf(font, 38 + d));
+    int ribbons = 0;
+    const std::filesystem::path folder = std::filesystem::path(BV_RUNTIME) / "pic/awards";
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const QImage img =
+            QImage(QString::fromStdString(e.path().string())).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull()) << e.path();
+        ++ribbons;
+        for (int y = 0; y + 8 <= img.height(); ++y)
+            for (int x = 0; x + 8 <= img.width(); ++x)
+                for (int d = 0; d <= 9; ++d)
+                    ASSERT_FALSE(GlyphAt(img, x, y, digits[d]))
+                        << e.path().filename() << ": the digit " << d << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(ribbons, 25 * 20);
 }
 
 // A BMP takes a palette whenever 256 colours hold the picture; pic/ stays

@@ -275,10 +275,19 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         EXPECT_EQ(w.ArrowHeld, 0);
         EXPECT_EQ(w.timerArrow->interval(), 800);
     }
-    // A plain 8 is no chooser key.
-    QKeyEvent eight(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &eight);
-    EXPECT_EQ(w.ArrowHeld, 0);
+    // A plain 8 is no chooser key, nor are the characters whose codes read
+    // like the table's Up (38, the ampersand) and Down (40, the opening
+    // parenthesis): they leave the hand as it is.
+    const ItemRec hand = g->unit().Inventory[SlotHand];
+    for (auto [key, modifiers] : {std::pair{Qt::Key_8, Qt::NoModifier},
+                                  {Qt::Key_Ampersand, Qt::ShiftModifier},
+                                  {Qt::Key_ParenLeft, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(key);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(&w, &press);
+        EXPECT_EQ(w.ArrowHeld, 0);
+        EXPECT_EQ(g->unit().Inventory[SlotHand], hand);
+    }
 }
 
 }  // namespace
