@@ -375,14 +375,18 @@ void CheckCatalogueCountries(const Game& g) {
                                std::string(CatalogueFile) + " entry '" + ShownText(w.Code) + "'");
 }
 
-bool CapacityInPlay(const Game& g, int16_t index, int capacity) {
-    if (capacity == 0) return true;
-    for (const SupplyRec& s : g.Supplies)
-        for (int16_t size : s.Sizes)
-            if (size == capacity) return true;
+std::set<int> CapacitiesInPlay(const Game& g, int16_t index) {
     ItemRec fresh;
     ItemFromWeapon(g, fresh, index);
-    return fresh.Capacity == capacity;
+    std::set<int> capacities{0, fresh.Capacity};
+    for (const SupplyRec& s : g.Supplies)
+        for (int16_t size : s.Sizes)
+            if (size > 0) capacities.insert(size);
+    return capacities;
+}
+
+bool CapacityInPlay(const Game& g, int16_t index, int capacity) {
+    return CapacitiesInPlay(g, index).count(capacity) > 0;
 }
 
 WeaponRec WeaponLookup(const Game& g, const std::string& code) {

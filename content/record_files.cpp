@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 
 namespace bv {
@@ -238,6 +239,7 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
         fail("holds " + std::to_string(item.Rounds2) +
              " rounds in its second load, more than its capacity of " +
              std::to_string(item.Capacity2));
+    CheckItemPictures(g, item, where);
 }
 
 void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {
@@ -257,8 +259,9 @@ void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
     checkRange(u.Rank, 0, 23, "rank", where);
     CheckCountryListed(g, u.Country.str(), where);
-    // The portrait's number is written with two digits in its file name.
-    checkRange(u.FaceNumber, 0, 99, "portrait number", where);
+    CheckPicture(g, FlagPicture(u.Country.str()), where + ": flag");
+    // A format the info window knows no extension for shows no portrait.
+    if (!FacePicture(u).empty()) CheckPicture(g, FacePicture(u), where + ": portrait");
     if (u.CellX >= MapWidth || u.CellY >= MapHeight)
         throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " +
                         std::to_string(u.CellY) + ") is off the field");
