@@ -13,6 +13,7 @@ namespace bv {
 namespace {
 
 const char* const CatalogueFile = "dat/weapons.dat";
+const char* const Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t CatalogueFields = 20;
 
 struct SupplyRow {
@@ -339,6 +340,12 @@ void InitTables(Game& g) {
 
 void LoadWeapons(Game& g) {
     const std::string text = ReadRequiredDataFile(g, CatalogueFile);
+    // The catalogue is read byte for byte: a mark an editor puts before
+    // the first line would become part of it.
+    if (text.rfind(Utf8ByteOrderMark, 0) == 0)
+        throw GameError(std::string(CatalogueFile) +
+                        " starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
+                        "without one");
 
     std::vector<WeaponRec> weapons;
     size_t start = 0;
@@ -363,20 +370,23 @@ void LoadWeapons(Game& g) {
 
 void CheckCatalogueCountries(const Game& g) {
     for (const WeaponRec& w : g.Weapons)
-        if (w.Country != "void" && !CountryListed(g, w.Country))
-            throw GameError(std::string(CatalogueFile) + " entry '" + ShownText(w.Code) +
-                            "': country '" + ShownText(w.Country) +
-                            "' is not in dat/countries.dat");
+        if (w.Country != "void")
+            CheckCountryListed(g, w.Country,
+                               std::string(CatalogueFile) + " entry '" + ShownText(w.Code) + "'");
+}
+
+std::set<int> CapacitiesInPlay(const Game& g, int16_t index) {
+    ItemRec fresh;
+    ItemFromWeapon(g, fresh, index);
+    std::set<int> capacities{0, fresh.Capacity};
+    for (const SupplyRec& s : g.Supplies)
+        for (int16_t size : s.Sizes)
+            if (size > 0) capacities.insert(size);
+    return capacities;
 }
 
 bool CapacityInPlay(const Game& g, int16_t index, int capacity) {
-    if (capacity == 0) return true;
-    for (const SupplyRec& s : g.Supplies)
-        for (int16_t size : s.Sizes)
-            if (size == capacity) return true;
-    ItemRec fresh;
-    ItemFromWeapon(g, fresh, index);
-    return fresh.Capacity == capacity;
+    return CapacitiesInPlay(g, index).count(capacity) > 0;
 }
 
 WeaponRec WeaponLookup(const Game& g, const std::string& code) {

@@ -2,6 +2,7 @@
 // ranks and awards, with the lookups by code.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "content/game.h"
@@ -17,9 +18,10 @@ void LoadWeapons(Game& g);
 // flag the weapon bar shows. Throws GameError naming the entry otherwise.
 // Runs once the countries are read.
 void CheckCatalogueCountries(const Game& g);
-// Whether an item of catalogue entry `index` can come to hold `capacity`
-// in play: none, any size of any supply (the hand-item chooser sets one
+// The capacities an item of catalogue entry `index` can come to hold in
+// play: none, any size of any supply (the hand-item chooser sets one
 // whatever item is in the hand) or the load a new item of it starts with.
+std::set<int> CapacitiesInPlay(const Game& g, int16_t index);
 bool CapacityInPlay(const Game& g, int16_t index, int capacity);
 
 // First catalogue entry with this code, or the empty entry.

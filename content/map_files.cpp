@@ -63,8 +63,9 @@ constexpr int16_t LastKind = 12;
 
 // A layer file: 46 lines of 76 characters, one per cell, whatever their
 // line ends (CR LF as the game's own files have them, LF alone as an
-// editor on Linux saves them); the last line may go without one. Read
-// into one character per cell, row after row.
+// editor on Linux saves them); the last line may go without one, and
+// empty lines may follow it (the line end an editor adds). Read into one
+// character per cell, row after row.
 struct Layer {
     std::string shown;  // the file, as errors name it
     std::string cells;
@@ -95,8 +96,18 @@ Layer readLayer(const Game& g, const std::string& shown) {
         if (end == std::string::npos) end = bytes.size();
         size_t length = end - start;
         if (length > 0 && bytes[end - 1] == '\r') --length;
-        if (lines == MapHeight)
+        if (lines >= MapHeight) {
+            if (length == 0) {
+                start = end + 1;
+                continue;
+            }
             throw GameError(shown + " has more than " + std::to_string(MapHeight) + " lines");
+        }
+        // A carriage return left before the line's end (CR CR LF) is no cell.
+        if (length > 0 && bytes[start + length - 1] == '\r')
+            throw GameError(shown + " line " + std::to_string(lines + 1) + " column " +
+                            std::to_string(length) +
+                            ": a stray carriage return ('\\x0D') before the line's end");
         if (length != MapWidth)
             throw GameError(shown + " line " + std::to_string(lines + 1) + " has " +
                             std::to_string(length) + " cells, needs " + std::to_string(MapWidth));

@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 
 namespace bv {
@@ -238,6 +239,7 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
         fail("holds " + std::to_string(item.Rounds2) +
              " rounds in its second load, more than its capacity of " +
              std::to_string(item.Capacity2));
+    CheckItemPictures(g, item, where);
 }
 
 void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {
@@ -256,11 +258,10 @@ void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
     const std::string where =
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
     checkRange(u.Rank, 0, 23, "rank", where);
-    if (!CountryListed(g, u.Country.str()))
-        throw GameError(where + ": country '" + ShownText(u.Country.str()) +
-                        "' is not in dat/countries.dat");
-    // The portrait's number is written with two digits in its file name.
-    checkRange(u.FaceNumber, 0, 99, "portrait number", where);
+    CheckCountryListed(g, u.Country.str(), where);
+    CheckPicture(g, FlagPicture(u.Country.str()), where + ": flag");
+    // A format the info window knows no extension for shows no portrait.
+    if (!FacePicture(u).empty()) CheckPicture(g, FacePicture(u), where + ": portrait");
     if (u.CellX >= MapWidth || u.CellY >= MapHeight)
         throw GameError(where + ": cell (" + std::to_string(u.CellX) + ", " +
                         std::to_string(u.CellY) + ") is off the field");
@@ -312,17 +313,46 @@ std::string writeTarget(const std::string& path, const std::string& shown) {
     }
 }
 
+// Where a write of path lands, and its folder as errors name it: as the
+// player knows it, or where the link leads.
+struct WritePlace {
+    std::string target;
+    std::string shownFolder;
+};
+
+WritePlace writePlace(const std::string& path, const std::string& shown) {
+    const std::string target = writeTarget(path, shown);
+    const std::string folder = folderOf(target == path ? shown : target);
+    return {target, folder.empty() ? "." : folder.substr(0, folder.size() - 1)};
+}
+
+// A write into a folder that is not there (a link into a folder moved or
+// never made) is refused naming that folder.
+void checkFolderThere(const WritePlace& place, const std::string& shown) {
+    const std::string folder = folderOf(place.target);
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw GameError(shown + ": cannot be written: the folder " + place.shownFolder +
+                            " is missing");
+        return;  // the write itself names what else is wrong
+    }
+    if (!S_ISDIR(info.st_mode))
+        throw GameError(shown + ": cannot be written: " + place.shownFolder + " is not a folder");
+}
+
 // Writes bytes to path through a temporary file beside it, flushed to disk
 // before it replaces the old file. `shown` names the file in errors. A
 // path that is a symbolic link is written where it points; the link stays.
 void writeFileWhole(const std::string& path, const std::string& bytes, const std::string& shown) {
-    const std::string target = writeTarget(path, shown);
+    const WritePlace place = writePlace(path, shown);
+    checkFolderThere(place, shown);
+    const std::string& target = place.target;
+    const std::string& shownFolder = place.shownFolder;
     const std::string tmp = target + ".tmp";
-    // How errors name the temporary file and the folder: as the player
-    // knows them, or where the link leads.
+    // How errors name the temporary file: as the player knows it, or
+    // where the link leads.
     const std::string shownTmp = target == path ? shown + ".tmp" : tmp;
-    const std::string folder = folderOf(target == path ? shown : target);
-    const std::string shownFolder = folder.empty() ? "." : folder.substr(0, folder.size() - 1);
     const auto folderRefused = [&](int err) {
         throw GameError(shown + ": cannot be written: the folder " + shownFolder +
                         " cannot be written: " + std::strerror(err));
@@ -476,7 +506,12 @@ void SquadToRoster(Game& g) {
 // --- the vehicle's stash ------------------------------------------------------
 
 void LoadApc(Game& g) {
-    const std::string file = readRecordFile(g, "dat/apc.dat");
+    const std::string shown = "dat/apc.dat";
+    const std::optional<std::string> read = ReadDataFile(g, shown);
+    // The end of the battle makes the stash: refuse now a place it could
+    // not be written to, before the battle is played.
+    if (!read) checkFolderThere(writePlace(g.path(shown), shown), shown);
+    const std::string file = read.value_or(std::string());
     // The stash is written back at the end of the battle: a file cut short
     // (by a full disk or a copy stopped halfway) must not be read as an
     // empty vehicle and then overwritten with one. An empty file holds

@@ -133,6 +133,46 @@ bool CountryListed(const Game& g, const std::string& code) {
     return false;
 }
 
+namespace {
+
+bool ListsAnyCountry(const Game& g) {
+    for (size_t i = 0; i + 1 < g.Countries.size(); i += 2)
+        if (!g.Countries[i].empty()) return true;
+    return false;
+}
+
+bool OnlyLineBreaks(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        for (char c : text)
+            if (c != '\r' && c != '\n') return false;
+    return true;
+}
+
+bool HoldsLoneLineFeed(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        if (text.find('\n') != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void CheckCountryListed(const Game& g, const std::string& code, const std::string& where) {
+    if (CountryListed(g, code)) return;
+    const std::string file = "dat/countries.dat";
+    if (g.Countries.empty()) throw GameError(file + " is empty: it lists no country");
+    if (!ListsAnyCountry(g) && OnlyLineBreaks(g.Countries))
+        throw GameError(file + " holds nothing but line breaks: it lists no country");
+    if (!ListsAnyCountry(g))
+        throw GameError(file + " lists no country: it holds no code followed by a name");
+    std::string message = where + ": country '" + ShownText(code) + "' is not in dat/countries.dat";
+    // A file saved with LF line ends reads as a few long texts.
+    if (HoldsLoneLineFeed(g.Countries))
+        message +=
+            ", whose lines end in LF alone: only CR LF or \"|\" separates its codes and "
+            "names";
+    throw GameError(message);
+}
+
 // --- names and numbers ----------------------------------------------------------
 
 std::string StatusName(const Game& g, int16_t unit) {

@@ -29,6 +29,11 @@ std::string CountryName(const Game& g, const std::string& key);
 // Whether the countries file lists this code: a code with a name after it,
 // whose flag the game can show.
 bool CountryListed(const Game& g, const std::string& code);
+// Throws a GameError unless the countries file lists code: naming
+// `where` and the code, or the countries file itself when that is what
+// is wrong with it (it lists no country at all, or its lines end in LF
+// alone).
+void CheckCountryListed(const Game& g, const std::string& code, const std::string& where);
 std::string StatusName(const Game& g, int16_t unit);
 std::string PadNumber(int16_t n);
 // A whole number from lo to hi: note the upper end comes first.

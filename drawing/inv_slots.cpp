@@ -1,6 +1,7 @@
 #include "drawing/inv_slots.h"
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
 
@@ -12,15 +13,6 @@ constexpr int ShortWidth = 42;
 constexpr int LongWidth = 117;
 // A short picture sits this far right of a long slot's home.
 constexpr int ShortShift = 37;
-
-// The picture of an item: its code, then the magazine's capacity for
-// ammunition and magazine guns; the launcher grenade has one picture.
-std::string InvPictureName(const ItemRec& item, const WeaponRec& entry) {
-    std::string suffix;
-    if (entry.Class == "a" || entry.Class == "m") suffix = std::to_string(item.Capacity);
-    if (item.Code == "40gren") suffix = "he";
-    return "pic/inv/" + item.Code + suffix + ".gif";
-}
 
 }  // namespace
 
@@ -35,7 +27,7 @@ void ShowInvSlot(Game& g, int slot, ImageControl& picture) {
     picture.setToolTip(QString::fromStdString(entry.Title));
     // The control keeps the size its shape gave it, whatever the picture's.
     const QSize shape = picture.size();
-    picture.setPicture(LoadPicture(g.baseDir, InvPictureName(item, entry)));
+    picture.setPicture(LoadPicture(g.baseDir, InvPicture(item, entry)));
     picture.resize(shape);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "content/pictures.h"
 #include "drawing/inv_slots.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
@@ -29,15 +30,11 @@ void InfoWindow::ShowSpareSlots() {
 }
 
 void InfoWindow::ShowPack() {
-    const ItemRec& pack = g.unit().Inventory[SlotBack];
-    const int cap = pack.Capacity;
-    if (cap >= 3) {
-        imgPack->setPicture(LoadPicture(g.baseDir, "pic/inv/infoP" +
-                                                       pack.Code.substr(pack.Code.empty() ? 0 : 1) +
-                                                       std::to_string(cap) + ".bmp"));
-    } else {
+    const std::string grid = PackPicture(g.unit().Inventory[SlotBack]);
+    if (!grid.empty())
+        imgPack->setPicture(LoadPicture(g.baseDir, grid));
+    else
         imgPack->clearPicture();
-    }
     const int shown = PackSlotsOpen(g);
     for (int16_t k = SlotPackFirst; k < SlotPackFirst + shown; ++k) {
         imgInv[k]->show();

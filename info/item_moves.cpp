@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 #include "drawing/inv_slots.h"
 #include "info/info_layout.h"
@@ -58,7 +59,7 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
     if (name.empty())
         imgDrag->clearPicture();
     else
-        imgDrag->setPicture(LoadPicture(g.baseDir, "pic/inv/" + name + ".gif"));
+        imgDrag->setPicture(LoadPicture(g.baseDir, InvPictureNamed(name)));
 }
 
 void InfoWindow::Form_MouseDown(int button, int, float x, float y) {

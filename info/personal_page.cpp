@@ -8,6 +8,7 @@
 
 #include "content/catalogue.h"
 #include "content/facing_table.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 #include "drawing/font.h"
 #include "info/info_window.h"
@@ -19,13 +20,6 @@ namespace bv {
 namespace {
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-std::string FaceExtension(const std::string& format) {
-    if (format == "b") return ".bmp";
-    if (format == "j") return ".jpg";
-    if (format == "g") return ".gif";
-    return {};
-}
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -72,14 +66,11 @@ std::string MoreInfoText(const Game& g, int16_t unit) {
 
 void InfoWindow::ShowPersonal() {
     const UnitRec& u = g.unit();
-    const std::string extension = FaceExtension(u.FaceFormat.str());
-    if (extension.empty()) {
+    const std::string face = FacePicture(u);
+    if (face.empty())
         imgFace->clearPicture();  // no portrait for a format we do not know
-    } else {
-        ShowFile(g, *imgFace,
-                 "pic/faces/" + u.FacePrefix.str() + u.FaceLetter.str() + TwoDigits(u.FaceNumber) +
-                     extension);
-    }
+    else
+        ShowFile(g, *imgFace, face);
 
     const RankRec& rank = g.Ranks[u.Rank];
     PrintText(g, rank.Abbr + "  ", 1, surface_, 240, 80);
@@ -87,7 +78,7 @@ void InfoWindow::ShowPersonal() {
     imgChevron->setToolTip(QString::fromStdString(rank.Title));
     PrintText(g, u.Name.substr(0, 26) + "\r\r\r", 1, surface_, -1, -1);
 
-    ShowFile(g, *imgManFlag, "pic/flags/" + u.Country.str() + ".gif");
+    ShowFile(g, *imgManFlag, FlagPicture(u.Country.str()));
     imgManFlag->setToolTip(QString::fromStdString(CountryName(g, u.Country.str())));
 
     for (int k = 0; k < 14; ++k) {
@@ -152,7 +143,7 @@ void InfoWindow::ShowHandFlag() {
     const WeaponRec entry = static_cast<size_t>(idx) < g.Weapons.size()
                                 ? g.Weapons[static_cast<size_t>(idx)]
                                 : WeaponRec{};
-    ShowFile(g, *imgFlag, "pic/flags/" + entry.Country + ".gif");
+    ShowFile(g, *imgFlag, FlagPicture(entry.Country));
     imgFlag->setToolTip(
         QString::fromStdString(entry.Model + " [" + CountryName(g, entry.Country) + "]"));
 }

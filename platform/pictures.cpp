@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "content/checked.h"
+#include "content/file_fault.h"
 
 namespace bv {
 
@@ -19,8 +20,9 @@ std::string SlashPath(const std::string& path) {
 
 QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
     const std::string rel = SlashPath(relative);
+    const std::string fault = FileFault(baseDir + rel);
+    if (!fault.empty()) throw GameError(rel + " " + fault);
     const QString file = QString::fromStdString(baseDir + rel);
-    if (!QFileInfo(file).isFile()) throw GameError(rel + ": picture file not found");
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();

@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/record_files.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
@@ -21,9 +22,12 @@ void FieldWindow::Form_Load() {
     g.view = this;
     g.rng.seed(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     g.SoundSlot = 1;
+    // What this window and the info window will show must be there.
+    g.checkPictures = true;
     InitTables(g);
     LoadCountries(g);
     CheckCatalogueCountries(g);
+    CheckCataloguePictures(g);
     // The stop-for-fire button shows its start mode from the first paint.
     ShowStopState(g.FireInMotion);
     show();

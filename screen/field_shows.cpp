@@ -2,6 +2,7 @@
 // in Game and the rules say when to show them; these only draw.
 #include <QComboBox>
 
+#include "content/pictures.h"
 #include "drawing/font.h"
 #include "drawing/inv_slots.h"
 #include "platform/pictures.h"
@@ -22,7 +23,7 @@ void FieldWindow::ShowWeaponBarRounds(int rounds) {
 }
 
 void FieldWindow::ShowHandFlag(const std::string& country, const std::string& name) {
-    imgFlag->setPicture(LoadPicture(g.baseDir, "pic/flags/" + country + ".gif"));
+    imgFlag->setPicture(LoadPicture(g.baseDir, FlagPicture(country)));
     imgFlag->setToolTip(QString::fromStdString(name));
 }
 

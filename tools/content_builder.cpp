@@ -344,7 +344,7 @@ void readFighterLine(const Game& g, const SourceLine& line, UnitRec& u) {
             line.fail("a face is: face <prefix of 2> <letter> <number> <b|j|g>");
         u.FacePrefix = line.words[1];
         u.FaceLetter = line.words[2];
-        u.FaceNumber = static_cast<uint8_t>(line.numberAt(3, 0, 99));
+        u.FaceNumber = static_cast<uint8_t>(line.numberAt(3, 0, 255));
         u.FaceFormat = line.words[4];
     } else if (key == "attributes") {
         if (line.words.size() != 15) line.fail("fourteen attributes are needed");

@@ -1,6 +1,8 @@
 #include "art/gen/paint.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -272,9 +274,18 @@ void SaveGif(const QImage& source, const QString& path, bool transparent) {
             indices[size_t(y) * w + x] = GifByteType(index);
         }
 
+    // giflib would create the file for its owner alone; made here, it
+    // gets the mode every other file gets (what the umask leaves of 0666),
+    // so every player can read the built pictures.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) Fail(path);
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
-    if (!gif) Fail(path);
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        Fail(path);
+    }
     EGifSetGifVersion(gif, true);
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
     bool ok = EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK;

@@ -15,16 +15,19 @@ namespace bv::art {
 namespace {
 
 // Writes a file through `write` into a scratch name, then keeps the old
-// file when the bytes are the same, so a rebuild leaves dates alone.
+// file when the bytes and the mode are the same, so a rebuild leaves dates
+// alone (and a file an older build wrote for its owner alone is replaced).
 void Emit(const QString& path, const std::function<void(const QString&)>& write) {
     MakeParent(path);
     const QString scratch = path + ".new";
+    QFile::remove(scratch);  // made afresh, with the mode a new file gets
     write(scratch);
     QFile fresh(scratch), old(path);
     if (!fresh.open(QIODevice::ReadOnly)) throw GameError("cannot read " + scratch.toStdString());
     QByteArray bytes = fresh.readAll();
     fresh.close();
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) {
+    if (old.permissions() == fresh.permissions() && old.open(QIODevice::ReadOnly) &&
+        old.readAll() == bytes) {
         QFile::remove(scratch);
         return;
     }

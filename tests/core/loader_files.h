@@ -2,6 +2,8 @@
 // temporary folder, removed again when the test ends.
 #pragma once
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -116,6 +118,46 @@ inline void makeUnreadable(const UnreadableCase& c, const std::filesystem::path&
         fs::permissions(path, fs::perms::none);
     }
 }
+
+// While it lives, this thread may not read the file at path: its mode
+// gives nobody the right, and it belongs to another user. Root reads any
+// file whatever its mode, so its thread gives up the capabilities that
+// override a file's mode meanwhile, and takes them back after. The file
+// must be the test's own.
+class ReadDenied {
+public:
+    explicit ReadDenied(const std::filesystem::path& path) : path_(path) {
+        if (::geteuid() == 0) {
+            if (::chown(path.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
+            overrideModes(false);
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
+    ~ReadDenied() {
+        if (::geteuid() == 0) overrideModes(true);
+        std::filesystem::permissions(
+            path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ReadDenied(const ReadDenied&) = delete;
+    ReadDenied& operator=(const ReadDenied&) = delete;
+
+private:
+    // Raises or lowers CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in the
+    // calling thread's effective set; they stay permitted.
+    static void overrideModes(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0) throw std::runtime_error("capget");
+        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const uint32_t bit = 1u << (cap % 32);
+            uint32_t& effective = data[cap / 32].effective;
+            effective = on ? (effective | bit) : (effective & ~bit);
+        }
+        if (::syscall(SYS_capset, &header, data) != 0) throw std::runtime_error("capset");
+    }
+
+    std::filesystem::path path_;
+};
 
 inline uint8_t byteAt(const std::string& bytes, size_t offset) {
     return static_cast<uint8_t>(bytes.at(offset));

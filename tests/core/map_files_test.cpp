@@ -215,8 +215,8 @@ TEST_F(MapTest, PaintsEveryCellRowByRowThenRefreshesOnce) {
 }
 
 // Lines end in CR LF as the game's files have them, or in LF alone as an
-// editor on Linux saves them, and the last may have no end at all: each
-// reads the same cells.
+// editor on Linux saves them; the last may have no end at all, and empty
+// lines may follow it: each reads the same cells.
 TEST_F(MapTest, LinesEndingInLfAloneReadTheSame) {
     layers.set(3, 0, 16, 5);
     layers.set(75, 45, 21, 2);
@@ -235,7 +235,8 @@ TEST_F(MapTest, LinesEndingInLfAloneReadTheSame) {
     for (const auto& [what, tileFile, kindFile] :
          {std::tuple{"LF", lfOnly(tiles), lfKinds},
           std::tuple{"no end after the last line", tiles.substr(0, tiles.size() - 2),
-                     lfKinds.substr(0, lfKinds.size() - 1)}}) {
+                     lfKinds.substr(0, lfKinds.size() - 1)},
+          std::tuple{"empty lines after the last", tiles + "\r\n", lfKinds + "\n\n\r\n"}}) {
         SCOPED_TRACE(what);
         g->BlockLast[BlockStartPoints] = -1;
         layers.tiles = tileFile;
@@ -267,7 +268,11 @@ TEST_F(MapTest, LayerFilesOfTheWrongShapeNameTheFileAndTheLine) {
         {"map/491.map", lines(45), "map/491.map has 45 lines, needs 46"},
         {"map/491.map", "\n", "map/491.map line 1 has 0 cells, needs 76"},
         {"map/493.map", blank + row + "\r\n", "map/493.map has more than 46 lines"},
-        {"map/493.map", blank + "\r\n", "map/493.map has more than 46 lines"},
+        {"map/493.map", blank + "\r\n\r\n" + row, "map/493.map has more than 46 lines"},
+        {"map/492.map", lines(9) + row + "\r\r\n" + lines(36),
+         "map/492.map line 10 column 77: a stray carriage return ('\\x0D') before the line's end"},
+        {"map/492.map", lines(9) + row.substr(1) + "\r\r\n" + lines(36),
+         "map/492.map line 10 column 76: a stray carriage return ('\\x0D') before the line's end"},
         {"map/491.map",
          lines(20) + row + "\r" + row + "\r\n" + lines(25),  // a CR alone ends no line
          "map/491.map line 21 has 153 cells, needs 76"},

@@ -252,8 +252,6 @@ TEST_F(GameFixture, StoredFighterOutsideTheTablesNamesFighterAndValue) {
          "dat/save.dat fighter 2 (Baker): country '\\x9F\\x01' is not in dat/countries.dat"},
         {[](UnitRec& u) { u.Country = "Ge"; },  // the start of a name is no code
          "dat/save.dat fighter 2 (Baker): country 'Ge' is not in dat/countries.dat"},
-        {[](UnitRec& u) { u.FaceNumber = 100; },
-         "dat/save.dat fighter 2 (Baker): portrait number 100 is outside 0..99"},
         {[](UnitRec& u) { u.CellX = 76; },
          "dat/save.dat fighter 2 (Baker): cell (76, 34) is off the field"},
         {[](UnitRec& u) { u.CellY = 46; },
@@ -519,6 +517,29 @@ TEST_F(GameFixture, AStashBehindALinkIsReadAndWrittenWhereItPoints) {
         EXPECT_EQ(folder.read(c.target).size(), 2u * StashRecordSize);
     }
     fs::remove(folder.path("dat/apc.dat"));
+}
+
+// A link into a folder that is not there is refused when the stash is
+// read, for the end of the battle could not write it there, and named when
+// the stash is written (a folder taken away while the battle runs).
+TEST_F(GameFixture, AStashLinkIntoAMissingFolderNamesTheFolder) {
+    namespace fs = std::filesystem;
+    fs::remove(folder.path("dat/apc.dat"));
+    fs::create_symlink("../keep/stash.dat", folder.path("dat/apc.dat"));
+    const std::string message =
+        "dat/apc.dat: cannot be written: the folder " + folder.base() + "dat/../keep is missing";
+    for (const auto& [what, step] :
+         {std::pair<const char*, std::function<void()>>{"read", [&] { LoadApc(*g); }},
+          {"written", [&] { SaveApc(*g); }}}) {
+        SCOPED_TRACE(what);
+        try {
+            step();
+            ADD_FAILURE() << "no error";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        EXPECT_FALSE(fs::exists(folder.path("keep")));
+    }
 }
 
 // A stash that cannot be written keeps the old one and says why: a folder

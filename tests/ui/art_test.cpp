@@ -355,7 +355,9 @@ TEST(ArtSheets, TheWeaponLabelStandsClearOfTheScrollBar) {
 // --- the files beside the program -------------------------------------------------
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -714,6 +716,45 @@ TEST(ArtFiles, EverySoundTheGameCanPlayIsShort16BitPcm) {
         distinct.insert(b.mid(44));
     }
     EXPECT_EQ(distinct.size(), names.size()) << "two sounds are the same";
+}
+
+// The generator writes its files as any program makes a new file: read
+// and write for all, less what the umask takes away, so that a player
+// other than the one who built the game can read its pictures and sounds.
+// A file an earlier run wrote with another mode is written again.
+TEST(ArtFiles, TheGeneratorGivesEveryFileTheModeTheUmaskLeaves) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    for (const char* content : {"dat", "map"})
+        fs::copy(fs::path(BV_RUNTIME) / content, folder / content, fs::copy_options::recursive);
+    const struct {
+        const char* umask;
+        fs::perms mode;
+    } runs[] = {
+        {"022", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                    fs::perms::others_read},
+        {"027", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::string("umask ") + run.umask);
+        const std::string command = std::string("umask ") + run.umask +
+                                    " && '" BV_ARTGEN "' runtime '" + folder.string() +
+                                    "' > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        int files = 0;
+        std::vector<std::string> otherMode;
+        for (const char* written : {"pic", "wav"})
+            for (const fs::directory_entry& e :
+                 fs::recursive_directory_iterator(folder / written)) {
+                if (!e.is_regular_file()) continue;
+                ++files;
+                if ((e.status().permissions() & fs::perms::all) != run.mode)
+                    otherMode.push_back(fs::relative(e.path(), folder).string());
+            }
+        EXPECT_GT(files, 1000);
+        EXPECT_EQ(otherMode.size(), 0u) << "first: " << (otherMode.empty() ? "" : otherMode[0]);
+    }
 }
 
 }  // namespace

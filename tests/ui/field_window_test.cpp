@@ -4,11 +4,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/pictures.h"
 #include "platform/raster.h"
+#include "tests/core/loader_files.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -157,11 +160,30 @@ std::string LoadError(const std::function<void()>& load) {
 
 TEST_F(WindowTest, AMissingPictureStopsTheGameNamingTheFile) {
     g->baseDir = "/nonexistent/";
-    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("xx", ""); }),
-              "pic/flags/xx.gif: picture file not found");
+    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("xx", ""); }), "pic/flags/xx.gif is missing");
     // A path written with backslashes names the same file.
     EXPECT_EQ(LoadError([&] { LoadPicture(g->baseDir, "pic\\flags\\xx.gif"); }),
-              "pic/flags/xx.gif: picture file not found");
+              "pic/flags/xx.gif is missing");
+}
+
+// A picture that is there but cannot be read says why: a file built for
+// another user alone is no missing file.
+TEST_F(WindowTest, APictureThatCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString() + "/";
+    fs::create_directories(base + "pic/flags");
+    fs::copy_file(std::string(BV_RUNTIME) + "pic/flags/us.gif", base + "pic/flags/us.gif");
+    fs::create_directory(base + "pic/flags/de.gif");
+    g->baseDir = base;
+    {
+        ReadDenied denied(base + "pic/flags/us.gif");
+        EXPECT_EQ(LoadError([&] { window.ShowHandFlag("us", ""); }),
+                  "pic/flags/us.gif cannot be read: permission denied");
+    }
+    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("de", ""); }),
+              "pic/flags/de.gif is a folder, not a file");
+    EXPECT_EQ(LoadError([&] { window.ShowHandFlag("us", ""); }), "no error");
 }
 
 TEST_F(WindowTest, ModeListShowsItsEntriesAndTheChosenOne) {

@@ -3,16 +3,20 @@
 // naming the file, in a message box and on standard error, with status 1
 // and the vehicle's stash untouched to the byte.
 #include <QApplication>
+#include <QMenuBar>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/record_files.h"
+#include "info/info_window.h"
+#include "info_input.h"
 #include "play_fixture.h"
 #include "screen/start.h"
 #include "shipped_battle.h"
@@ -41,12 +45,30 @@ std::string WithCatalogueField(const std::string& catalogue, const std::string& 
 // Offsets in the stored squad: the first fighter's record and its fields.
 constexpr size_t FirstFighter = RosterRecordSize;
 constexpr size_t CountryAt = FirstFighter + 33;
+constexpr size_t FacePrefixAt = FirstFighter + 35;
+constexpr size_t FaceLetterAt = FirstFighter + 37;
+constexpr size_t FaceNumberAt = FirstFighter + 38;
+constexpr size_t FaceFormatAt = FirstFighter + 39;
 constexpr size_t EnergyAt = FirstFighter + 62;
 constexpr size_t HandItemAt = FirstFighter + 66;
 
+// The stash slot j of dat/apc.dat's bytes set to one item of `code`.
+void PutStashItem(std::string& stash, int j, const std::string& code) {
+    const size_t at = StashRecordSize + 2 + static_cast<size_t>(j) * ItemRecordSize;
+    std::string slot(ItemRecordSize, '\0');
+    std::string field = code;
+    field.resize(10, ' ');
+    slot.replace(0, 10, field);
+    slot.replace(13, 10, std::string(10, ' '));  // no supply
+    slot.replace(25, 10, std::string(10, ' '));  // no second load
+    stash.replace(at, ItemRecordSize, slot);
+}
+
 // A program folder with the shipped content, a fresh game and battle
-// window on it, as the start makes them.
+// window on it, as the start makes them. The built pictures are linked
+// folder by folder, so that a case can take a folder of its own.
 struct StartFolder {
+    const fs::path runtime = BV_RUNTIME;
     fs::path root;
     std::unique_ptr<Game> g = makeGame();
     std::unique_ptr<FieldWindow> window;
@@ -54,10 +76,11 @@ struct StartFolder {
     StartFolder() {
         std::string pattern = (fs::temp_directory_path() / "bv-start-errors-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
-        const fs::path runtime = BV_RUNTIME;
         fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
         fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
-        fs::create_directory_symlink(runtime / "pic", root / "pic");
+        fs::create_directory(root / "pic");
+        for (const fs::directory_entry& e : fs::directory_iterator(runtime / "pic"))
+            fs::create_symlink(e.path(), root / "pic" / e.path().filename());
         g->baseDir = root.string() + "/";
         g->pace = 0;
         window = std::make_unique<FieldWindow>(*g);
@@ -67,6 +90,12 @@ struct StartFolder {
         window->hide();
         window.reset();
         fs::remove_all(root);
+    }
+
+    // pic/<folder> a copy of the built one, to add or take pictures.
+    void ownPictures(const std::string& folder) const {
+        fs::remove(root / "pic" / folder);
+        fs::copy(runtime / "pic" / folder, root / "pic" / folder, fs::copy_options::recursive);
     }
 
     std::string read(const std::string& relative) const { return ReadFile(root / relative); }
@@ -82,11 +111,12 @@ struct StartFolder {
         std::vector<std::string> err;
         std::vector<std::string> boxes;
     };
-    Outcome start() {
+    Outcome start(const std::function<void()>& then = nullptr) {
         MessageBoxAnswerer answerer;
         ::testing::internal::CaptureStderr();
         const int status = RunGuarded([&] {
             window->Load();
+            if (then) then();
             return 0;
         });
         std::vector<std::string> ours;
@@ -101,7 +131,19 @@ struct Damage {
     const char* file;
     std::function<void(StartFolder&, std::string& bytes)> spoil;  // the file's bytes, to change
     std::function<std::string(const StartFolder&)> message;       // empty: the battle starts
+    // A picture the player may not read (built for another user alone).
+    const char* unreadable = nullptr;
 };
+
+// The portrait of the first fighter ("sqf01.gif") with one of its four
+// fields changed: a picture that does not exist.
+Damage PortraitWithout(size_t at, char value, const std::string& picture) {
+    return {"dat/save.dat", [at, value](StartFolder&, std::string& b) { b[at] = value; },
+            [picture](const StartFolder&) {
+                return "dat/save.dat fighter 1 (Dana Whitlock): portrait pic/faces/" + picture +
+                       " is missing";
+            }};
+}
 
 std::vector<Damage> Damages() {
     const auto text = [](std::string s) { return [s](const StartFolder&) { return s; }; };
@@ -195,9 +237,85 @@ std::vector<Damage> Damages() {
              b = joinedLines(crlfLines(b), "\n");
          },
          nullptr},
+        // ... and with the empty line an editor adds after the last.
+        {"map/492.map", [](StartFolder&, std::string& b) { b += "\r\n"; }, nullptr},
+        {"map/491.map", [](StartFolder&, std::string& b) { b.insert(78 * 9 + 76, "\r"); },
+         text("map/491.map line 10 column 77: a stray carriage return ('\\x0D') before the "
+              "line's end")},
+        // A portrait of any number the record holds, its picture there.
+        {"dat/save.dat",
+         [](StartFolder& f, std::string& b) {
+             b[FaceNumberAt] = 100;
+             f.ownPictures("faces");
+             fs::copy_file(f.root / "pic/faces/sqf01.gif", f.root / "pic/faces/sqf100.gif");
+         },
+         nullptr},
+        // Pictures the start finds missing, rather than the info window.
+        PortraitWithout(FaceNumberAt, 99, "sqf99.gif"),
+        PortraitWithout(FacePrefixAt, 'x', "xqf01.gif"),
+        PortraitWithout(FaceLetterAt, 'm', "sqm01.gif"),
+        PortraitWithout(FaceFormatAt, 'j', "sqf01.jpg"),
+        {"dat/save.dat",
+         [](StartFolder& f, std::string& b) {
+             f.write("dat/countries.dat", f.read("dat/countries.dat") + "zz|Zedland\r\n");
+             b.replace(CountryAt, 2, "zz");
+         },
+         text("dat/save.dat fighter 1 (Dana Whitlock): flag pic/flags/zz.gif is missing")},
+        {"dat/weapons.dat",
+         [](StartFolder& f, std::string& b) {
+             f.write("dat/countries.dat", f.read("dat/countries.dat") + "zz|Zedland\r\n");
+             b = WithCatalogueField(b, "m9", 17, "zz");
+         },
+         text("dat/weapons.dat entry 'm9': flag pic/flags/zz.gif is missing")},
+        // An entry the hand item chooser offers, with no picture of its own.
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) {
+             std::vector<std::string> lines = crlfLines(b);
+             std::string blade = lines.at(static_cast<size_t>(catalogueLine(b, "kabar") - 1));
+             blade.replace(blade.find("\tkabar\t"), 7, "\tzzblade\t");
+             lines.push_back(blade);
+             b = joinedLines(lines);
+         },
+         text("dat/weapons.dat entry 'zzblade': picture of 'zzblade' pic/inv/zzblade.gif is "
+              "missing")},
+        // An item in the vehicle that the chooser never offers.
+        {"dat/apc.dat",
+         [](StartFolder& f, std::string& b) {
+             PutStashItem(b, 4, "hand");
+             f.ownPictures("inv");
+             fs::remove(f.root / "pic/inv/hand.gif");
+         },
+         text("dat/apc.dat slot 4: picture of 'hand' pic/inv/hand.gif is missing")},
+        {"dat/save.dat", [](StartFolder& f, std::string&) { f.ownPictures("faces"); },
+         text("dat/save.dat fighter 1 (Dana Whitlock): portrait pic/faces/sqf01.gif cannot be "
+              "read: permission denied"),
+         "pic/faces/sqf01.gif"},
+        // The file that is wrong, named for what is wrong with it.
+        {"dat/countries.dat", [](StartFolder&, std::string& b) { b.clear(); },
+         text("dat/countries.dat is empty: it lists no country")},
+        {"dat/countries.dat", [](StartFolder&, std::string& b) { b = "\n"; },
+         text("dat/countries.dat holds nothing but line breaks: it lists no country")},
+        {"dat/countries.dat",
+         [](StartFolder&, std::string& b) { b = joinedLines(crlfLines(b), "\n"); },
+         text("dat/weapons.dat entry 'm9': country 'it' is not in dat/countries.dat, whose lines "
+              "end in LF alone: only CR LF or \"|\" separates its codes and names")},
+        {"dat/weapons.dat", [](StartFolder&, std::string& b) { b.insert(0, "\xEF\xBB\xBF"); },
+         text("dat/weapons.dat starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save "
+              "it without one")},
+        {"dat/apc.dat",
+         [](StartFolder& f, std::string&) {
+             fs::remove(f.root / "dat/apc.dat");
+             fs::create_symlink("../keep/apc.dat", f.root / "dat/apc.dat");
+         },
+         [](const StartFolder& f) {
+             return "dat/apc.dat: cannot be written: the folder " + f.root.string() +
+                    "/dat/../keep is missing";
+         }},
     };
 }
 
+// A battle that starts goes on to the first fighter's info window, where
+// the portrait, the flag and the pictures of the items are first shown.
 TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
     for (const Damage& d : Damages()) {
         StartFolder folder;
@@ -206,20 +324,38 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
         if (fs::exists(folder.root / d.file)) folder.write(d.file, bytes);
         const std::string message = d.message ? d.message(folder) : std::string();
         SCOPED_TRACE(std::string(d.file) + ": " + message);
+        const bool stashThere = fs::exists(folder.root / "dat/apc.dat");
         const std::string stash = folder.read("dat/apc.dat");
-        ASSERT_EQ(stash.size(), 2u * StashRecordSize);
+        if (stashThere) {
+            ASSERT_EQ(stash.size(), 2u * StashRecordSize);
+        }
 
-        const StartFolder::Outcome out = folder.start();
+        std::optional<ReadDenied> denied;
+        if (d.unreadable) denied.emplace(folder.root / d.unreadable);
+        InfoWindow* info = nullptr;
+        const StartFolder::Outcome out = folder.start([&] {
+            QMenuBar* menu = folder.window->menuBar();
+            ClickAt(menu, menu->actionGeometry(folder.window->mnuInfo).center());
+            info = OpenedInfoWindow();
+        });
+        denied.reset();
         if (message.empty()) {
             EXPECT_EQ(out.status, 0);
             EXPECT_EQ(out.err, std::vector<std::string>{});
             EXPECT_EQ(out.boxes, std::vector<std::string>{});
             EXPECT_GE(folder.g->Units[0].Status, StatusActive);
+            EXPECT_NE(info, nullptr);
+            if (info) {
+                EXPECT_EQ(info->Owner(), 0);
+                EXPECT_FALSE(info->imgFace->picture().isNull());
+                delete info;
+            }
         } else {
             EXPECT_EQ(out.status, 1);
             EXPECT_EQ(out.err, std::vector<std::string>{"Brakvane: " + message});
             EXPECT_EQ(out.boxes, std::vector<std::string>{message});
         }
+        EXPECT_EQ(fs::exists(folder.root / "dat/apc.dat"), stashThere);
         EXPECT_EQ(folder.read("dat/apc.dat"), stash);
         EXPECT_FALSE(fs::exists(folder.root / "dat/apc.dat.tmp"));
     }
