@@ -152,6 +152,12 @@ struct Game {
     // True while a fighter whose turn it is not has its panel refreshed (the
     // target of a hit, a decorated fighter): its time hands nothing over.
     bool HandOverHeld = false;
+    // While a fighter already short of time carries out what the player
+    // asked (PlayerAction, rules/turns.h), a hand-over that comes due waits
+    // for the end of the action: HandOverDeferred is set meanwhile, and
+    // HandOverPending tells that one came due.
+    bool HandOverDeferred = false;
+    bool HandOverPending = false;
     // Counts every selection of a fighter and every change of turn. A
     // caller that goes on after something that may hand over notes it first
     // and stops once it has moved (SelectionWatch, rules/turns.h).

@@ -73,6 +73,21 @@ bool ActsForTheFighter(KeyAction action) {
 
 std::string Number(int n) { return std::to_string(n); }
 
+// A modifier pressed alone is part of a combination (the menu's Alt+X,
+// Shift on the keypad), not a key of the game.
+bool IsModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void RunAction(Game& g, const std::function<void()>& action) {
@@ -138,6 +153,7 @@ void FieldWindow::area_MouseMove(int, int, float x, float y) {
 
 void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (InputDropped(g)) return;
+    if (IsModifierKey(key)) return;
     RunAction(g, [&] { FieldKey(key, modifiers); });
 }
 
