@@ -30,11 +30,10 @@ void InfoWindow::ShowSpareSlots() {
 
 void InfoWindow::ShowPack() {
     const ItemRec& pack = g.unit().Inventory[SlotBack];
-    const int cap = pack.Capacity;
+    const int cap = PackCapacity(g);
     if (cap >= 3) {
-        imgPack->setPicture(LoadPicture(g.baseDir, "pic/inv/infoP" +
-                                                       pack.Code.substr(pack.Code.empty() ? 0 : 1) +
-                                                       std::to_string(cap) + ".bmp"));
+        imgPack->setPicture(LoadPicture(
+            g.baseDir, "pic/inv/infoP" + pack.Code.substr(1) + std::to_string(cap) + ".bmp"));
     } else {
         imgPack->clearPicture();
     }

@@ -218,10 +218,14 @@ bool SlotTakes(int16_t slot, const ItemRec& item) {
     return true;
 }
 
+int PackCapacity(const Game& g) {
+    const ItemRec& back = g.Units[g.CurUnit].Inventory[SlotBack];
+    return back.Code.empty() ? 0 : back.Capacity;
+}
+
 // Slots go no further than the pack grid's last row.
 int PackSlotsOpen(const Game& g) {
-    const int cap = g.Units[g.CurUnit].Inventory[SlotBack].Capacity;
-    return std::min(cap, SlotPackLast - SlotPackFirst + 1);
+    return std::min(PackCapacity(g), SlotPackLast - SlotPackFirst + 1);
 }
 
 void ClearSlot(Game& g, int16_t slot) {

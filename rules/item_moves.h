@@ -69,6 +69,9 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src);
 // the ground page; head, body and back only their own kind.
 bool SlotTakes(int16_t slot, const ItemRec& item);
 
+// The capacity of the pack on the current fighter's back: 0 when the back
+// slot is empty, whatever counters the empty slot carries.
+int PackCapacity(const Game& g);
 // How many pack slots, from SlotPackFirst on, the pack on the back offers.
 int PackSlotsOpen(const Game& g);
 
