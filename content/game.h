@@ -89,6 +89,29 @@ struct TrailPoint {
     int32_t Colour = 0;
 };
 
+// Where the personal info window's ground page was read from; held is
+// false while the page is given back (or before it was read).
+struct PageSource {
+    bool held = false;
+    bool vehicle = false;
+    int16_t x = 0, y = 0;
+};
+
+// The personal info window's pages while it is open (rules/info_pages.h):
+// the rules open and close them, the window shows them.
+struct InfoPagesRec {
+    bool open = false;
+    // The fighter they were opened for: its slots 30..59 hold the ground
+    // page, and the window shows it.
+    int16_t owner = -1;
+    PageSource page;
+    // Opened by browsing: the owner became the battle's current fighter
+    // without the turn's selection.
+    bool browsed = false;
+    // The owner's right hand as the pages last read it.
+    ItemRec handRead;
+};
+
 struct Game {
     // Records.
     CheckedArray<UnitRec, UnitCount> Units{};
@@ -135,6 +158,9 @@ struct Game {
     // pellets): the trails of a long volley share out the time one shot's
     // trail is shown.
     int VolleyTraces = 1;
+
+    // The personal info window's pages.
+    InfoPagesRec InfoPages;
 
     // Battle-window state the rules share.
     int16_t EnemiesInSight = 0;

@@ -18,6 +18,7 @@
 #include "info/info_layout.h"
 #include "platform/raster.h"
 #include "rules/hand.h"
+#include "rules/info_pages.h"
 #include "rules/turns.h"
 
 namespace bv {
@@ -108,7 +109,7 @@ void ShowBrowsedFighter(Game& g) {
 }  // namespace
 
 InfoWindow::InfoWindow(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.CurUnit) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.InfoPages.owner) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -222,14 +223,14 @@ void InfoWindow::ConnectHandlers() {
 // --- opening and closing -------------------------------------------------------
 
 // The more-info text and every page of the window's fighter, the ground or
-// vehicle page read in.
+// vehicle page as the rules read it in.
 void InfoWindow::ShowPages() {
     ShowMoreInfo();
     ShowBodySlots();
     ShowHandFlag();
     ShowPack();
     ShowSpareSlots();
-    SyncGround(true);
+    ShowGroundSource();
 }
 
 void InfoWindow::Form_Load() {
@@ -239,7 +240,6 @@ void InfoWindow::Form_Load() {
     ShowPages();
     ShowAwards();
     ShowPersonal();
-    handRead_ = g.unit().Inventory[SlotHand];
     timerArrow->start();
     show();
     activateWindow();
@@ -265,30 +265,26 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+// The player's close: the rules close the pages (rules/info_pages.h),
+// which writes the ground page back and gives the battle the hand of
+// whoever is current now; then the window goes.
 bool InfoWindow::Form_Unload() {
     if (!closingForGood_ && Dragging(drag_)) return false;
-    // The hand of whoever is current now; the ground page goes back to the
-    // cell (or the vehicle) it was read from.
-    HandToBattle();
-    {
-        ActingFor owner(g, owner_);
-        SyncGround(false);
-    }
-    unloaded_ = true;
-    timerArrow->stop();
-    if (opened == this) opened = nullptr;
+    CloseInfoPages(g);
+    Gone();
     return true;
 }
 
-void InfoWindow::HandToBattle() {
-    if (browsed_) {
-        // The battle window shows this fighter since it was browsed to: its
-        // hand, as the window left it, on its own fire mode. A fighter short
-        // of time hands over from here.
-        HandItemSelectKeepMode(g);
-    } else {
-        HandItemSelect(g);
-    }
+void InfoWindow::Gone() {
+    unloaded_ = true;
+    timerArrow->stop();
+    if (opened == this) opened = nullptr;
+}
+
+void InfoWindow::Dismiss() {
+    if (unloaded_) return;
+    Gone();
+    close();
 }
 
 void InfoWindow::GivePagesBack() {
@@ -296,16 +292,8 @@ void InfoWindow::GivePagesBack() {
     {
         ActingFor owner(g, owner_);
         PutDownDraggedItem();
-        SyncGround(false);
     }
-    // A hand changed here is the one the battle acts with: no shot from a
-    // gun put down on the ground, no rounds from a magazine taken out.
-    // Taking it hands nothing over: the action is for the fighter the
-    // player sees.
-    if (g.CurUnit == owner_ && !(g.unit().Inventory[SlotHand] == handRead_)) {
-        HandOverHold hold(g);
-        HandToBattle();
-    }
+    GiveInfoPagesBack(g);
 }
 
 void InfoWindow::TakePagesAgain() {
@@ -314,15 +302,15 @@ void InfoWindow::TakePagesAgain() {
         CloseForGood();
         return;
     }
-    ActingFor owner(g, owner_);
     // A page still held here was read during the action (the window opened
     // inside it) and has taken no input since: reading it again loses
     // nothing.
+    TakeInfoPagesAgain(g);
+    ActingFor owner(g, owner_);
     ShowPages();
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
     for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);
-    handRead_ = g.unit().Inventory[SlotHand];
 }
 
 void InfoWindow::CloseForGood() {
@@ -363,8 +351,9 @@ void InfoWindow::BrowseFighter(int dir) {
         }
     }
     if (g.CurUnit != watchedFrom && !g.GameOver) ShowBrowsedFighter(g);
-    OpenInfoWindow(g);
-    if (opened) opened->browsed_ = true;
+    OpenInfoPages(g);
+    g.InfoPages.browsed = true;
+    ShowInfoWindow(g);
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
@@ -521,6 +510,12 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 void OpenInfoWindow(Game& g) {
     if (opened) return;
+    OpenInfoPages(g);
+    ShowInfoWindow(g);
+}
+
+void ShowInfoWindow(Game& g) {
+    if (opened || !g.InfoPages.open) return;
     auto* window = new InfoWindow(g, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {

@@ -367,6 +367,42 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     EXPECT_EQ(Ground(11, 10), Codes{"c4"});
 }
 
+// Avery, short of time, closes her info window: the battle takes her hand
+// and the turn passes on, and at the change of turn a charge beside her
+// kills her. What she carried falls onto her cell beside what lay there:
+// the page went back to the cell before the turn moved on, so nothing
+// written back afterwards covers what fell.
+TEST_F(InfoBattleTest, AFighterKilledAfterClosingHerWindowDropsAllBesideTheCellsItems) {
+    UnitRec& avery = Able(0, 10, 10, "Avery");
+    avery.Health = 0;  // the next blast near it kills it
+    avery.Time = 0;
+    avery.Inventory[2] = Item("m4", 30, 30);
+    avery.Inventory[5] = Item("otv");
+    Able(1, 30, 30, "Blake").Time = 0;
+    g->GroundItems(0, 10, 10) = Item("med");
+    // A charge set east of Avery goes off at the change of turn.
+    UnitRec& charge = g->Units[ChargeBase];
+    charge.Name = "charge";
+    charge.CellX = 11;
+    charge.CellY = 10;
+    charge.Time = 10;
+    charge.Hand.Power = 50;
+    g->BlockLast[BlockCharges] = 0;
+    g->GroundItems(0, 11, 10) = Item("c4");
+    g->CurUnit = 0;
+
+    InfoWindow& w = OpenByKey();
+    ASSERT_EQ(g->CurUnit, 0);
+    KeyTo(&w, Qt::Key_Return);
+
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(avery.Status, StatusDead);
+    EXPECT_EQ(g->unit().Name, "Blake");
+    Codes ground = Ground(10, 10);
+    std::sort(ground.begin(), ground.end());
+    EXPECT_EQ(ground, (Codes{"m4", "med", "otv"}));
+}
+
 TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     Able(0, 10, 10, "Avery").Inventory[0] = Item("m4", 30, 30);
     HandItemSelect(*g);
