@@ -95,17 +95,6 @@ int WindowsKey(const QKeyEvent& key) {
     }
 }
 
-// Browsing makes the fighter browsed to the battle's current one: the
-// battle window shows it at once, its panel, weapon bar and own fire mode,
-// so that the list the player sees is the one the next action reads. The
-// window is there to look at this fighter, time or no time: nothing is
-// handed over until it closes.
-void ShowBrowsedFighter(Game& g) {
-    HandOverHold hold(g);
-    HandItemSelectKeepMode(g);
-    ShowStatus(g, StatusMode::Full);
-}
-
 }  // namespace
 
 InfoWindow::InfoWindow(Game& game, QWidget* parent)
@@ -323,36 +312,14 @@ void InfoWindow::CloseForGood() {
     Unload();
 }
 
-// Browsing passes over the dead and the immobile; when no other fighter of
-// the team can be shown, the window opens on the same fighter again.
+// Browsing is a full close and a new opening: the rules close the pages,
+// choose the fighter and open the pages on it (rules/info_pages.h); this
+// opening goes and a new one shows them.
 void InfoWindow::BrowseFighter(int dir) {
     if (InputWaits()) return;
     if (Dragging(drag_)) return;
-    // Closing refreshes the hand, which hands over for a fighter short of
-    // time: the window then opens on the fighter that selection chose.
-    const SelectionWatch watch(g);
-    if (!Unload()) return;
-    const int16_t watchedFrom = g.CurUnit;
-    const int16_t team = g.CurTeam;
-    if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians &&
-        g.BlockLast[team] >= 0) {
-        const int first = team * 20;
-        const int last = first + g.BlockLast[team];
-        int unit = g.CurUnit;
-        for (int step = 0; step <= last - first; ++step) {
-            unit += dir;
-            if (unit > last) unit = first;
-            if (unit < first) unit = last;
-            const int16_t status = g.Units[unit].Status;
-            if (status != StatusDead && status != StatusImmobile) {
-                g.CurUnit = static_cast<int16_t>(unit);
-                break;
-            }
-        }
-    }
-    if (g.CurUnit != watchedFrom && !g.GameOver) ShowBrowsedFighter(g);
-    OpenInfoPages(g);
-    g.InfoPages.browsed = true;
+    BrowseInfoPages(g, dir);
+    Dismiss();
     ShowInfoWindow(g);
 }
 

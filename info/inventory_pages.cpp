@@ -36,13 +36,10 @@ void InfoWindow::ShowPack() {
     } else {
         imgPack->clearPicture();
     }
-    const int shown = PackSlotsOpen(g);
-    for (int16_t k = SlotPackFirst; k < SlotPackFirst + shown; ++k) {
-        imgInv[k]->show();
-        ShowSlot(k);
+    for (int16_t k = SlotPackFirst; k <= SlotPackLast; ++k) {
+        imgInv[k]->setVisible(SlotExists(g, k));
+        if (SlotExists(g, k)) ShowSlot(k);
     }
-    for (int16_t k = static_cast<int16_t>(SlotPackFirst + shown); k <= SlotPackLast; ++k)
-        imgInv[k]->hide();
 }
 
 void InfoWindow::ShowGroundPage() {

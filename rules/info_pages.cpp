@@ -70,4 +70,40 @@ void TakeInfoPagesAgain(Game& g) {
     ReadPage(g);
 }
 
+int16_t BrowseTarget(const Game& g, int16_t from, int dir) {
+    const int16_t team = g.CurTeam;
+    if (dir == 0 || team < 0 || team > BlockCivilians || g.BlockLast[team] < 0) return from;
+    const int first = team * 20;
+    const int last = first + g.BlockLast[team];
+    int unit = from;
+    for (int step = 0; step <= last - first; ++step) {
+        unit += dir;
+        if (unit > last) unit = first;
+        if (unit < first) unit = last;
+        const int16_t status = g.Units[unit].Status;
+        if (status != StatusDead && status != StatusImmobile) return static_cast<int16_t>(unit);
+    }
+    return from;
+}
+
+void BrowseInfoPages(Game& g, int dir) {
+    // Closing takes the hand, which hands over for a fighter short of time:
+    // the pages then open on the fighter that selection chose.
+    const SelectionWatch watch(g);
+    CloseInfoPages(g);
+    if (!watch.Moved()) {
+        const int16_t from = g.CurUnit;
+        g.CurUnit = BrowseTarget(g, from, dir);
+        if (g.CurUnit != from && !g.GameOver) {
+            // The list the player sees is the one the next action reads.
+            HandOverHold hold(g);
+            HandItemSelectKeepMode(g);
+            ShowStatus(g, StatusMode::Full);
+        }
+    }
+    if (g.GameOver) return;
+    OpenInfoPages(g);
+    g.InfoPages.browsed = true;
+}
+
 }  // namespace bv

@@ -29,4 +29,21 @@ void GiveInfoPagesBack(Game& g);
 // After it: the owner's page is read again from where it now stands.
 void TakeInfoPagesAgain(Game& g);
 
+// The fighter that browsing from entry `from` shows: the next entry of the
+// acting team's block in direction dir (-1 the previous, 1 the next),
+// wrapping at the block's ends and passing over the dead and the immobile
+// (the wounded and those without time are shown); `from` itself when no
+// other fighter of the team can be shown, or when there is no team to
+// browse.
+int16_t BrowseTarget(const Game& g, int16_t from, int dir);
+
+// Browses the pages to the previous (dir -1) or next (1) fighter of the
+// team. The pages close; when closing handed the turn over, the fighter
+// that selection chose is the one shown. Otherwise the fighter browsed to
+// becomes the battle's current one, and the battle window shows it at
+// once (its hand on its own fire mode, its panel), time or no time:
+// nothing is handed over until the pages close. The pages then open on
+// it, marked browsed; not once the battle is over.
+void BrowseInfoPages(Game& g, int dir);
+
 }  // namespace bv

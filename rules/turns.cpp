@@ -142,6 +142,14 @@ void SelectNextUnit(Game& g) {
     }
 }
 
+void SelectByClick(Game& g, int16_t unit) {
+    g.CurUnit = static_cast<int16_t>(unit - 1);
+    g.view->AddToLog("Selected " + g.Units[unit].Name + " (#" + std::to_string(unit) +
+                         ")  from team #" + std::to_string(g.CurTeam),
+                     1);
+    SelectNextUnit(g);
+}
+
 void EndUnitTurn(Game& g) {
     g.unit().Time = 0;
     ShowStatus(g, StatusMode::Time);

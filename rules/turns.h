@@ -14,6 +14,10 @@ void NewTurn(Game& g);
 void SelectNextUnit(Game& g);
 void EndUnitTurn(Game& g);
 void CivilianTurn(Game& g);
+// The player's left click on fighter `unit` of the current fighter's team:
+// logged, and the search for the next able fighter starts with it, so it
+// is selected when it is able to act and the next able fighter otherwise.
+void SelectByClick(Game& g, int16_t unit);
 
 // What Spend pays from: the current fighter's time, energy, working rounds
 // (AmmoRounds) or hand-item durability, or the squad's money.

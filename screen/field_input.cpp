@@ -119,12 +119,7 @@ void FieldWindow::FieldClick(int button, float x, float y) {
     const int16_t o = cell.Occupant;
 
     if (o != -1 && o / 20 == TeamOf(g.CurUnit)) {
-        g.CurUnit = static_cast<int16_t>(o - 1);
-        AddToLog("Selected " + g.Units[o].Name + " (#" + Number(o) + ")  from team #" +
-                     Number(g.CurTeam),
-                 1);
-        // The search starts at the clicked fighter: it is taken when able.
-        SelectNextUnit(g);
+        SelectByClick(g, o);
         return;
     }
     if (o != -1) {
