@@ -5,6 +5,12 @@
 // real window. Every operation has a do-nothing default so that a headless
 // caller (a content builder, a test) needs to override only what it
 // watches. An implementation draws and plays; it never changes game state.
+//
+// The rules tell the view; they do not read it back, so that a headless
+// game plays the same game as the window. The one exception is AreaPixel:
+// a projectile's trail saves the colours of the pixels it covers and puts
+// them back when it is wiped, and those colours are a property of the
+// picture itself, not of any game record.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +51,8 @@ public:
     virtual void PaintCell(int /*x*/, int /*y*/) {}
     // Redraws the fighter standing on cell (x, y), if any.
     virtual void PaintCellUnit(int /*x*/, int /*y*/) {}
-    // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture.
+    // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture:
+    // what a trail covers, to be put back when it is wiped.
     virtual int32_t AreaPixel(int /*x*/, int /*y*/) { return -1; }
     virtual void AreaSetPixel(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
     // Makes what was drawn on the battlefield picture reach the screen.
@@ -72,12 +79,10 @@ public:
     virtual void ShowTarget(int /*kind*/, int /*x*/, int /*y*/) {}
 
     // --- view, small map ------------------------------------------------------
-    // Scroll bars: horizontal (true) or vertical (false). Setting a value
-    // runs the bar's change handler at once when the value changes.
-    virtual int ScrollValue(bool /*horizontal*/) { return 0; }
-    virtual int ScrollMin(bool /*horizontal*/) { return 0; }
-    virtual int ScrollMax(bool horizontal) { return horizontal ? 760 : 460; }
-    virtual void SetScrollValue(bool /*horizontal*/, int /*value*/) {}
+    // The walker drawn at pixel (px, py) has moved one pixel by (dX, dY): a
+    // walker past the middle of the view in the direction of its step stays
+    // where it is on the screen while the field slides under it.
+    virtual void FollowWalker(int /*px*/, int /*py*/, int /*dX*/, int /*dY*/) {}
     virtual void MiniMapHilite() {}
     // Shrinks cell (x, y) of the battlefield into its small-map square.
     virtual void AreaMapPaintCell(int /*x*/, int /*y*/) {}
@@ -118,8 +123,10 @@ public:
     virtual void ShowModeSelected(int /*index*/) {}
 
     // --- personal info window -------------------------------------------
-    // Opens the personal info window on the current fighter (true), or
-    // closes it (false), writing its pages back.
+    // Shows the personal info window on the pages the rules opened (true),
+    // or hides it (false) once the rules closed them: opening and closing
+    // the pages (reading the ground page, writing it back, the hand) is
+    // the rules' (rules/info_pages.h).
     virtual void InfoWindowShow(bool /*open*/) {}
     // Frames the ribbon of award k on the open info window; -1 hides the
     // frame and parks it again.

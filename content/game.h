@@ -89,6 +89,29 @@ struct TrailPoint {
     int32_t Colour = 0;
 };
 
+// Where the personal info window's ground page was read from; held is
+// false while the page is given back (or before it was read).
+struct PageSource {
+    bool held = false;
+    bool vehicle = false;
+    int16_t x = 0, y = 0;
+};
+
+// The personal info window's pages while it is open (rules/info_pages.h):
+// the rules open and close them, the window shows them.
+struct InfoPagesRec {
+    bool open = false;
+    // The fighter they were opened for: its slots 30..59 hold the ground
+    // page, and the window shows it.
+    int16_t owner = -1;
+    PageSource page;
+    // Opened by browsing: the owner became the battle's current fighter
+    // without the turn's selection.
+    bool browsed = false;
+    // The owner's right hand as the pages last read it.
+    ItemRec handRead;
+};
+
 struct Game {
     // Records.
     CheckedArray<UnitRec, UnitCount> Units{};
@@ -136,6 +159,9 @@ struct Game {
     // trail is shown.
     int VolleyTraces = 1;
 
+    // The personal info window's pages.
+    InfoPagesRec InfoPages;
+
     // Battle-window state the rules share.
     int16_t EnemiesInSight = 0;
     int16_t LastSeenIdx = 0;
@@ -152,6 +178,12 @@ struct Game {
     // True while a fighter whose turn it is not has its panel refreshed (the
     // target of a hit, a decorated fighter): its time hands nothing over.
     bool HandOverHeld = false;
+    // While a fighter already short of time carries out what the player
+    // asked (PlayerAction, rules/turns.h), a hand-over that comes due waits
+    // for the end of the action: HandOverDeferred is set meanwhile, and
+    // HandOverPending tells that one came due.
+    bool HandOverDeferred = false;
+    bool HandOverPending = false;
     // Counts every selection of a fighter and every change of turn. A
     // caller that goes on after something that may hand over notes it first
     // and stops once it has moved (SelectionWatch, rules/turns.h).

@@ -40,9 +40,9 @@ std::string InvPicture(const ItemRec& item, const WeaponRec& entry) {
 std::string InvPictureNamed(const std::string& name) { return "pic/inv/" + name + ".gif"; }
 
 std::string PackPicture(const ItemRec& pack) {
-    if (pack.Capacity < 3) return {};
-    return "pic/inv/infoP" + pack.Code.substr(pack.Code.empty() ? 0 : 1) +
-           std::to_string(pack.Capacity) + ".bmp";
+    // An empty back slot carries no pack, whatever its counters.
+    if (pack.Code.empty() || pack.Capacity < 3) return {};
+    return "pic/inv/infoP" + pack.Code.substr(1) + std::to_string(pack.Capacity) + ".bmp";
 }
 
 void CheckPicture(const Game& g, const std::string& relative, const std::string& what) {

@@ -18,6 +18,7 @@
 #include "info/info_layout.h"
 #include "platform/raster.h"
 #include "rules/hand.h"
+#include "rules/info_pages.h"
 #include "rules/turns.h"
 
 namespace bv {
@@ -95,23 +96,12 @@ int WindowsKey(const QKeyEvent& key) {
     return 0;
 }
 
-// Browsing makes the fighter browsed to the battle's current one: the
-// battle window shows it at once, its panel, weapon bar and own fire mode,
-// so that the list the player sees is the one the next action reads. The
-// window is there to look at this fighter, time or no time: nothing is
-// handed over until it closes.
-void ShowBrowsedFighter(Game& g) {
-    HandOverHold hold(g);
-    HandItemSelectKeepMode(g);
-    ShowStatus(g, StatusMode::Full);
-}
-
 }  // namespace
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
 InfoWindow::InfoWindow(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.CurUnit) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.InfoPages.owner) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -225,14 +215,14 @@ void InfoWindow::ConnectHandlers() {
 // --- opening and closing -------------------------------------------------------
 
 // The more-info text and every page of the window's fighter, the ground or
-// vehicle page read in.
+// vehicle page as the rules read it in.
 void InfoWindow::ShowPages() {
     ShowMoreInfo();
     ShowBodySlots();
     ShowHandFlag();
     ShowPack();
     ShowSpareSlots();
-    SyncGround(true);
+    ShowGroundSource();
 }
 
 void InfoWindow::Form_Load() {
@@ -242,7 +232,6 @@ void InfoWindow::Form_Load() {
     ShowPages();
     ShowAwards();
     ShowPersonal();
-    handRead_ = g.unit().Inventory[SlotHand];
     timerArrow->start();
     show();
     activateWindow();
@@ -268,30 +257,26 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+// The player's close: the rules close the pages (rules/info_pages.h),
+// which writes the ground page back and gives the battle the hand of
+// whoever is current now; then the window goes.
 bool InfoWindow::Form_Unload() {
     if (!closingForGood_ && Dragging(drag_)) return false;
-    // The hand of whoever is current now; the ground page goes back to the
-    // cell (or the vehicle) it was read from.
-    HandToBattle();
-    {
-        ActingFor owner(g, owner_);
-        SyncGround(false);
-    }
-    unloaded_ = true;
-    timerArrow->stop();
-    if (opened == this) opened = nullptr;
+    CloseInfoPages(g);
+    Gone();
     return true;
 }
 
-void InfoWindow::HandToBattle() {
-    if (browsed_) {
-        // The battle window shows this fighter since it was browsed to: its
-        // hand, as the window left it, on its own fire mode. A fighter short
-        // of time hands over from here.
-        HandItemSelectKeepMode(g);
-    } else {
-        HandItemSelect(g);
-    }
+void InfoWindow::Gone() {
+    unloaded_ = true;
+    timerArrow->stop();
+    if (opened == this) opened = nullptr;
+}
+
+void InfoWindow::Dismiss() {
+    if (unloaded_) return;
+    Gone();
+    close();
 }
 
 void InfoWindow::GivePagesBack() {
@@ -299,16 +284,8 @@ void InfoWindow::GivePagesBack() {
     {
         ActingFor owner(g, owner_);
         PutDownDraggedItem();
-        SyncGround(false);
     }
-    // A hand changed here is the one the battle acts with: no shot from a
-    // gun put down on the ground, no rounds from a magazine taken out.
-    // Taking it hands nothing over: the action is for the fighter the
-    // player sees.
-    if (g.CurUnit == owner_ && !(g.unit().Inventory[SlotHand] == handRead_)) {
-        HandOverHold hold(g);
-        HandToBattle();
-    }
+    GiveInfoPagesBack(g);
 }
 
 void InfoWindow::TakePagesAgain() {
@@ -317,15 +294,15 @@ void InfoWindow::TakePagesAgain() {
         CloseForGood();
         return;
     }
-    ActingFor owner(g, owner_);
     // A page still held here was read during the action (the window opened
     // inside it) and has taken no input since: reading it again loses
     // nothing.
+    TakeInfoPagesAgain(g);
+    ActingFor owner(g, owner_);
     ShowPages();
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
     for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);
-    handRead_ = g.unit().Inventory[SlotHand];
 }
 
 void InfoWindow::CloseForGood() {
@@ -338,36 +315,15 @@ void InfoWindow::CloseForGood() {
     Unload();
 }
 
-// Browsing passes over the dead and the immobile; when no other fighter of
-// the team can be shown, the window opens on the same fighter again.
+// Browsing is a full close and a new opening: the rules close the pages,
+// choose the fighter and open the pages on it (rules/info_pages.h); this
+// opening goes and a new one shows them.
 void InfoWindow::BrowseFighter(int dir) {
     if (InputWaits()) return;
     if (Dragging(drag_)) return;
-    // Closing refreshes the hand, which hands over for a fighter short of
-    // time: the window then opens on the fighter that selection chose.
-    const SelectionWatch watch(g);
-    if (!Unload()) return;
-    const int16_t watchedFrom = g.CurUnit;
-    const int16_t team = g.CurTeam;
-    if (dir != 0 && !watch.Moved() && team >= 0 && team <= BlockCivilians &&
-        g.BlockLast[team] >= 0) {
-        const int first = team * 20;
-        const int last = first + g.BlockLast[team];
-        int unit = g.CurUnit;
-        for (int step = 0; step <= last - first; ++step) {
-            unit += dir;
-            if (unit > last) unit = first;
-            if (unit < first) unit = last;
-            const int16_t status = g.Units[unit].Status;
-            if (status != StatusDead && status != StatusImmobile) {
-                g.CurUnit = static_cast<int16_t>(unit);
-                break;
-            }
-        }
-    }
-    if (g.CurUnit != watchedFrom && !g.GameOver) ShowBrowsedFighter(g);
-    OpenInfoWindow(g);
-    if (opened) opened->browsed_ = true;
+    BrowseInfoPages(g, dir);
+    Dismiss();
+    ShowInfoWindow(g);
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
@@ -524,6 +480,12 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 void OpenInfoWindow(Game& g) {
     if (opened) return;
+    OpenInfoPages(g);
+    ShowInfoWindow(g);
+}
+
+void ShowInfoWindow(Game& g) {
+    if (opened || !g.InfoPages.open) return;
     auto* window = new InfoWindow(g, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {

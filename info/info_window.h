@@ -16,7 +16,6 @@
 
 #include "content/game.h"
 #include "platform/controls.h"
-#include "rules/ground_page.h"
 #include "rules/item_moves.h"
 
 class QLabel;
@@ -40,29 +39,26 @@ public:
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
-    // Asks the window to close; false when it refused (an item is on the
-    // mouse).
+    // Asks the window to close, as the player does; false when it refused
+    // (an item is on the mouse).
     bool Unload();
+    // Hides and unloads the window on pages the rules have closed already.
+    void Dismiss();
     // The fighter the window was opened for.
     int16_t Owner() const { return owner_; }
 
     // --- while the battle window runs an action ----------------------------
     // Before it: the item on the mouse goes back where it was taken from,
-    // the ground page goes back to the cell (or the vehicle) it was read
-    // from, and when the window changed the right hand of the fighter the
-    // battle acts for, the battle takes that hand, handing no turn over.
-    // The rules then find every item where it lies.
+    // then the rules give the pages back (GiveInfoPagesBack,
+    // rules/info_pages.h). The rules then find every item where it lies.
     void GivePagesBack();
-    // After it: the window shows its fighter as the battle left it, the
-    // ground page read again from where the fighter now stands, or it
-    // closes when its fighter is dead or the battle is over.
+    // After it: the rules read the ground page again (TakeInfoPagesAgain)
+    // and the window shows its fighter as the battle left it, or it closes
+    // when its fighter is dead or the battle is over.
     void TakePagesAgain();
     // At the end of the program: puts down what is on the mouse, writes
     // the pages back and closes, whatever it holds.
     void CloseForGood();
-
-    // Where the ground page was read from.
-    const PageSource& Page() const { return page_; }
 
     // --- the window's controls, named as the game names them ---------------
     ImageControl* imgFace = nullptr;
@@ -129,7 +125,8 @@ public:
     void ShowSpareSlots();
     void ShowPack();
     void ShowGroundPage();
-    void SyncGround(bool load);
+    // Whether the ground page holds the vehicle's stash, and the page shown.
+    void ShowGroundSource();
     void ShowPages();
 
     // --- drag and drop ------------------------------------------------------------
@@ -152,9 +149,8 @@ private:
     void ConnectHandlers();
     // Form_Unload: false (the cancel flag) while an item is on the mouse.
     bool Form_Unload();
-    // The battle window takes the right hand as the fighter's hand item, as
-    // closing the window does.
-    void HandToBattle();
+    // No longer the open window: takes no input any more.
+    void Gone();
     void BrowseFighter(int dir);
     bool InputWaits() const { return g.Busy || unloaded_; }
     void ShowButtonFace(int face);
@@ -177,13 +173,7 @@ private:
     Game& g;
     int16_t owner_;
     QImage surface_;
-    PageSource page_;
-    // The right hand as the window last read it.
-    ItemRec handRead_;
     bool unloaded_ = false;
-    // Opened by browsing from another opening: its fighter became current
-    // without the battle window showing it.
-    bool browsed_ = false;
     // Set by CloseForGood: the close is not refused.
     bool closingForGood_ = false;
     // The release that ends a double click: like its press, no click.
@@ -202,9 +192,13 @@ struct InfoKeyBinding {
 // handler as code 0 and does nothing.
 std::span<const InfoKeyBinding> InfoWindowKeys();
 
-// Opens the personal info window on the current fighter; nothing when it
-// is open already.
+// Opens the personal info window on the current fighter, as the player
+// does: the rules open the pages (OpenInfoPages), the window shows them.
+// Nothing when it is open already.
 void OpenInfoWindow(Game& g);
+// Shows the window on the pages the rules opened; nothing when it is open
+// already or no pages are open.
+void ShowInfoWindow(Game& g);
 
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();

@@ -10,7 +10,6 @@
 #include "info/info_layout.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
-#include "rules/ground_page.h"
 #include "rules/item_moves.h"
 
 namespace bv {
@@ -35,13 +34,10 @@ void InfoWindow::ShowPack() {
         imgPack->setPicture(LoadPicture(g.baseDir, grid));
     else
         imgPack->clearPicture();
-    const int shown = PackSlotsOpen(g);
-    for (int16_t k = SlotPackFirst; k < SlotPackFirst + shown; ++k) {
-        imgInv[k]->show();
-        ShowSlot(k);
+    for (int16_t k = SlotPackFirst; k <= SlotPackLast; ++k) {
+        imgInv[k]->setVisible(SlotExists(g, k));
+        if (SlotExists(g, k)) ShowSlot(k);
     }
-    for (int16_t k = static_cast<int16_t>(SlotPackFirst + shown); k <= SlotPackLast; ++k)
-        imgInv[k]->hide();
 }
 
 void InfoWindow::ShowGroundPage() {
@@ -59,12 +55,10 @@ void InfoWindow::cmdGndPage_Click(int index) {
     ShowGroundPage();
 }
 
-// The page goes back to where it was read from (rules/ground_page.h);
-// nothing is repainted then, the window closes or reads it again.
-void InfoWindow::SyncGround(bool load) {
-    bv::SyncGround(g, page_, load);
-    if (!load) return;
-    txtAPC->setVisible(page_.vehicle);
+// The rules read the page in (rules/info_pages.h); the window shows where
+// it came from and the page chosen.
+void InfoWindow::ShowGroundSource() {
+    txtAPC->setVisible(g.InfoPages.page.vehicle);
     ShowGroundPage();
 }
 

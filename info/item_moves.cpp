@@ -129,11 +129,7 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
         txtFullname->setCursorPosition(0);
 
         // Lights up when the thing on the mouse would load the weapon here.
-        const ItemRec& drag = u.Inventory[SlotDrag];
-        const bool fits = ItemCategory(g, item.Code) == "Weapon" &&
-                          ItemCategory(g, drag.Code) == "Thing" && drag.Supply != "knife" &&
-                          !drag.Supply.empty() &&
-                          (drag.Supply == item.Supply || drag.Supply == item.Supply2);
+        const bool fits = LoadsWeapon(g, u.Inventory[SlotDrag], item);
         SetHoverColour(*txtFullname, fits ? HoverFits : HoverNormal);
     }
     if (flgDrag > -1) {

@@ -1,5 +1,6 @@
 #include "rules/awards.h"
 
+#include "rules/info_pages.h"
 #include "rules/turns.h"
 
 namespace bv {
@@ -18,7 +19,7 @@ int AwardIndex(const Game& g, const std::string& code) {
 }  // namespace
 
 void AwardTeam(Game& g) {
-    // Each citation closes the info window, which refreshes the decorated
+    // Each citation closes the info pages, which refreshes the decorated
     // fighter's hand and panel: no turn is its to hand on then.
     HandOverHold hold(g);
     for (g.CurUnit = 0; g.CurUnit <= g.BlockLast[BlockPlayer]; ++g.CurUnit) {
@@ -43,11 +44,13 @@ void AwardGive(Game& g, const std::string& code) {
     g.view->AddToLog(u.Status == StatusDead ? " posthumously." : ".", 1);
 
     // The new ribbon, framed on the fighter's info page, until the player
-    // closes the message.
+    // closes the message. The pages open and close as for the player.
+    OpenInfoPages(g);
     g.view->InfoWindowShow(true);
     g.view->InfoAwardFrame(k);
     g.view->MessageBox("");
     g.view->InfoAwardFrame(-1);
+    CloseInfoPages(g);
     g.view->InfoWindowShow(false);
 }
 

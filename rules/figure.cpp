@@ -27,23 +27,6 @@ void SettleOnCell(Game& g) {
     g.Cells(u.CellX, u.CellY).Occupant = g.CurUnit;
 }
 
-// Keeps a walker past the middle of the view where it is on the screen
-// while the field slides under it.
-void FollowWalker(Game& g, int dX, int dY) {
-    FieldView& v = *g.view;
-    const UnitRec& u = g.unit();
-    const double sx = (u.PixelX - v.ScrollValue(true)) / 20.0;
-    const double sy = (u.PixelY - v.ScrollValue(false)) / 20.0;
-    if (sx > 18 && v.ScrollValue(true) < v.ScrollMax(true) && dX == 1)
-        v.SetScrollValue(true, v.ScrollValue(true) + dX);
-    if (sx < 18 && v.ScrollValue(true) > v.ScrollMin(true) && dX == -1)
-        v.SetScrollValue(true, v.ScrollValue(true) + dX);
-    if (sy > 11 && v.ScrollValue(false) < v.ScrollMax(false) && dY == 1)
-        v.SetScrollValue(false, v.ScrollValue(false) + dY);
-    if (sy < 11 && v.ScrollValue(false) > v.ScrollMin(false) && dY == -1)
-        v.SetScrollValue(false, v.ScrollValue(false) + dY);
-}
-
 // An enemy no player fighter has sighted moves a whole cell, unseen.
 void MoveHidden(Game& g, int dX, int dY) {
     UnitRec& u = g.unit();
@@ -85,7 +68,7 @@ void PaintUnit(Game& g, int dX, int dY) {
             v.PaintSprite(14, u.PixelX, u.PixelY);
         else
             v.PaintPeopleSprite(0, u.PixelX, u.PixelY);
-        if (moving) FollowWalker(g, dX, dY);
+        if (moving) v.FollowWalker(u.PixelX, u.PixelY, dX, dY);
         v.AreaRefresh();
         if (u.Side == 0) v.PlaceMarks();
     }

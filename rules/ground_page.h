@@ -11,14 +11,6 @@
 
 namespace bv {
 
-// Where the ground page was read from; held is false while the page is
-// given back (or before it was read).
-struct PageSource {
-    bool held = false;
-    bool vehicle = false;
-    int16_t x = 0, y = 0;
-};
-
 // load: reads the current fighter's page, noting in the fighter's ApcAhead
 // whether it faces the vehicle. Otherwise: writes the page back where it
 // was read from, whatever the fighter did meanwhile, and only once.

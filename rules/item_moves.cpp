@@ -136,7 +136,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     MoveResult result;
     result.dst = dst;
     result.src = src;
-    if (!SlotTakes(dst, s)) {
+    if (!SlotExists(g, dst) || !SlotExists(g, src) || !SlotTakes(dst, s)) {
         result.refused = true;
         return result;
     }
@@ -210,6 +210,23 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     return result;
 }
 
+bool SlotExists(const Game& g, int16_t slot) {
+    if (slot == SlotDrag) return true;
+    if (slot < 0 || slot > SlotGroundLast) return false;
+    if (slot >= SlotPackFirst && slot <= SlotPackLast)
+        return slot < SlotPackFirst + PackSlotsOpen(g);
+    return true;
+}
+
+bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
+    if (onMouse.Supply.empty() || ItemCategory(g, target.Code) != "Weapon" ||
+        ItemCategory(g, onMouse.Code) != "Thing")
+        return false;
+    const MoveMode mode = ChooseMode(g, onMouse, target);
+    return mode == MoveMode::MagazineExchange || mode == MoveMode::LauncherLoading ||
+           mode == MoveMode::RoundFilling;
+}
+
 bool SlotTakes(int16_t slot, const ItemRec& item) {
     if (item.IsLong == 1 && slot >= SlotHead && slot < SlotGroundFirst) return false;
     if (slot == SlotHead) return item.Supply == "helmet";
@@ -218,10 +235,14 @@ bool SlotTakes(int16_t slot, const ItemRec& item) {
     return true;
 }
 
+int PackCapacity(const Game& g) {
+    const ItemRec& back = g.Units[g.CurUnit].Inventory[SlotBack];
+    return back.Code.empty() ? 0 : back.Capacity;
+}
+
 // Slots go no further than the pack grid's last row.
 int PackSlotsOpen(const Game& g) {
-    const int cap = g.Units[g.CurUnit].Inventory[SlotBack].Capacity;
-    return std::min(cap, SlotPackLast - SlotPackFirst + 1);
+    return std::min(PackCapacity(g), SlotPackLast - SlotPackFirst + 1);
 }
 
 void ClearSlot(Game& g, int16_t slot) {
@@ -240,6 +261,7 @@ void EndDrag(Game& g, DragRec& drag) {
 
 ClickResult ClickSlot(Game& g, DragRec& drag, int button, int16_t slot) {
     if (slot == -1) return ReturnItem(g, drag);
+    if (!SlotExists(g, slot)) return {};
     if (button == 2) return TakeMagazine(g, drag, slot);
     if (!Dragging(drag)) return TakeItem(g, drag, slot);
     return PutItem(g, drag, slot);
@@ -252,7 +274,6 @@ PutBack PutDownDraggedItem(Game& g, DragRec& drag) {
 
     // Where it came from first, then its own page, then the other one. A
     // pack slot the worn pack does not offer is no free slot.
-    const int16_t packEnd = static_cast<int16_t>(SlotPackFirst + PackSlotsOpen(g));
     std::vector<int16_t> order;
     if (drag.flgDrag >= 0 && drag.flgDrag <= SlotGroundLast) order.push_back(drag.flgDrag);
     const bool fromGround = drag.flgDrag >= SlotGroundFirst;
@@ -261,7 +282,7 @@ PutBack PutDownDraggedItem(Game& g, DragRec& drag) {
         const int16_t first = ground ? SlotGroundFirst : SlotHand;
         const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
         for (int16_t slot = first; slot <= last; ++slot)
-            if (ground || slot < packEnd || slot > SlotPackLast) order.push_back(slot);
+            if (SlotExists(g, slot)) order.push_back(slot);
     }
     for (int16_t slot : order) {
         if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;

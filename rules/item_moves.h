@@ -69,6 +69,22 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src);
 // the ground page; head, body and back only their own kind.
 bool SlotTakes(int16_t slot, const ItemRec& item);
 
+// Whether the current fighter has the place `slot` while the info window is
+// open: the hands, body slots and pockets, as many pack places as the pack
+// on the back offers (none without a pack), the spare slots, the ground
+// page and the drag slot. A pack place beyond the pack takes nothing and
+// gives nothing; the items left there wait for a pack large enough.
+bool SlotExists(const Game& g, int16_t slot);
+
+// Whether the item on the mouse would reload the weapon `target` when put
+// on it (a magazine onto its gun, a grenade into the launcher, rounds into
+// a gun loaded round by round), as MoveItem would choose: the hover line
+// lights up then.
+bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
+
+// The capacity of the pack on the current fighter's back: 0 when the back
+// slot is empty, whatever counters the empty slot carries.
+int PackCapacity(const Game& g);
 // How many pack slots, from SlotPackFirst on, the pack on the back offers.
 int PackSlotsOpen(const Game& g);
 
@@ -95,7 +111,7 @@ struct ClickResult {
 // A click (button 2: the right button) on slot, or beside every slot
 // (slot -1): takes an item or a magazine onto the mouse, puts the item on
 // the mouse down, exchanges it or reloads with it, or returns it to its
-// empty slot of origin.
+// empty slot of origin. A place the fighter does not have does nothing.
 ClickResult ClickSlot(Game& g, DragRec& drag, int button, int16_t slot);
 
 // The slots whose items a put-back changed, in order, and whether the drag

@@ -109,4 +109,20 @@ void EnemyCounter(Game& g, CounterAction action) {
     }
 }
 
+int16_t NextSightedEnemy(Game& g) {
+    const UnitRec& u = g.unit();
+    const int last = g.BlockLast[u.EnemySide];
+    bool anySighted = false;
+    for (int k = 0; k <= last; ++k) anySighted = anySighted || u.Sighted[k] > 0;
+    if (!anySighted) return -1;
+
+    int i = g.LastSeenIdx;
+    do {
+        ++i;
+        if (i > last) i = 0;
+    } while (u.Sighted[i] <= 0);
+    g.LastSeenIdx = static_cast<int16_t>(i);
+    return static_cast<int16_t>(u.EnemySide * 20 + i);
+}
+
 }  // namespace bv

@@ -24,4 +24,10 @@ enum class CounterAction { Clear, Add, Show };
 
 void EnemyCounter(Game& g, CounterAction action);
 
+// The enemy counter's click: the next enemy the current fighter has
+// sighted after the one centred last (LastSeenIdx), in index order and
+// wrapping to index 0, becomes the one centred last. Its entry of Units,
+// or -1 when the fighter has sighted none (LastSeenIdx stays as it was).
+int16_t NextSightedEnemy(Game& g);
+
 }  // namespace bv

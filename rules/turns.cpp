@@ -142,6 +142,14 @@ void SelectNextUnit(Game& g) {
     }
 }
 
+void SelectByClick(Game& g, int16_t unit) {
+    g.CurUnit = static_cast<int16_t>(unit - 1);
+    g.view->AddToLog("Selected " + g.Units[unit].Name + " (#" + std::to_string(unit) +
+                         ")  from team #" + std::to_string(g.CurTeam),
+                     1);
+    SelectNextUnit(g);
+}
+
 void EndUnitTurn(Game& g) {
     g.unit().Time = 0;
     ShowStatus(g, StatusMode::Time);
@@ -226,19 +234,53 @@ bool HandOverDue(const Game& g) {
 }
 
 void HandOverIfDue(Game& g) {
-    if (!g.GameOver && !g.HandOverHeld && HandOverDue(g)) SelectNextUnit(g);
+    if (g.GameOver || g.HandOverHeld || !HandOverDue(g)) return;
+    if (g.HandOverDeferred) {
+        g.HandOverPending = true;
+        return;
+    }
+    SelectNextUnit(g);
 }
+
+namespace {
+
+// Defers the hand-over for as long as it lives, and tells whether one came
+// due meanwhile.
+class HandOverDeferral {
+public:
+    explicit HandOverDeferral(Game& g)
+        : g_(g), deferred_(g.HandOverDeferred), pending_(g.HandOverPending) {
+        g_.HandOverDeferred = true;
+        g_.HandOverPending = false;
+    }
+    ~HandOverDeferral() {
+        g_.HandOverDeferred = deferred_;
+        g_.HandOverPending = pending_;
+    }
+    HandOverDeferral(const HandOverDeferral&) = delete;
+    HandOverDeferral& operator=(const HandOverDeferral&) = delete;
+    bool CameDue() const { return g_.HandOverPending; }
+
+private:
+    Game& g_;
+    bool deferred_;
+    bool pending_;
+};
+
+}  // namespace
 
 void PlayerAction(Game& g, const std::function<void()>& action) {
     if (!HandOverDue(g)) {
         action();
         return;
     }
+    bool cameDue = false;
     {
-        HandOverHold hold(g);
+        HandOverDeferral deferral(g);
         action();
+        cameDue = deferral.CameDue();
     }
-    HandOverIfDue(g);
+    if (cameDue) HandOverIfDue(g);
 }
 
 void AddTime(Game& g) {

@@ -14,6 +14,10 @@ void NewTurn(Game& g);
 void SelectNextUnit(Game& g);
 void EndUnitTurn(Game& g);
 void CivilianTurn(Game& g);
+// The player's left click on fighter `unit` of the current fighter's team:
+// logged, and the search for the next able fighter starts with it, so it
+// is selected when it is able to act and the next able fighter otherwise.
+void SelectByClick(Game& g, int16_t unit);
 
 // What Spend pays from: the current fighter's time, energy, working rounds
 // (AmmoRounds) or hand-item durability, or the squad's money.
@@ -33,14 +37,17 @@ void ShowStatus(Game& g, StatusMode mode);
 // fighter with less than 4 time.
 bool HandOverDue(const Game& g);
 // The panel's hand-over: the next fighter is selected when it is due,
-// unless held or the battle is over.
+// unless held or the battle is over. During a deferred action
+// (PlayerAction) it is only noted, and made once the action is over.
 void HandOverIfDue(Game& g);
 
 // Runs one action the player asked for. A fighter whose hand-over is due
 // already (shown since it was browsed to, time or no time) carries the
-// action out itself or not at all: nothing in it hands over, and the
-// hand-over follows the action. Any other fighter acts as the rules say,
-// handing over wherever a payment leaves it short of time.
+// action out itself or not at all: nothing in it hands over, and when a
+// payment or a panel refresh inside it came to a hand-over, the hand-over
+// follows the action. An action that paid and refreshed nothing moves
+// nothing. Any other fighter acts as the rules say, handing over wherever
+// a payment leaves it short of time.
 void PlayerAction(Game& g, const std::function<void()>& action);
 
 // Helpers nothing in the game calls.

@@ -15,10 +15,10 @@ const QPoint AwardFrameParking(530, 20);
 
 void FieldWindow::InfoWindowShow(bool open) {
     if (open) {
-        OpenInfoWindow(g);
+        ShowInfoWindow(g);
         return;
     }
-    if (InfoWindow* window = OpenedInfoWindow()) window->Unload();
+    if (InfoWindow* window = OpenedInfoWindow()) window->Dismiss();
 }
 
 void FieldWindow::InfoAwardFrame(int award) {

@@ -4,6 +4,7 @@
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
+#include "rules/sight.h"
 #include "rules/turns.h"
 #include "screen/field_input.h"
 #include "screen/field_window.h"
@@ -25,22 +26,12 @@ void FieldWindow::comboMode_Click() {
 // the one centred last, wrapping to the first.
 void FieldWindow::imgEnemyCount_Click() {
     if (InputDropped(g)) return;
-    const UnitRec& u = g.unit();
-    const int last = g.BlockLast[u.EnemySide];
-    bool anySighted = false;
-    for (int k = 0; k <= last; ++k) anySighted = anySighted || u.Sighted[k] > 0;
-    if (!anySighted) return;
-
-    int i = g.LastSeenIdx;
-    do {
-        ++i;
-        if (i > last) i = 0;
-    } while (u.Sighted[i] <= 0);
-    g.LastSeenIdx = static_cast<int16_t>(i);
-    imgEnemyCount->setToolTip(QString("last seen enemy #%1").arg(i));
+    const int16_t enemy = NextSightedEnemy(g);
+    if (enemy < 0) return;
+    imgEnemyCount->setToolTip(QString("last seen enemy #%1").arg(g.LastSeenIdx));
 
     BusyScope busy(g);
-    CenterOnUnit(u.EnemySide * 20 + i);
+    CenterOnUnit(enemy);
 }
 
 void FieldWindow::picBarWeapon_Click() {

@@ -71,6 +71,21 @@ bool ActsForTheFighter(KeyAction action) {
 
 std::string Number(int n) { return std::to_string(n); }
 
+// A modifier pressed alone is part of a combination (the menu's Alt+X,
+// Shift on the keypad), not a key of the game.
+bool IsModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 std::span<const FieldKeyBinding> FieldWindowKeys() { return KeyTable; }
@@ -104,12 +119,7 @@ void FieldWindow::FieldClick(int button, float x, float y) {
     const int16_t o = cell.Occupant;
 
     if (o != -1 && o / 20 == TeamOf(g.CurUnit)) {
-        g.CurUnit = static_cast<int16_t>(o - 1);
-        AddToLog("Selected " + g.Units[o].Name + " (#" + Number(o) + ")  from team #" +
-                     Number(g.CurTeam),
-                 1);
-        // The search starts at the clicked fighter: it is taken when able.
-        SelectNextUnit(g);
+        SelectByClick(g, o);
         return;
     }
     if (o != -1) {
@@ -138,6 +148,7 @@ void FieldWindow::area_MouseMove(int, int, float x, float y) {
 
 void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (InputDropped(g)) return;
+    if (IsModifierKey(key)) return;
     RunAction(g, [&] { FieldKey(key, modifiers); });
 }
 

@@ -40,6 +40,21 @@ void FieldWindow::VScrollArea_Change() {
 
 void FieldWindow::MiniMapHilite() { picMicroMapHilite(); }
 
+// Each test reads the scroll bar's present value and limit; each change
+// runs its change handler, which moves the field by that pixel.
+void FieldWindow::FollowWalker(int px, int py, int dX, int dY) {
+    const double sx = (px - HScrollArea->value()) / 20.0;
+    const double sy = (py - VScrollArea->value()) / 20.0;
+    if (sx > 18 && HScrollArea->value() < HScrollArea->maximum() && dX == 1)
+        HScrollArea->setValue(HScrollArea->value() + dX);
+    if (sx < 18 && HScrollArea->value() > HScrollArea->minimum() && dX == -1)
+        HScrollArea->setValue(HScrollArea->value() + dX);
+    if (sy > 11 && VScrollArea->value() < VScrollArea->maximum() && dY == 1)
+        VScrollArea->setValue(VScrollArea->value() + dY);
+    if (sy < 11 && VScrollArea->value() > VScrollArea->minimum() && dY == -1)
+        VScrollArea->setValue(VScrollArea->value() + dY);
+}
+
 void FieldWindow::picAreaMap_MouseDown(int, int, float x, float y) {
     AreaCenterOn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }

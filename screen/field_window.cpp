@@ -289,22 +289,4 @@ void FieldWindow::Quit() {
 // The game's own page, shipped beside the program.
 void FieldWindow::cmdHTTP_Click() { OpenUrl(g.path("site/index.html")); }
 
-// --- scroll values ---------------------------------------------------------
-
-int FieldWindow::ScrollValue(bool horizontal) {
-    return (horizontal ? HScrollArea : VScrollArea)->value();
-}
-
-int FieldWindow::ScrollMin(bool horizontal) {
-    return (horizontal ? HScrollArea : VScrollArea)->minimum();
-}
-
-int FieldWindow::ScrollMax(bool horizontal) {
-    return (horizontal ? HScrollArea : VScrollArea)->maximum();
-}
-
-void FieldWindow::SetScrollValue(bool horizontal, int value) {
-    (horizontal ? HScrollArea : VScrollArea)->setValue(value);
-}
-
 }  // namespace bv

@@ -109,10 +109,7 @@ public:
     void CenterOnUnit(int unit) override;
     void ShowBlowup(int kind, int x, int y) override;
     void ShowTarget(int kind, int x, int y) override;
-    int ScrollValue(bool horizontal) override;
-    int ScrollMin(bool horizontal) override;
-    int ScrollMax(bool horizontal) override;
-    void SetScrollValue(bool horizontal, int value) override;
+    void FollowWalker(int px, int py, int dX, int dY) override;
     void MiniMapHilite() override;
     void AreaMapPaintCell(int x, int y) override;
     void SetMapDot(int x, int y, int32_t rgb) override;

@@ -17,7 +17,11 @@ TEST(PaintUnit, AStepEastIsTwentyOnePixelFrames) {
     EXPECT_EQ(b.view.figureFrames, 20);
     EXPECT_EQ(b.view.lastFigureX, 220);
     EXPECT_EQ(b.view.placeMarks, 20);
-    EXPECT_EQ(b.view.scrollH, 0);  // far left of the middle: the view stays
+    // Every frame tells the view where the walker now is and which way it
+    // goes: the view follows a walker past its middle.
+    ASSERT_EQ(b.view.follows.size(), 20u);
+    EXPECT_EQ(b.view.follows.front(), (RecordingView::Follow{201, 100, 1, 0}));
+    EXPECT_EQ(b.view.follows.back(), (RecordingView::Follow{220, 100, 1, 0}));
     EXPECT_EQ(f.PixelX, 220);
     EXPECT_EQ(f.CellX, 11);
     EXPECT_EQ(b.g.Cells(10, 5).Occupant, -1);
@@ -26,29 +30,6 @@ TEST(PaintUnit, AStepEastIsTwentyOnePixelFrames) {
     EXPECT_EQ(b.view.dot.x, 11);
     EXPECT_EQ(b.view.dot.y, 5);
     EXPECT_EQ(b.view.dot.rgb, 0x42FF42);
-}
-
-TEST(PaintUnit, TheViewFollowsAWalkerPastTheMiddle) {
-    struct Case {
-        int cellX, cellY, dX, dY, scrollH, scrollV, endH, endV;
-    };
-    const Case cases[] = {
-        {18, 5, 1, 0, 0, 0, 20, 0},          // at opening column 18, stepping east
-        {18, 5, -1, 0, 0, 0, 0, 0},          // west at the left end: nothing to scroll
-        {25, 5, -1, 0, 400, 0, 380, 0},      // left of the middle, stepping west
-        {70, 40, 1, 1, 760, 440, 760, 460},  // east at the limit, south up to it
-        {5, 5, 1, 0, 0, 0, 0, 0},            // left of the middle stepping east
-    };
-    for (const Case& c : cases) {
-        Battle b;
-        b.fighter(0, "Ann", c.cellX, c.cellY);
-        b.select(0);
-        b.view.scrollH = c.scrollH;
-        b.view.scrollV = c.scrollV;
-        PaintUnit(b.g, c.dX, c.dY);
-        EXPECT_EQ(b.view.scrollH, c.endH) << c.cellX;
-        EXPECT_EQ(b.view.scrollV, c.endV) << c.cellX;
-    }
 }
 
 TEST(PaintUnit, InPlaceRedrawsOnceAndADeadFighterAsItsBody) {

@@ -4,6 +4,8 @@
 // fighter's.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "combat_view.h"
 #include "rules/actions.h"
 #include "rules/hand.h"
@@ -211,6 +213,41 @@ TEST(HandOver, APlayerActionOfAFighterAlreadyShortOfTimeIsHersAlone) {
         EXPECT_EQ(bob.Time, c.bobAfter);
         EXPECT_EQ(b.g.CurUnit, 1);
         EXPECT_EQ(b.view.log, Lines{});
+    }
+}
+
+// Ann, current although short of time (shown since she was browsed to),
+// acts alone; whether the turn moves on after her action depends on what
+// it did. Nothing done, or a payment refused, refreshes no panel: she
+// stays current. A payment made came to a hand-over, which follows.
+TEST(HandOver, AfterAnActionShortOfTimeTheTurnMovesOnlyWhenAHandOverCameDue) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> action;
+        int16_t current;
+    };
+    const Case cases[] = {
+        {"nothing", [](Game&) {}, 0},
+        {"4 time refused", [](Game& g) { Spend(g, 4, SpendKind::Time); }, 0},
+        {"1 round refused", [](Game& g) { Spend(g, 1, SpendKind::Ammo); }, 0},
+        {"1 energy paid", [](Game& g) { Spend(g, 1, SpendKind::Energy); }, 1},
+        {"the status checked", [](Game& g) { CheckStatus(g); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle b;
+        UnitRec& ann = b.fighter(0, "Ann", 0, 0);
+        ann.Time = 3;
+        b.fighter(1, "Bob", 1, 0);
+        b.fighter(20, "Zed", 40, 40);
+        b.select(0);
+
+        PlayerAction(b.g, [&] { c.action(b.g); });
+
+        EXPECT_EQ(b.g.CurUnit, c.current);
+        EXPECT_EQ(ann.Time, 3);
+        EXPECT_FALSE(b.g.HandOverDeferred);
+        EXPECT_FALSE(b.g.HandOverPending);
     }
 }
 

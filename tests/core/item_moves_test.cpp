@@ -65,5 +65,98 @@ TEST(ItemMoves, AnItemLetGoOfGoesToTheNearestFreePlaceThatTakesIt) {
     }
 }
 
+// A 3-place pack has no fourth place, and an empty back slot no place at
+// all, whatever its counters say: such a place takes nothing and gives
+// nothing, whoever asks.
+TEST(ItemMoves, APackPlaceThePackDoesNotHaveTakesNothingAndGivesNothing) {
+    struct Case {
+        const char* what;
+        const char* back;  // the code on the back, "" for an empty slot
+        uint8_t capacity;
+        int16_t slot;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"the third place of a 3-place pack", "palice", 3, 12, true},
+        {"the fourth place of a 3-place pack", "palice", 3, 13, false},
+        {"the last place of a 12-place pack", "palice", 12, 21, true},
+        {"the first place of an empty back slot of capacity 9", "", 9, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle b;
+        b.loadShippedContent();
+        UnitRec& u = b.fighter(0, "Avery", 10, 10);
+        u.Inventory[SlotBack] = Item(b.g, "palice");
+        u.Inventory[SlotBack].Code = c.back;
+        u.Inventory[SlotBack].Capacity = c.capacity;
+        EXPECT_EQ(SlotExists(b.g, c.slot), c.exists);
+
+        // A kit from the pocket put on the place.
+        u.Inventory[7] = Item(b.g, "med");
+        DragRec drag;
+        ClickSlot(b.g, drag, 1, 7);
+        ASSERT_EQ(u.Inventory[SlotDrag].Code, "med");
+        EXPECT_EQ(MoveItem(b.g, drag, c.slot, SlotDrag).refused, !c.exists);
+        EXPECT_EQ(u.Inventory[SlotDrag].Code, c.exists ? "" : "med");
+        EXPECT_EQ(u.Inventory[c.slot].Code, c.exists ? "med" : "");
+        PutDownDraggedItem(b.g, drag);
+
+        // A grenade left lying on the place, clicked.
+        u.Inventory[c.slot] = Item(b.g, "m67");
+        DragRec taking;
+        ClickSlot(b.g, taking, 1, c.slot);
+        EXPECT_EQ(Dragging(taking), c.exists);
+        EXPECT_EQ(u.Inventory[c.slot].Code, c.exists ? "" : "m67");
+    }
+}
+
+// The slots of the window: all of them but the pack's places beyond the
+// pack, and nothing past the ground page but the drag slot.
+TEST(ItemMoves, TheFightersPlacesAreTheWindowsSlots) {
+    Battle b;
+    b.loadShippedContent();
+    UnitRec& u = b.fighter(0, "Avery", 10, 10);
+    u.Inventory[SlotBack] = Item(b.g, "palice");
+    u.Inventory[SlotBack].Capacity = 6;
+    const std::pair<int16_t, bool> cases[] = {
+        {-1, false}, {0, true},   {9, true},   {10, true},  {15, true},
+        {16, false}, {21, false}, {22, true},  {29, true},  {30, true},
+        {59, true},  {60, false}, {99, false}, {100, true}, {101, false},
+    };
+    for (const auto& [slot, exists] : cases) EXPECT_EQ(SlotExists(b.g, slot), exists) << slot;
+}
+
+// The hover line lights up where MoveItem would reload the weapon under the
+// pointer with what is on the mouse.
+TEST(ItemMoves, TheHoverLineLightsUpWhereTheItemOnTheMouseWouldReload) {
+    Battle b;
+    b.loadShippedContent();
+    const auto item = [&](const std::string& code) {
+        return code.empty() ? ItemRec{} : Item(b.g, code);
+    };
+    ItemRec bare = item("5nato");
+    bare.Supply.clear();
+    struct Case {
+        const char* what;
+        ItemRec onMouse;
+        ItemRec target;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"a magazine onto its gun", item("5nato"), item("m4"), true},
+        {"a grenade into the launcher", item("40gren"), item("m4m203"), true},
+        {"rounds into a revolver", item("9para"), item("rhino"), true},
+        {"a magazine onto a gun of another supply", item("5nato"), item("m9"), false},
+        {"a gun onto its twin", item("m4"), item("m4"), false},
+        {"a magazine onto a magazine: a merge", item("5nato"), item("5nato"), false},
+        {"a kit onto a gun", item("med"), item("m4"), false},
+        {"a magazine onto an empty slot", item("5nato"), ItemRec{}, false},
+        {"nothing on the mouse", ItemRec{}, item("m4"), false},
+        {"a thing without a supply onto a gun without a launcher", bare, item("m4"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoadsWeapon(b.g, c.onMouse, c.target), c.lit) << c.what;
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -35,7 +35,11 @@ public:
         int x = -1, y = -1;
         int32_t rgb = -1;
     } dot;
-    int scrollH = 0, scrollV = 0;
+    struct Follow {
+        int px = 0, py = 0, dX = 0, dY = 0;
+        bool operator==(const Follow&) const = default;
+    };
+    std::vector<Follow> follows;  // every FollowWalker, in order
     int modeListsShown = 0;
     std::vector<int> invSlotsShown;
     std::vector<int> stancesShown;
@@ -59,9 +63,8 @@ public:
         lastFigureX = px;
     }
     void PlaceMarks() override { ++placeMarks; }
-    int ScrollValue(bool horizontal) override { return horizontal ? scrollH : scrollV; }
-    void SetScrollValue(bool horizontal, int value) override {
-        (horizontal ? scrollH : scrollV) = value;
+    void FollowWalker(int px, int py, int dX, int dY) override {
+        follows.push_back({px, py, dX, dY});
     }
     void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
     void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }

@@ -131,5 +131,32 @@ TEST(ForgetSightings, ThePlayersForgetAndTheEnemiesCellsAreRepainted) {
     EXPECT_EQ(b.view.paintedCells, (std::vector<std::pair<int, int>>{{6, 7}, {6, 7}}));
 }
 
+// The enemy counter's click steps through the sighted enemies after the
+// one centred last, in index order, wrapping to index 0.
+TEST(NextSightedEnemy, StepsThroughTheSightedEnemiesAndWraps) {
+    Battle b;
+    UnitRec& ann = b.fighter(0, "Ann", 1, 1);
+    b.fighter(20, "Xu", 40, 40);
+    b.fighter(21, "Yan", 41, 40);
+    b.fighter(22, "Zed", 42, 40);
+    b.select(0);
+    ann.Sighted[0] = 1;
+    ann.Sighted[2] = 1;
+    b.g.LastSeenIdx = 0;
+    for (const int16_t expected : {22, 20, 22}) {
+        EXPECT_EQ(NextSightedEnemy(b.g), expected);
+        EXPECT_EQ(b.g.LastSeenIdx, expected - 20);
+    }
+    // Left beyond this fighter's enemies by a larger block: index 0 again.
+    b.g.LastSeenIdx = 7;
+    EXPECT_EQ(NextSightedEnemy(b.g), 20);
+    EXPECT_EQ(b.g.LastSeenIdx, 0);
+    // Nothing sighted: no enemy, and the last one centred stays.
+    ann.Sighted[0] = ann.Sighted[2] = 0;
+    b.g.LastSeenIdx = 2;
+    EXPECT_EQ(NextSightedEnemy(b.g), -1);
+    EXPECT_EQ(b.g.LastSeenIdx, 2);
+}
+
 }  // namespace
 }  // namespace bv::test

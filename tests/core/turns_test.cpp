@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "rules/sight.h"
 #include "rules/turns.h"
@@ -344,6 +345,56 @@ TEST(EndUnitTurn, MovesOnOnceMoreFromTheFighterTheHandOverChose) {
     b.select(0);
     EndUnitTurn(b.g);
     EXPECT_EQ(b.g.CurUnit, 2);
+}
+
+// A left click on a fighter of the team: the search starts with it, so it
+// is selected when able and the next able one otherwise.
+TEST(SelectByClick, TheClickedFighterWhenAbleElseTheNextAbleOne) {
+    struct Case {
+        const char* what;
+        int16_t clicked;
+        std::function<void(Battle&)> prepare;
+        std::vector<std::string> log;
+        int16_t selected;
+    };
+    const Case cases[] = {
+        {"an able fighter", 2, [](Battle&) {}, {"Selected Cy (#2)  from team #0"}, 2},
+        {"the first fighter of the team",
+         0,
+         [](Battle& b) { b.select(1); },
+         {"Selected Ann (#0)  from team #0"},
+         0},
+        {"the current fighter itself", 0, [](Battle&) {}, {"Selected Ann (#0)  from team #0"}, 0},
+        {"a wounded fighter",
+         1,
+         [](Battle& b) {
+             b.g.Units[1].Health = 25;
+             b.g.Units[1].Status = StatusWounded;
+         },
+         {"Selected Bob (#1)  from team #0", "Bob (#1) is wounded and now +1"},
+         2},
+        {"a fighter without time",
+         1,
+         [](Battle& b) { b.g.Units[1].Time = 3; },
+         {"Selected Bob (#1)  from team #0", "0 time for Bob (#1)"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle b;
+        b.fighter(0, "Ann", 1, 1);
+        b.fighter(1, "Bob", 2, 1);
+        b.fighter(2, "Cy", 3, 1);
+        b.fighter(20, "Zed", 40, 40);
+        b.select(0);
+        c.prepare(b);
+
+        SelectByClick(b.g, c.clicked);
+
+        EXPECT_EQ(b.view.log, c.log);
+        EXPECT_EQ(b.g.CurUnit, c.selected);
+        EXPECT_EQ(b.g.CurTeam, 0);
+    }
 }
 
 }  // namespace

@@ -2,19 +2,25 @@
 
 #include "info/info_window.h"
 #include "info_fixture.h"
+#include "rules/info_pages.h"
 #include "screen/field_window.h"
 
 namespace bv::testing {
 namespace {
 
-// A citation through the battle window: the info window opens on the
-// decorated fighter, the new ribbon is framed, then all is put away.
+// A citation through the battle window: the info window shows the pages
+// the rules opened on the decorated fighter, the new ribbon is framed, then
+// all is put away.
 TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
     UnitRec& u = AddFighter(0, 10, 10, "Avery");
     u.AwardCount[7] = 1;
     FieldWindow field(*g);
     g->view = &field;
 
+    // No pages open: nothing to show.
+    field.InfoWindowShow(true);
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+    OpenInfoPages(*g);
     field.InfoWindowShow(true);
     InfoWindow* w = OpenedInfoWindow();
     ASSERT_NE(w, nullptr);
@@ -31,6 +37,7 @@ TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
     EXPECT_TRUE(w->imgAwardBorder->isHidden());
     EXPECT_EQ(w->imgAwardBorder->pos(), QPoint(530, 20));
 
+    CloseInfoPages(*g);
     field.InfoWindowShow(false);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
     // Nothing open: both do nothing.

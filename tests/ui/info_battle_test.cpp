@@ -121,6 +121,30 @@ protected:
         return names;
     }
 
+    // Avery is current, Blake has no time left and holds blakesHand, Casey
+    // holds an M4 with 30 rounds. The player opens the info window on Avery
+    // and browses to Blake, who so becomes the battle's current fighter.
+    void BrowseFromAveryToBlake(const ItemRec& blakesHand) {
+        for (int16_t unit = 0; unit < 3; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        Able(0, 10, 10, "Avery");
+        UnitRec& blake = Able(1, 12, 10, "Blake");
+        blake.Time = 0;
+        blake.Inventory[SlotHand] = blakesHand;
+        blake.ModeIndex = 0;
+        Able(2, 14, 10, "Casey").Inventory[SlotHand] = Item("m4", 30, 30);
+        g->CurUnit = 0;
+        g->CatalogIndex = 1;
+        HandItemSelect(*g);
+
+        InfoWindow& avery = OpenByKey();
+        ClickOn(avery.cmdNext);
+        InfoWindow* window = OpenedInfoWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Owner(), 1);
+        ASSERT_EQ(g->CurUnit, 1);
+    }
+
     FieldWindow field{*g};
 };
 
@@ -343,6 +367,42 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     EXPECT_EQ(Ground(11, 10), Codes{});  // the blast spent its c4
 }
 
+// Avery, short of time, closes her info window: the battle takes her hand
+// and the turn passes on, and at the change of turn a charge beside her
+// kills her. What she carried falls onto her cell beside what lay there:
+// the page went back to the cell before the turn moved on, so nothing
+// written back afterwards covers what fell.
+TEST_F(InfoBattleTest, AFighterKilledAfterClosingHerWindowDropsAllBesideTheCellsItems) {
+    UnitRec& avery = Able(0, 10, 10, "Avery");
+    avery.Health = 0;  // the next blast near it kills it
+    avery.Time = 0;
+    avery.Inventory[2] = Item("m4", 30, 30);
+    avery.Inventory[5] = Item("otv");
+    Able(1, 30, 30, "Blake").Time = 0;
+    g->GroundItems(0, 10, 10) = Item("med");
+    // A charge set east of Avery goes off at the change of turn.
+    UnitRec& charge = g->Units[ChargeBase];
+    charge.Name = "charge";
+    charge.CellX = 11;
+    charge.CellY = 10;
+    charge.Time = 10;
+    charge.Hand.Power = 50;
+    g->BlockLast[BlockCharges] = 0;
+    g->GroundItems(0, 11, 10) = Item("c4");
+    g->CurUnit = 0;
+
+    InfoWindow& w = OpenByKey();
+    ASSERT_EQ(g->CurUnit, 0);
+    KeyTo(&w, Qt::Key_Return);
+
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(avery.Status, StatusDead);
+    EXPECT_EQ(g->unit().Name, "Blake");
+    Codes ground = Ground(10, 10);
+    std::sort(ground.begin(), ground.end());
+    EXPECT_EQ(ground, (Codes{"m4", "med", "otv"}));
+}
+
 TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     Able(0, 10, 10, "Avery").Inventory[0] = Item("m4", 30, 30);
     HandItemSelect(*g);
@@ -381,26 +441,13 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
         // The team's turn ends and the next one starts from Avery.
         {"the End Turn button", [&] { ClickOn(field.cmdNextTurn); }, {"Avery"}},
     };
+    const UnitRec& blake = g->Units[1];
+    const UnitRec& casey = g->Units[2];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int16_t unit = 0; unit < 3; ++unit)
-            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
-        Able(0, 10, 10, "Avery");
-        UnitRec& blake = Able(1, 12, 10, "Blake");
-        blake.Time = 0;
-        blake.Inventory[SlotHand] = ItemRec{};
-        UnitRec& casey = Able(2, 14, 10, "Casey");
-        casey.Inventory[SlotHand] = Item("m4", 30, 30);
-        g->CurUnit = 0;
-        g->CatalogIndex = 1;
-        HandItemSelect(*g);
-
-        InfoWindow& avery = OpenByKey();
-        ClickOn(avery.cmdNext);
+        BrowseFromAveryToBlake(ItemRec{});
+        if (HasFatalFailure()) return;
         InfoWindow* window = OpenedInfoWindow();
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->Owner(), 1);
-        ASSERT_EQ(g->CurUnit, 1);
         KeyTo(window, Qt::Key_Down);
         ASSERT_EQ(blake.Inventory[SlotHand].Code, g->Weapons[2].Code);
         const int logged = field.cmbLog->count();
@@ -418,6 +465,132 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ASSERT_TRUE(OpenedInfoWindow()->Unload());
     }
+}
+
+// Blake, shown since the player browsed to him, has no time left. An input
+// on the battle window that pays nothing and refreshes no panel leaves him
+// current, and the info window still shows him; only an input whose
+// payment comes to a hand-over (the right click's first durability point)
+// hands the turn on to Casey, after the action.
+TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Codes selected;  // the fighters selected from the input on
+        const char* current;
+    };
+    const Case cases[] = {
+        {"M, the overview", [&] { KeyTo(&field, Qt::Key_M); }, {}, "Blake"},
+        {"Shift alone", [&] { KeyTo(&field, Qt::Key_Shift); }, {}, "Blake"},
+        // The next fire mode: the list and the hand's rounds change, no
+        // panel is refreshed.
+        {"]", [&] { KeyTo(&field, Qt::Key_BracketRight); }, {}, "Blake"},
+        // Blake faces east: turning north is refused.
+        {"a left click north of Blake",
+         [&] { ClickAt(field.area, QPoint(12 * 20 + 10, 6 * 20 + 10)); },
+         {},
+         "Blake"},
+        {"a right click east of the squad",
+         [&] { ClickAt(field.area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); },
+         {"Casey"},
+         "Casey"},
+    };
+    const UnitRec& blake = g->Units[1];
+    const UnitRec& casey = g->Units[2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowseFromAveryToBlake(Item("glock17", 10, 10));
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(g->ModeList.size(), 2u);
+        ASSERT_EQ(g->ModeSelected, 0);
+        const int logged = field.cmbLog->count();
+
+        c.act();
+
+        EXPECT_EQ(SelectedSince(logged), c.selected);
+        EXPECT_EQ(g->unit().Name, c.current);
+        ASSERT_NE(OpenedInfoWindow(), nullptr);
+        EXPECT_EQ(OpenedInfoWindow()->Owner(), 1);
+        // What the input did, and nothing more: Blake neither turned nor
+        // paid, Casey was not touched.
+        const bool bracket = std::string(c.what) == "]";
+        EXPECT_EQ(g->ModeSelected, bracket ? 1 : 0);
+        EXPECT_EQ(blake.ModeIndex, bracket ? 1 : 0);
+        EXPECT_EQ(g->WholeMapShown != 0, std::string(c.what) == "M, the overview");
+        EXPECT_EQ(blake.Facing, 0);
+        EXPECT_EQ(blake.Time, 0);
+        EXPECT_EQ(blake.Hand.Durability, 950);
+        EXPECT_EQ(blake.Inventory[SlotHand].Rounds, 10);
+        EXPECT_EQ(casey.Time, 100);
+        EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
+        if (g->WholeMapShown != 0) field.AreaWholeToggle();
+        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+    }
+}
+
+// The Shift, Ctrl or Alt of a combination is no key of the game: pressed
+// while the current fighter is wounded, it selects nobody, and the menu's
+// Alt+I opens the info window on that fighter.
+TEST_F(InfoBattleTest, AModifierAloneNeitherActsNorSelects) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opensInfo;
+    };
+    const Case cases[] = {
+        {"Shift alone", Qt::Key_Shift, Qt::NoModifier, false},
+        {"Ctrl alone", Qt::Key_Control, Qt::NoModifier, false},
+        {"Alt alone", Qt::Key_Alt, Qt::NoModifier, false},
+        {"Alt+I", Qt::Key_I, Qt::AltModifier, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int16_t unit = 0; unit < 2; ++unit)
+            g->Cells(g->Units[unit].CellX, g->Units[unit].CellY).Occupant = -1;
+        UnitRec& avery = Able(0, 10, 10, "Avery");
+        avery.Health = 25;
+        avery.Status = StatusWounded;
+        Able(1, 12, 10, "Blake");
+        g->CurUnit = 0;
+        const int logged = field.cmbLog->count();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+
+        KeyTo(&field, c.key, c.modifiers);
+
+        EXPECT_EQ(field.cmbLog->count(), logged);
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(avery.Health, 25);
+        InfoWindow* window = OpenedInfoWindow();
+        ASSERT_EQ(window != nullptr, c.opensInfo);
+        if (window != nullptr) {
+            EXPECT_EQ(window->Owner(), 0);
+            ASSERT_TRUE(window->Unload());
+        }
+    }
+}
+
+// Alt+X ends the battle with the wounded current fighter as it was: the
+// Alt selected nobody first.
+TEST_F(InfoBattleTest, AltXEndsTheBattleWithoutSelectingFirst) {
+    UnitRec& avery = Able(0, 10, 10, "Avery");
+    avery.Health = 25;
+    avery.Status = StatusWounded;
+    Able(1, 12, 10, "Blake");
+    g->CurUnit = 0;
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    MessageAnswerer answerer;
+
+    EXPECT_TRUE(ProgramEnds([&] { KeyTo(&field, Qt::Key_X, Qt::AltModifier); }));
+
+    EXPECT_TRUE(g->GameOver);
+    EXPECT_EQ(avery.Health, 25);
+    EXPECT_EQ(g->CurUnit, 0);
+    for (int i = 0; i < field.cmbLog->count(); ++i)
+        EXPECT_EQ(field.cmbLog->itemText(i).indexOf("is wounded"), -1)
+            << field.cmbLog->itemText(i).toStdString();
 }
 
 // Dana, wounded, is shown by browsing and so becomes the battle's current

@@ -70,7 +70,7 @@ protected:
     // was read from.
     Tally Count(const CheckedArray<ItemRec, GroundSlots>& stash) {
         const InfoWindow* info = OpenedInfoWindow();
-        const bool mirrored = info && info->Page().held;
+        const bool mirrored = info && g->InfoPages.page.held;
         Tally tally;
         auto add = [&](const ItemRec& item) {
             if (Counted(item.Code)) ++tally[item.Code];
@@ -84,12 +84,13 @@ protected:
         }
         for (int y = 0; y < MapHeight; ++y) {
             for (int x = 0; x < MapWidth; ++x) {
-                if (mirrored && !info->Page().vehicle && info->Page().x == x && info->Page().y == y)
+                if (mirrored && !g->InfoPages.page.vehicle && g->InfoPages.page.x == x &&
+                    g->InfoPages.page.y == y)
                     continue;
                 for (int i = 0; i < GroundSlots; ++i) add(g->GroundItems(i, x, y));
             }
         }
-        if (!(mirrored && info->Page().vehicle))
+        if (!(mirrored && g->InfoPages.page.vehicle))
             for (const ItemRec& item : stash) add(item);
         return tally;
     }
@@ -231,7 +232,7 @@ protected:
             const int16_t owner = info ? info->Owner() : -1;
             const std::string handBefore = info ? g->Units[owner].Inventory[SlotHand].Code : "";
             const std::string pageBefore = info ? PageCodes(owner) : "";
-            const bool vehicle = info && info->Page().vehicle;
+            const bool vehicle = info && g->InfoPages.page.vehicle;
             bool chooser = false;
             std::string what;
             bool acts = false;
@@ -279,10 +280,10 @@ protected:
         out << "current fighter " << g->CurUnit << ", window " << (w ? "open" : "closed");
         if (w)
             out << " on " << w->Owner() << " dragging from " << w->flgDrag << ", page "
-                << (w->Page().vehicle
-                        ? "vehicle"
-                        : "cell " + std::to_string(w->Page().x) + "," + std::to_string(w->Page().y))
-                << (w->Page().held ? "" : " (given back)");
+                << (g->InfoPages.page.vehicle ? "vehicle"
+                                              : "cell " + std::to_string(g->InfoPages.page.x) +
+                                                    "," + std::to_string(g->InfoPages.page.y))
+                << (g->InfoPages.page.held ? "" : " (given back)");
         if (owner >= 0) {
             out << "\nslots of " << owner << ":";
             for (int slot = 0; slot < InventorySize; ++slot)

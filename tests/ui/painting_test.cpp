@@ -2,6 +2,7 @@
 // and the bitmap font.
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "content/map_files.h"
 #include "drawing/depot.h"
@@ -10,6 +11,7 @@
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/charges.h"
+#include "rules/figure.h"
 #include "rules/hand.h"
 
 namespace bv::testing {
@@ -73,6 +75,34 @@ public:
 // two cells ahead, its marker is on the screen there at once and through
 // the countdown; at the tenth new turn the blast shows over that cell and
 // its neighbours, and the crater is left on the screen in its place.
+// A walker past the middle of the opening (column 18, row 11) in the
+// direction of its step stays on the same screen pixel: the view slides
+// one pixel a frame, up to the scroll bars' limits.
+TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
+    struct Case {
+        int cellX, cellY, dX, dY, scrollH, scrollV, endH, endV;
+    };
+    const Case cases[] = {
+        {18, 5, 1, 0, 0, 0, 20, 0},          // at opening column 18, stepping east
+        {18, 5, -1, 0, 0, 0, 0, 0},          // west at the left end: nothing to scroll
+        {25, 5, -1, 0, 400, 0, 380, 0},      // left of the middle, stepping west
+        {70, 40, 1, 1, 760, 440, 760, 460},  // east at the limit, south up to it
+        {5, 5, 1, 0, 0, 0, 0, 0},            // left of the middle stepping east
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cellX);
+        Place(0, c.cellX, c.cellY);
+        g->CurUnit = 0;
+        window.HScrollArea->setValue(c.scrollH);
+        window.VScrollArea->setValue(c.scrollV);
+        PaintUnit(*g, c.dX, c.dY);
+        EXPECT_EQ(window.HScrollArea->value(), c.endH);
+        EXPECT_EQ(window.VScrollArea->value(), c.endV);
+        // The field moved with the bars.
+        EXPECT_EQ(window.area->pos(), QPoint(20 - c.endH, 10 - c.endV));
+    }
+}
+
 TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     WeaponRec& c4 = Weapon("c4", "w", 1000);
     c4.Modes[ModeThrow] = 1;

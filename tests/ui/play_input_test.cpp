@@ -385,13 +385,14 @@ TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
     EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
     EXPECT_EQ(g->unit().Accuracy, 50);
     EXPECT_EQ(g->unit().Time, 92);
-    // Short of time: nothing changes, and the turn then moves on to Bo.
+    // Short of time: nothing changes. The refused payment refreshes no
+    // panel, so the turn stays where it is.
     g->unit().Time = 3;
     g->CurUnit = 0;
     window.imgStop_Click();
     EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(g->Units[0].Time, 3);
-    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(g->CurUnit, 0);
     EXPECT_EQ(g->Units[1].Time, 100);
 }
 

@@ -18,6 +18,7 @@
 #include "info/info_window.h"
 #include "info_input.h"
 #include "play_fixture.h"
+#include "rules/item_moves.h"
 #include "screen/start.h"
 #include "shipped_battle.h"
 #include "tests/core/loader_files.h"
@@ -51,6 +52,9 @@ constexpr size_t FaceNumberAt = FirstFighter + 38;
 constexpr size_t FaceFormatAt = FirstFighter + 39;
 constexpr size_t EnergyAt = FirstFighter + 62;
 constexpr size_t HandItemAt = FirstFighter + 66;
+// An item's record: the code in its first 10 bytes, the capacity at 23.
+constexpr size_t ItemSize = 37;
+constexpr size_t BackItemAt = HandItemAt + SlotBack * ItemSize;
 
 // The stash slot j of dat/apc.dat's bytes set to one item of `code`.
 void PutStashItem(std::string& stash, int j, const std::string& code) {
@@ -393,6 +397,43 @@ TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
         EXPECT_EQ(written.substr(StashRecordSize + 2 + 7 * 37, 10), "kabar     ");
         EXPECT_FALSE(fs::exists(folder.root / "keep/apc.dat.tmp"));
     }
+}
+
+// A stored fighter whose back slot has no code but a capacity of 9 carries
+// no pack: the start takes the squad, and the info window opens on the
+// fighter with no pack picture and no pack slot shown.
+TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
+    StartFolder folder;
+    std::string squad = folder.read("dat/save.dat");
+    ASSERT_EQ(static_cast<uint8_t>(squad[BackItemAt + 23]), 9);
+    squad.replace(BackItemAt, 10, std::string(10, ' '));
+    folder.write("dat/save.dat", squad);
+    const std::string stash = folder.read("dat/apc.dat");
+
+    const StartFolder::Outcome started = folder.start();
+    ASSERT_EQ(started.status, 0);
+    Game& g = *folder.g;
+    ASSERT_EQ(g.CurUnit, 0);
+    ASSERT_EQ(g.unit().Inventory[SlotBack].Code, "");
+    ASSERT_EQ(g.unit().Inventory[SlotBack].Capacity, 9);
+    EXPECT_EQ(PackCapacity(g), 0);
+    EXPECT_EQ(PackSlotsOpen(g), 0);
+
+    MessageBoxAnswerer answerer;
+    const int status = RunGuarded([&] {
+        KeyTo(folder.window.get(), Qt::Key_Return);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{});
+    InfoWindow* info = OpenedInfoWindow();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Owner(), 0);
+    EXPECT_TRUE(info->imgPack->picture().isNull());
+    for (int slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
+        EXPECT_TRUE(info->imgInv[static_cast<size_t>(slot)]->isHidden()) << slot;
+    info->CloseForGood();
+    EXPECT_EQ(folder.read("dat/apc.dat"), stash);
 }
 
 }  // namespace
