@@ -20,7 +20,6 @@ void FieldWindow::Load() {
 void FieldWindow::Form_Load() {
     g.view = this;
     g.rng.seed(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
-    g.SoundSlot = 1;
     InitTables(g);
     LoadCountries(g);
     CheckCatalogueCountries(g);

@@ -288,15 +288,15 @@ protected:
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     window.PlaySound("voice/prone", 20);       // skipped before the file is looked at
     window.PlaySound("weapons\\missing", 20);  // no file: nothing
-    EXPECT_EQ(g->SoundSlot, 1);
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
     window.PlaySound("bump\\step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
-    EXPECT_EQ(g->SoundSlot, 2);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", 88);
-    EXPECT_EQ(g->SoundSlot, 2);  // 2, 3, 4, 1 used: back to 2
+    EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
-    EXPECT_EQ(g->SoundSlot, 3);
+    EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
 
 // The sound library is loaded with the first sound played, not before:
