@@ -126,7 +126,6 @@ struct Game {
     int16_t MapBuilding = 0;
     int16_t KeepWalking = 0;
     int16_t LastClickX = 0, LastClickY = 0;
-    uint8_t WholeMapShown = 0;
     BulletRec Bullet;
     // The trail of the projectile in flight, oldest point first.
     std::vector<TrailPoint> Trail;

@@ -145,7 +145,7 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     const SelectionWatch watch(g);
     if (g.unit().Status != StatusActive) SelectNextUnit(g);
     if (g.GameOver) return;
-    if (g.WholeMapShown != 0) {
+    if (wholeMapShown_ != 0) {
         AreaWholeToggle();
         return;
     }

@@ -70,7 +70,7 @@ void FieldWindow::AreaCenterOn(int x, int y) {
 }
 
 void FieldWindow::AreaWholeToggle() {
-    const bool opening = g.WholeMapShown == 0;
+    const bool opening = wholeMapShown_ == 0;
     HScrollArea->setVisible(!opening);
     VScrollArea->setVisible(!opening);
     imgMarkH->setVisible(!opening);
@@ -83,7 +83,7 @@ void FieldWindow::AreaWholeToggle() {
     } else {
         picAreaWhole->hide();
     }
-    g.WholeMapShown = static_cast<uint8_t>(~g.WholeMapShown);
+    wholeMapShown_ = static_cast<uint8_t>(~wholeMapShown_);
 }
 
 void FieldWindow::AreaMapRefresh() {

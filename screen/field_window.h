@@ -140,6 +140,8 @@ public:
     // --- scrolling, small map, overview ------------------------------------------
     void AreaCenterOn(int x, int y);
     void AreaWholeToggle();
+    // 255 while the whole-field overview shows, else 0.
+    uint8_t WholeMapShown() const { return wholeMapShown_; }
     void HScrollArea_Scroll();
     void VScrollArea_Scroll();
     void HScrollArea_Change();
@@ -196,7 +198,8 @@ private:
 
     Game& g;
     bool loaded_ = false;
-    int logListWidest_ = 0;  // the widest line of the log's list so far, in pixels
+    int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
+    uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     SoundOutput sound_;
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
