@@ -115,7 +115,6 @@ struct Game {
     int16_t CatalogIndex = 0;
     int16_t VariantIndex = 0;
     int16_t GroundPage = 0;
-    int16_t TextLineX = 0, TextX = 0, TextY = 0;
     std::string HandCode;
     std::optional<std::string> HandCodeLast;  // empty until first set
     // The fire-mode list of the hand item it was last built for: its

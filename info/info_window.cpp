@@ -110,8 +110,11 @@ void ShowBrowsedFighter(Game& g) {
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
-InfoWindow::InfoWindow(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.CurUnit) {
+InfoWindow::InfoWindow(Game& game, TextPen& pen, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      g(game),
+      pen_(pen),
+      owner_(game.CurUnit) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -366,7 +369,7 @@ void InfoWindow::BrowseFighter(int dir) {
         }
     }
     if (g.CurUnit != watchedFrom && !g.GameOver) ShowBrowsedFighter(g);
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
     if (opened) opened->browsed_ = true;
 }
 
@@ -522,9 +525,9 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 // --- opening from the battle window -------------------------------------------
 
-void OpenInfoWindow(Game& g) {
+void OpenInfoWindow(Game& g, TextPen& pen) {
     if (opened) return;
-    auto* window = new InfoWindow(g, dynamic_cast<QWidget*>(g.view));
+    auto* window = new InfoWindow(g, pen, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {
         window->Form_Load();

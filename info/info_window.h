@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/game.h"
+#include "drawing/font.h"
 #include "platform/controls.h"
 #include "rules/ground_page.h"
 #include "rules/item_moves.h"
@@ -36,7 +37,8 @@ public:
     static constexpr int Width = 760;
     static constexpr int Height = 640;
 
-    InfoWindow(Game& g, QWidget* parent);
+    // pen: the font's pen, which the battle window keeps.
+    InfoWindow(Game& g, TextPen& pen, QWidget* parent);
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
@@ -175,6 +177,7 @@ private:
     void ParkDragPicture();
 
     Game& g;
+    TextPen& pen_;
     int16_t owner_;
     QImage surface_;
     PageSource page_;
@@ -202,9 +205,9 @@ struct InfoKeyBinding {
 // handler as code 0 and does nothing.
 std::span<const InfoKeyBinding> InfoWindowKeys();
 
-// Opens the personal info window on the current fighter; nothing when it
-// is open already.
-void OpenInfoWindow(Game& g);
+// Opens the personal info window on the current fighter, printing with
+// the font's pen; nothing when it is open already.
+void OpenInfoWindow(Game& g, TextPen& pen);
 
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();

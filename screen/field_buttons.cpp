@@ -45,17 +45,17 @@ void FieldWindow::imgEnemyCount_Click() {
 
 void FieldWindow::picBarWeapon_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 void FieldWindow::imgInv_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 void FieldWindow::mnuInfo_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 // The four stance buttons pass their place from the left: 0 prone,

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "content/game.h"
+#include "drawing/font.h"
 
 namespace bv {
 
@@ -17,9 +18,9 @@ namespace bv {
 // window system's own events carry on regardless.
 inline bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
 
-// Opens the personal info window on the current fighter; nothing when it
-// is open already.
-void OpenInfoWindow(Game& g);
+// Opens the personal info window on the current fighter, printing with
+// the font's pen; nothing when it is open already.
+void OpenInfoWindow(Game& g, TextPen& pen);
 
 // Runs an action the player started on the battle window, the game busy
 // meanwhile. An open personal info window gives its pages back first and

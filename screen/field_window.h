@@ -13,6 +13,7 @@
 
 #include "content/field_view.h"
 #include "content/game.h"
+#include "drawing/font.h"
 #include "platform/controls.h"
 #include "platform/sound.h"
 
@@ -201,6 +202,7 @@ private:
     int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     SoundOutput sound_;
+    TextPen pen_;  // the font's one pen, lent to the personal info window
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
 };

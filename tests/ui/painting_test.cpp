@@ -249,13 +249,13 @@ TEST(PrintText, PlacesGlyphsAndMovesTheSharedPen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prints.front().text);
-        auto g = makeGame();
+        TextPen pen;
         QImage target = MakeSurface(120, 60, Rgb(0, 0, 120));
-        for (const Print& p : c.prints) PrintText(*g, p.text, 0, target, p.x, p.y);
+        for (const Print& p : c.prints) PrintText(pen, p.text, 0, target, p.x, p.y);
         EXPECT_EQ(target, Glyphs(c.glyphs));
-        EXPECT_EQ(g->TextX, c.textX);
-        EXPECT_EQ(g->TextY, c.textY);
-        EXPECT_EQ(g->TextLineX, c.lineX);
+        EXPECT_EQ(pen.TextX, c.textX);
+        EXPECT_EQ(pen.TextY, c.textY);
+        EXPECT_EQ(pen.TextLineX, c.lineX);
     }
 }
 
@@ -276,14 +276,14 @@ TEST(PrintText, TextPastAnEdgeIsCutThere) {
     };
     for (const Print& c : cases) {
         SCOPED_TRACE(c.text);
-        auto g = makeGame();
+        TextPen pen;
         // The same text on a picture reaching Margin pixels further each way.
         QImage larger(W + 2 * Margin, H + 2 * Margin, QImage::Format_RGB32);
         for (int y = 0; y < larger.height(); ++y)
             for (int x = 0; x < larger.width(); ++x)
                 larger.setPixel(x, y, 0xff000000u | background(x - Margin, y - Margin));
         const QImage untouched = larger.copy();
-        PrintText(*g, c.text, 1, larger, c.x + Margin, c.y + Margin);
+        PrintText(pen, c.text, 1, larger, c.x + Margin, c.y + Margin);
         const QRect inside(Margin, Margin, W, H);
         const QImage expected = larger.copy(inside);
         int drawnBeside = 0;
@@ -295,18 +295,18 @@ TEST(PrintText, TextPastAnEdgeIsCutThere) {
         ASSERT_NE(FirstDifference(expected, untouched.copy(inside)), "") << "nor falls inside";
 
         GuardedSurface bar(W, H, background);
-        PrintText(*g, c.text, 1, bar.image(), c.x, c.y);
+        PrintText(pen, c.text, 1, bar.image(), c.x, c.y);
         EXPECT_EQ(FirstDifference(bar.image(), expected), "");
         EXPECT_EQ(bar.spoiltGuards(), 0);
     }
 }
 
 TEST(PrintText, ShadowIsABlackCopyOnePixelRightAndBelow) {
-    auto g = makeGame();
+    TextPen pen;
     QImage plain = MakeSurface(40, 30, Rgb(0, 0, 120));
     QImage shadowed = plain.copy();
-    PrintText(*g, "W", 0, plain, 10, 10);
-    PrintText(*g, "W", 1, shadowed, 10, 10);
+    PrintText(pen, "W", 0, plain, 10, 10);
+    PrintText(pen, "W", 1, shadowed, 10, 10);
     int shadowPixels = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
