@@ -122,7 +122,6 @@ struct Game {
     // each fighter keeps the position it chose in its ModeIndex.
     std::vector<ModeEntry> ModeList;
     int16_t ModeSelected = -1;
-    int16_t MapBuilding = 0;
     int16_t KeepWalking = 0;
     int16_t LastClickX = 0, LastClickY = 0;
     BulletRec Bullet;

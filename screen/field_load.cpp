@@ -35,6 +35,8 @@ void FieldWindow::StartNewGame() { NewGame(g); }
 
 void FieldWindow::StoreSquad() { SquadToRoster(g); }
 
+void FieldWindow::SetMapBuilding(bool building) { mapBuilding_ = building; }
+
 // The loading progress window lives only while the map is painted.
 void FieldWindow::Progress(ProgressCommand command) {
     if (command == ProgressCommand::Start && !progress_)

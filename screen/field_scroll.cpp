@@ -92,7 +92,7 @@ void FieldWindow::AreaMapRefresh() {
 }
 
 void FieldWindow::AreaMapPaintCell(int x, int y) {
-    if (g.MapBuilding != 0) return;
+    if (mapBuilding_) return;
     picStretchSquare(x, y);
 }
 

@@ -125,6 +125,7 @@ public:
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
     void Progress(ProgressCommand command) override;
+    void SetMapBuilding(bool building) override;
     void AreaMapRefresh() override;
     void ShowModeList(const std::vector<std::string>& entries, int selected) override;
     void ShowModeSelected(int index) override;
@@ -201,6 +202,7 @@ private:
     bool loaded_ = false;
     int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
+    bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
     TextPen pen_;  // the font's one pen, lent to the personal info window
     std::unique_ptr<ProgressWindow> progress_;

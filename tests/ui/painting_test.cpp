@@ -141,7 +141,7 @@ TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
     EXPECT_EQ(window.picAreaMap->surface().copy(150, 90, 2, 2), square);
 
     // While the map is first painted the small map is left alone.
-    g->MapBuilding = -1;
+    window.SetMapBuilding(true);
     const QImage before = window.picAreaMap->surface().copy();
     window.PaintCell(75, 45, area, 0, 0);
     EXPECT_EQ(window.picAreaMap->surface(), before);
@@ -163,12 +163,12 @@ TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
     g->CurUnit = 0;
     g->CurTeam = 0;
 
-    g->MapBuilding = -1;  // the loader's pass: tile only
+    window.SetMapBuilding(true);  // the loader's pass: tile only
     window.PaintCell(4, 3);
     EXPECT_EQ(Block(window.area->surface(), 80, 60), TileWithMarkers(2, 0, {}));
     EXPECT_EQ(window.picBuffer[1]->surface(), MakeSurface(20, 20, Rgb(0, 80, 0)));
 
-    g->MapBuilding = 0;
+    window.SetMapBuilding(false);
     window.PaintCell(4, 3);
     EXPECT_EQ(window.picBuffer[1]->surface(), TileWithMarkers(2, 0, {}));
     QImage figure = TileWithMarkers(2, 0, {});
