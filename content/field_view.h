@@ -113,6 +113,11 @@ public:
     // --- map loading --------------------------------------------------------
     // The loading progress window.
     virtual void Progress(ProgressCommand /*command*/) {}
+    // The loader's pass over the whole field begins (true) or ends (false).
+    // The cells painted meanwhile go onto the hidden field only: no fighter
+    // is drawn and the small map is left alone until the loader has it
+    // rebuilt once (AreaMapRefresh).
+    virtual void SetMapBuilding(bool /*building*/) {}
     // Rebuilds the small map from the whole battlefield picture.
     virtual void AreaMapRefresh() {}
 

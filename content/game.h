@@ -138,8 +138,6 @@ struct Game {
     int16_t CatalogIndex = 0;
     int16_t VariantIndex = 0;
     int16_t GroundPage = 0;
-    int16_t SoundSlot = 0;
-    int16_t TextLineX = 0, TextX = 0, TextY = 0;
     std::string HandCode;
     std::optional<std::string> HandCodeLast;  // empty until first set
     // The fire-mode list of the hand item it was last built for: its
@@ -147,10 +145,8 @@ struct Game {
     // each fighter keeps the position it chose in its ModeIndex.
     std::vector<ModeEntry> ModeList;
     int16_t ModeSelected = -1;
-    int16_t MapBuilding = 0;
     int16_t KeepWalking = 0;
     int16_t LastClickX = 0, LastClickY = 0;
-    uint8_t WholeMapShown = 0;
     BulletRec Bullet;
     // The trail of the projectile in flight, oldest point first.
     std::vector<TrailPoint> Trail;

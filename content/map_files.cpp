@@ -121,14 +121,14 @@ Layer readLayer(const Game& g, const std::string& shown) {
 }
 
 void paintField(Game& g) {
-    g.MapBuilding = -1;
+    g.view->SetMapBuilding(true);
     g.view->Progress(ProgressCommand::Start);
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) g.view->PaintCell(x, y);
         g.view->Progress(ProgressCommand::Add);
     }
     g.view->Progress(ProgressCommand::Stop);
-    g.MapBuilding = 0;
+    g.view->SetMapBuilding(false);
     g.view->AreaRefresh();
     g.view->AreaMapRefresh();
 }

@@ -42,27 +42,27 @@ void DrawGlyph(QImage& target, const QImage& sheet, int cell, int shadow, int x,
 
 }  // namespace
 
-void PrintText(Game& g, const std::string& text, int shadow, QImage& target, int x, int y) {
+void PrintText(TextPen& pen, const std::string& text, int shadow, QImage& target, int x, int y) {
     int16_t px = static_cast<int16_t>(x), py = static_cast<int16_t>(y);
     if (x != -1 && y != -1) {
-        g.TextLineX = px;
+        pen.TextLineX = px;
     } else {
-        px = g.TextX;
-        py = g.TextY;
+        px = pen.TextX;
+        py = pen.TextY;
     }
     const QImage& sheet = Sheets().script;
     for (const char c : text) {
         if (c == '\r') {
             py = static_cast<int16_t>(py + 10);
-            px = g.TextLineX;
+            px = pen.TextLineX;
             continue;
         }
         const Glyph glyph = GlyphOf(static_cast<unsigned char>(c));
         if (glyph.cell >= 0) DrawGlyph(target, sheet, glyph.cell, shadow, px, py);
         px = static_cast<int16_t>(px + glyph.advance);
     }
-    g.TextX = px;
-    g.TextY = py;
+    pen.TextX = px;
+    pen.TextY = py;
 }
 
 }  // namespace bv

@@ -100,8 +100,11 @@ int WindowsKey(const QKeyEvent& key) {
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
-InfoWindow::InfoWindow(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g(game), owner_(game.InfoPages.owner) {
+InfoWindow::InfoWindow(Game& game, TextPen& pen, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      g(game),
+      pen_(pen),
+      owner_(game.InfoPages.owner) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -323,7 +326,7 @@ void InfoWindow::BrowseFighter(int dir) {
     if (Dragging(drag_)) return;
     BrowseInfoPages(g, dir);
     Dismiss();
-    ShowInfoWindow(g);
+    ShowInfoWindow(g, pen_);
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
@@ -478,15 +481,15 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 // --- opening from the battle window -------------------------------------------
 
-void OpenInfoWindow(Game& g) {
+void OpenInfoWindow(Game& g, TextPen& pen) {
     if (opened) return;
     OpenInfoPages(g);
-    ShowInfoWindow(g);
+    ShowInfoWindow(g, pen);
 }
 
-void ShowInfoWindow(Game& g) {
+void ShowInfoWindow(Game& g, TextPen& pen) {
     if (opened || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, dynamic_cast<QWidget*>(g.view));
+    auto* window = new InfoWindow(g, pen, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {
         window->Form_Load();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/game.h"
+#include "drawing/font.h"
 #include "platform/controls.h"
 #include "rules/item_moves.h"
 
@@ -35,7 +36,8 @@ public:
     static constexpr int Width = 760;
     static constexpr int Height = 640;
 
-    InfoWindow(Game& g, QWidget* parent);
+    // pen: the font's pen, which the battle window keeps.
+    InfoWindow(Game& g, TextPen& pen, QWidget* parent);
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
@@ -171,6 +173,7 @@ private:
     void ParkDragPicture();
 
     Game& g;
+    TextPen& pen_;
     int16_t owner_;
     QImage surface_;
     bool unloaded_ = false;
@@ -195,10 +198,10 @@ std::span<const InfoKeyBinding> InfoWindowKeys();
 // Opens the personal info window on the current fighter, as the player
 // does: the rules open the pages (OpenInfoPages), the window shows them.
 // Nothing when it is open already.
-void OpenInfoWindow(Game& g);
+void OpenInfoWindow(Game& g, TextPen& pen);
 // Shows the window on the pages the rules opened; nothing when it is open
-// already or no pages are open.
-void ShowInfoWindow(Game& g);
+// already or no pages are open. It prints with the font's pen.
+void ShowInfoWindow(Game& g, TextPen& pen);
 
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();

@@ -73,10 +73,10 @@ void InfoWindow::ShowPersonal() {
         ShowFile(g, *imgFace, face);
 
     const RankRec& rank = g.Ranks[u.Rank];
-    PrintText(g, rank.Abbr + "  ", 1, surface_, 240, 80);
+    PrintText(pen_, rank.Abbr + "  ", 1, surface_, 240, 80);
     ShowFile(g, *imgChevron, "pic/chevrons/" + Lower(rank.Abbr) + ".gif");
     imgChevron->setToolTip(QString::fromStdString(rank.Title));
-    PrintText(g, u.Name.substr(0, 26) + "\r\r\r", 1, surface_, -1, -1);
+    PrintText(pen_, u.Name.substr(0, 26) + "\r\r\r", 1, surface_, -1, -1);
 
     ShowFile(g, *imgManFlag, FlagPicture(u.Country.str()));
     imgManFlag->setToolTip(QString::fromStdString(CountryName(g, u.Country.str())));
@@ -85,9 +85,9 @@ void InfoWindow::ShowPersonal() {
         const uint8_t value = u.*Attributes[k].field;
         const std::string line = std::string(Attributes[k].label) + PadNumber(value) + "\r\r";
         if (k == 0)
-            PrintText(g, line, 1, surface_, 440, 120);
+            PrintText(pen_, line, 1, surface_, 440, 120);
         else
-            PrintText(g, line, 1, surface_, -1, -1);
+            PrintText(pen_, line, 1, surface_, -1, -1);
         ValueBarDraw(value, static_cast<int16_t>(135 + 20 * k));
     }
     update();
@@ -100,7 +100,7 @@ void InfoWindow::ShowPersonal() {
 // tells the value), never running into the ground page beside it.
 void InfoWindow::ValueBarDraw(int16_t value, int16_t y) {
     constexpr int FullBarValue = 100;
-    const int x0 = g.TextX + 1;
+    const int x0 = pen_.TextX + 1;
     const double w = RoundHalfEven(std::min<int>(value, FullBarValue) * 1.5 + 10);
     const double step = w / 63;
     int r = 255, gr = 255, b = 100;

@@ -174,14 +174,14 @@ const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file,
     return decoded_.emplace(file, sound).first->second;
 }
 
-bool SoundOutput::Play(const std::string& file, const std::string& shownName, int slot, int pan,
-                       int volume, int frequency) {
-    if (slot < 1 || slot > 4) throwIndexError("sound slots", slot, 5);
+bool SoundOutput::Play(const std::string& file, const std::string& shownName, int pan, int volume,
+                       int frequency) {
     if (!Open()) return false;
     const Decoded& sound = BufferOf(file, shownName);
 
     // The slot's source lets go of what it played, which stops if it still plays.
-    const ALuint source = sources_[slot];
+    const ALuint source = sources_[static_cast<size_t>(nextSlot_)];
+    nextSlot_ = nextSlot_ == 4 ? 1 : nextSlot_ + 1;
     lib_->alSourceStop(source);
     lib_->alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer));
 

@@ -1,7 +1,8 @@
 // Positional sound on OpenAL Soft and libsndfile.
 //
-// Four sources play in rotation (slots 1..4); a sound given to a slot
-// stops whatever the slot still played. Each file is decoded once, the
+// Four sources play in rotation (slots 1, 2, 3, 4, then 1 again, from slot
+// 1 at the start); a sound given to a slot stops whatever the slot still
+// played. Each file is decoded once, the
 // first time it plays, and its buffer is kept for the rest of the run, so
 // a sound played again costs no reading. Playing never waits. The two
 // libraries are loaded with the device, at the first sound played. With no
@@ -46,12 +47,16 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Plays file in slot 1..4 at the given pan and volume; the file's own
-    // rate is played back at frequency Hz. The file must exist; one that is
-    // not a readable sound file is a GameError naming shownName. Returns
-    // false, playing nothing, when there is no sound device.
-    bool Play(const std::string& file, const std::string& shownName, int slot, int pan, int volume,
+    // Plays file in the next slot at the given pan and volume, and moves on
+    // to the slot after it; the file's own rate is played back at frequency
+    // Hz. The file must exist; one that is not a readable sound file is a
+    // GameError naming shownName. Returns false, playing nothing and
+    // keeping the slot, when there is no sound device.
+    bool Play(const std::string& file, const std::string& shownName, int pan, int volume,
               int frequency);
+
+    // The slot the next sound will play in, 1..4.
+    int NextSlot() const { return nextSlot_; }
 
     // True once a device was opened.
     bool HasDevice() const { return device_ != nullptr; }
@@ -73,6 +78,7 @@ private:
     void* context_ = nullptr;              // ALCcontext*
     bool triedDevice_ = false;
     std::array<unsigned, 5> sources_{};  // index 0 unused
+    int nextSlot_ = 1;
     std::map<std::string, Decoded> decoded_;
 };
 

@@ -15,7 +15,7 @@ const QPoint AwardFrameParking(530, 20);
 
 void FieldWindow::InfoWindowShow(bool open) {
     if (open) {
-        ShowInfoWindow(g);
+        ShowInfoWindow(g, pen_);
         return;
     }
     if (InfoWindow* window = OpenedInfoWindow()) window->Dismiss();

@@ -1,6 +1,7 @@
 // The battle window's buttons, panel pictures, fire-mode list and menus.
 #include <QComboBox>
 
+#include "info/info_window.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
@@ -36,17 +37,17 @@ void FieldWindow::imgEnemyCount_Click() {
 
 void FieldWindow::picBarWeapon_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 void FieldWindow::imgInv_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 void FieldWindow::mnuInfo_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g);
+    OpenInfoWindow(g, pen_);
 }
 
 // The four stance buttons pass their place from the left: 0 prone,

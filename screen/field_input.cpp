@@ -127,7 +127,7 @@ void FieldWindow::FieldClick(int button, float x, float y) {
                      ", waiting for its turn.",
                  1);
     }
-    if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g);
+    if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g, pen_);
 
     g.KeepWalking = 1;
     if (cx == g.LastClickX && cy == g.LastClickY) {
@@ -156,7 +156,7 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     const SelectionWatch watch(g);
     if (g.unit().Status != StatusActive) SelectNextUnit(g);
     if (g.GameOver) return;
-    if (g.WholeMapShown != 0) {
+    if (wholeMapShown_ != 0) {
         AreaWholeToggle();
         return;
     }
@@ -168,7 +168,7 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     if (watch.Moved() && ActsForTheFighter(command.action)) return;
     switch (command.action) {
     case KeyAction::Step: UnitStep(g, 1, command.direction); break;
-    case KeyAction::Info: OpenInfoWindow(g); break;
+    case KeyAction::Info: OpenInfoWindow(g, pen_); break;
     case KeyAction::EndTurn: EndUnitTurn(g); break;
     case KeyAction::NextUnit: SelectNextUnit(g); break;
     case KeyAction::Overview: AreaWholeToggle(); break;

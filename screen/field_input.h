@@ -1,7 +1,6 @@
 // What the battle window's input handlers share: the gate that drops the
 // player's input while an action runs, the running of an action beside
-// the personal info window, the opening of that window, and the window's
-// key table.
+// the personal info window, and the window's key table.
 #pragma once
 
 #include <functional>
@@ -16,10 +15,6 @@ namespace bv {
 // turn, the closing message) or the battle is over. Painting and the
 // window system's own events carry on regardless.
 inline bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
-
-// Opens the personal info window on the current fighter; nothing when it
-// is open already.
-void OpenInfoWindow(Game& g);
 
 // Runs an action the player started on the battle window, the game busy
 // meanwhile. An open personal info window gives its pages back first and

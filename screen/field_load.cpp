@@ -21,7 +21,6 @@ void FieldWindow::Load() {
 void FieldWindow::Form_Load() {
     g.view = this;
     g.rng.seed(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
-    g.SoundSlot = 1;
     // What this window and the info window will show must be there.
     g.checkPictures = true;
     InitTables(g);
@@ -39,6 +38,8 @@ void FieldWindow::Form_Load() {
 void FieldWindow::StartNewGame() { NewGame(g); }
 
 void FieldWindow::StoreSquad() { SquadToRoster(g); }
+
+void FieldWindow::SetMapBuilding(bool building) { mapBuilding_ = building; }
 
 // The loading progress window lives only while the map is painted.
 void FieldWindow::Progress(ProgressCommand command) {

@@ -63,10 +63,7 @@ void FieldWindow::PlaySound(const std::string& name, int column) {
     const int16_t fighterColumn = column == 88 ? g.unit().CellX : 0;
     const SoundPlacement place = PlaceOnScreen(
         ScreenColumn(static_cast<int16_t>(column), fighterColumn, HScrollArea->value()));
-    if (!sound_.Play(file, relative, g.SoundSlot, place.pan, place.volume, 45000)) return;
-
-    g.SoundSlot = static_cast<int16_t>(g.SoundSlot + 1);
-    if (g.SoundSlot == 5) g.SoundSlot = 1;
+    sound_.Play(file, relative, place.pan, place.volume, 45000);
 }
 
 }  // namespace bv

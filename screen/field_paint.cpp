@@ -40,7 +40,7 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     if (ObjectsAt(g, x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
     if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
     // The map loader's pass paints the hidden field, shown whole later.
-    if (g.MapBuilding != 0) return;
+    if (mapBuilding_) return;
     // The repainted cell reaches the screen once the game next yields or
     // the handler returns: a charge or weapon set down shows on its cell
     // without waiting for some other redraw.

@@ -85,7 +85,7 @@ void FieldWindow::AreaCenterOn(int x, int y) {
 }
 
 void FieldWindow::AreaWholeToggle() {
-    const bool opening = g.WholeMapShown == 0;
+    const bool opening = wholeMapShown_ == 0;
     HScrollArea->setVisible(!opening);
     VScrollArea->setVisible(!opening);
     imgMarkH->setVisible(!opening);
@@ -98,7 +98,7 @@ void FieldWindow::AreaWholeToggle() {
     } else {
         picAreaWhole->hide();
     }
-    g.WholeMapShown = static_cast<uint8_t>(~g.WholeMapShown);
+    wholeMapShown_ = static_cast<uint8_t>(~wholeMapShown_);
 }
 
 void FieldWindow::AreaMapRefresh() {
@@ -107,7 +107,7 @@ void FieldWindow::AreaMapRefresh() {
 }
 
 void FieldWindow::AreaMapPaintCell(int x, int y) {
-    if (g.MapBuilding != 0) return;
+    if (mapBuilding_) return;
     picStretchSquare(x, y);
 }
 

@@ -18,7 +18,7 @@ void FieldWindow::ShowInvSlot(int slot) {
 void FieldWindow::ShowWeaponBarRounds(int rounds) {
     picBarWeapon->clear();
     picBarWeapon->setPicture(LoadPicture(g.baseDir, "pic/weapon.gif"));
-    if (rounds > 0) PrintText(g, std::to_string(rounds), 1, picBarWeapon->surface(), 90, 24);
+    if (rounds > 0) PrintText(pen_, std::to_string(rounds), 1, picBarWeapon->surface(), 90, 24);
     picBarWeapon->update();
 }
 

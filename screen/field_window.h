@@ -13,6 +13,7 @@
 
 #include "content/field_view.h"
 #include "content/game.h"
+#include "drawing/font.h"
 #include "platform/controls.h"
 #include "platform/sound.h"
 
@@ -121,6 +122,7 @@ public:
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
     void Progress(ProgressCommand command) override;
+    void SetMapBuilding(bool building) override;
     void AreaMapRefresh() override;
     void ShowModeList(const std::vector<std::string>& entries, int selected) override;
     void ShowModeSelected(int index) override;
@@ -137,6 +139,8 @@ public:
     // --- scrolling, small map, overview ------------------------------------------
     void AreaCenterOn(int x, int y);
     void AreaWholeToggle();
+    // 255 while the whole-field overview shows, else 0.
+    uint8_t WholeMapShown() const { return wholeMapShown_; }
     void HScrollArea_Scroll();
     void VScrollArea_Scroll();
     void HScrollArea_Change();
@@ -193,8 +197,11 @@ private:
 
     Game& g;
     bool loaded_ = false;
-    int logListWidest_ = 0;  // the widest line of the log's list so far, in pixels
+    int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
+    uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
+    bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
+    TextPen pen_;  // the font's one pen, lent to the personal info window
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
 };

@@ -49,10 +49,10 @@ void BM_PaintingPass(benchmark::State& state) {
     InitTables(*f.g);
     LoadMap(*f.g, "49");
     for (auto _ : state) {
-        f.g->MapBuilding = -1;
+        f.window.SetMapBuilding(true);
         for (int y = 0; y < MapHeight; ++y)
             for (int x = 0; x < MapWidth; ++x) f.window.PaintCell(x, y);
-        f.g->MapBuilding = 0;
+        f.window.SetMapBuilding(false);
         f.window.AreaMapRefresh();
     }
 }

@@ -37,14 +37,18 @@ struct Layers {
 
 // Records what the loader asks of the window.
 struct RecordingView : FieldView {
-    Game* g = nullptr;
     std::vector<std::string> calls;
     int cellsPainted = 0;
+    bool building = false;
     bool paintedWhileBuilding = true;
     void PaintCell(int x, int y) override {
         EXPECT_EQ(x + y * MapWidth, cellsPainted) << "cells out of order";
         ++cellsPainted;
-        paintedWhileBuilding = paintedWhileBuilding && g->MapBuilding != 0;
+        paintedWhileBuilding = paintedWhileBuilding && building;
+    }
+    void SetMapBuilding(bool on) override {
+        building = on;
+        calls.push_back(on ? "Building" : "Built");
     }
     void Progress(ProgressCommand command) override {
         static const char* const Words[] = {"Start", "Add", "Stop"};
@@ -199,18 +203,17 @@ TEST_F(MapTest, NoStartPointsLeaveTheCountEmpty) {
 
 TEST_F(MapTest, PaintsEveryCellRowByRowThenRefreshesOnce) {
     RecordingView view;
-    view.g = g.get();
     FieldView* before = g->view;
     g->view = &view;
     load();
     g->view = before;
     EXPECT_EQ(view.cellsPainted, MapWidth * MapHeight);
     EXPECT_TRUE(view.paintedWhileBuilding);
-    EXPECT_EQ(g->MapBuilding, 0);
-    std::vector<std::string> expect{"Start after 0 cells"};
+    std::vector<std::string> expect{"Building", "Start after 0 cells"};
     for (int row = 1; row <= MapHeight; ++row)
         expect.push_back("Add after " + std::to_string(row * MapWidth) + " cells");
-    expect.insert(expect.end(), {"Stop after 3496 cells", "AreaRefresh", "AreaMapRefresh"});
+    expect.insert(expect.end(),
+                  {"Stop after 3496 cells", "Built", "AreaRefresh", "AreaMapRefresh"});
     EXPECT_EQ(view.calls, expect);
 }
 

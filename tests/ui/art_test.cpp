@@ -565,9 +565,10 @@ TEST(ArtFiles, EveryRankInsigniaStandsClearOfTheRankAndTheName) {
         // The rank text where the page prints it, then every letter in turn
         // where the name starts.
         QImage text = plate.copy();
-        PrintText(*g, rank.Abbr + "  ", 1, text, 240, 80);
-        const int nameX = g->TextX;
-        for (char c = 'A'; c <= 'Z'; ++c) PrintText(*g, std::string(1, c), 1, text, nameX, 80);
+        TextPen pen;
+        PrintText(pen, rank.Abbr + "  ", 1, text, 240, 80);
+        const int nameX = pen.TextX;
+        for (char c = 'A'; c <= 'Z'; ++c) PrintText(pen, std::string(1, c), 1, text, nameX, 80);
         const QImage insignia =
             QImage(QString(BV_RUNTIME) + "pic/chevrons/" + Q(rank.Abbr).toLower() + ".gif")
                 .convertToFormat(QImage::Format_ARGB32);

@@ -516,14 +516,14 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         const bool bracket = std::string(c.what) == "]";
         EXPECT_EQ(g->ModeSelected, bracket ? 1 : 0);
         EXPECT_EQ(blake.ModeIndex, bracket ? 1 : 0);
-        EXPECT_EQ(g->WholeMapShown != 0, std::string(c.what) == "M, the overview");
+        EXPECT_EQ(field.WholeMapShown() != 0, std::string(c.what) == "M, the overview");
         EXPECT_EQ(blake.Facing, 0);
         EXPECT_EQ(blake.Time, 0);
         EXPECT_EQ(blake.Hand.Durability, 950);
         EXPECT_EQ(blake.Inventory[SlotHand].Rounds, 10);
         EXPECT_EQ(casey.Time, 100);
         EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
-        if (g->WholeMapShown != 0) field.AreaWholeToggle();
+        if (field.WholeMapShown() != 0) field.AreaWholeToggle();
         ASSERT_TRUE(OpenedInfoWindow()->Unload());
     }
 }

@@ -172,7 +172,7 @@ protected:
     }
 
     InfoWindow& Open() {
-        OpenInfoWindow(*g);
+        OpenInfoWindow(*g, pen);
         InfoWindow* w = OpenedInfoWindow();
         EXPECT_NE(w, nullptr);
         return *w;
@@ -197,6 +197,8 @@ protected:
 
     std::unique_ptr<Game> g = makeGame();
     RecordingView view;
+    // The font's pen, kept by the battle window in the game.
+    TextPen pen;
 };
 
 }  // namespace bv::testing

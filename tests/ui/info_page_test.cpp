@@ -15,10 +15,11 @@ QImage GlyphCell(const QImage& surface, int x, int y) { return surface.copy(x, y
 
 // What text printed alone at (x, y) over the window's background looks
 // like in the glyph cell at (x, y).
-QImage Expected(Game& g, const std::string& text, int x, int y) {
+QImage Expected(const std::string& text, int x, int y) {
     QImage background =
         WindowArt(art::InfoBackground, 760, 640).convertToFormat(QImage::Format_RGB32);
-    PrintText(g, text, 1, background, x, y);
+    TextPen pen;
+    PrintText(pen, text, 1, background, x, y);
     return GlyphCell(background, x, y);
 }
 
@@ -57,19 +58,24 @@ TEST_F(InfoTest, AttributeValuesEndInOneColumn) {
     const QImage& s = w.surface();
     // Line k's pen is at y 120 + 20k; the last digit of every value stands
     // in the cell at x 607, the blanks before it leave the picture alone.
-    EXPECT_EQ(GlyphCell(s, 607, 120), Expected(*g, "5", 607, 120));
-    EXPECT_EQ(GlyphCell(s, 597, 120), Expected(*g, " ", 597, 120));
-    EXPECT_EQ(GlyphCell(s, 597, 140), Expected(*g, "5", 597, 140));
-    EXPECT_EQ(GlyphCell(s, 607, 140), Expected(*g, "0", 607, 140));
-    EXPECT_EQ(GlyphCell(s, 587, 140), Expected(*g, " ", 587, 140));
-    EXPECT_EQ(GlyphCell(s, 587, 160), Expected(*g, "1", 587, 160));
-    EXPECT_EQ(GlyphCell(s, 607, 160), Expected(*g, "0", 607, 160));
+    EXPECT_EQ(GlyphCell(s, 607, 120), Expected("5", 607, 120));
+    EXPECT_EQ(GlyphCell(s, 597, 120), Expected(" ", 597, 120));
+    EXPECT_EQ(GlyphCell(s, 597, 140), Expected("5", 597, 140));
+    EXPECT_EQ(GlyphCell(s, 607, 140), Expected("0", 607, 140));
+    EXPECT_EQ(GlyphCell(s, 587, 140), Expected(" ", 587, 140));
+    EXPECT_EQ(GlyphCell(s, 587, 160), Expected("1", 587, 160));
+    EXPECT_EQ(GlyphCell(s, 607, 160), Expected("0", 607, 160));
     // The labels start at x 440, the last one at y 380.
-    EXPECT_EQ(GlyphCell(s, 440, 120), Expected(*g, "V", 440, 120));
-    EXPECT_EQ(GlyphCell(s, 440, 380), Expected(*g, "E", 440, 380));
+    EXPECT_EQ(GlyphCell(s, 440, 120), Expected("V", 440, 120));
+    EXPECT_EQ(GlyphCell(s, 440, 380), Expected("E", 440, 380));
     // The name follows the rank and its two blanks on the same line.
     const int nameX = 240 + 10 * static_cast<int>(g->Ranks[0].Abbr.size()) + 20;
-    EXPECT_EQ(GlyphCell(s, nameX, 80), Expected(*g, "A", nameX, 80));
+    EXPECT_EQ(GlyphCell(s, nameX, 80), Expected("A", nameX, 80));
+    // The page prints with the pen it was lent, the program's one pen: it
+    // is left where the last attribute line's two carriage returns took it.
+    EXPECT_EQ(pen.TextLineX, 440);
+    EXPECT_EQ(pen.TextX, 440);
+    EXPECT_EQ(pen.TextY, 400);
 }
 
 TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCapsAndStayInTheirColumn) {
@@ -116,9 +122,9 @@ TEST_F(InfoTest, ValueBarsRunFromDarkToPaleWithCapsAndStayInTheirColumn) {
         }
     }
     // The number still tells the value.
-    EXPECT_EQ(GlyphCell(s, 587, 180), Expected(*g, "1", 587, 180));
-    EXPECT_EQ(GlyphCell(s, 597, 180), Expected(*g, "5", 597, 180));
-    EXPECT_EQ(GlyphCell(s, 607, 180), Expected(*g, "0", 607, 180));
+    EXPECT_EQ(GlyphCell(s, 587, 180), Expected("1", 587, 180));
+    EXPECT_EQ(GlyphCell(s, 597, 180), Expected("5", 597, 180));
+    EXPECT_EQ(GlyphCell(s, 607, 180), Expected("0", 607, 180));
 }
 
 TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {

@@ -48,7 +48,7 @@ const ControlRow kControls[] = {
 
 TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
     AddFighter(0, 10, 10, "Avery");
-    InfoWindow w(*g, nullptr);
+    InfoWindow w(*g, pen, nullptr);
     EXPECT_EQ(w.size(), QSize(760, 640));
     EXPECT_EQ(w.windowTitle().toStdString(), "Brakvane :: Personal Info");
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -83,7 +83,7 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     EXPECT_EQ(w.picB1->geometry(), QRect(536, 424, 60, 19));
     EXPECT_EQ(w.picB1->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
-    OpenInfoWindow(*g);
+    OpenInfoWindow(*g, pen);
     EXPECT_EQ(OpenedInfoWindow(), &w);
 }
 

@@ -171,7 +171,7 @@ TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
     EXPECT_EQ(window.picAreaMap->surface().copy(150, 90, 2, 2), square);
 
     // While the map is first painted the small map is left alone.
-    g->MapBuilding = -1;
+    window.SetMapBuilding(true);
     const QImage before = window.picAreaMap->surface().copy();
     window.PaintCell(75, 45, area, 0, 0);
     EXPECT_EQ(window.picAreaMap->surface(), before);
@@ -193,12 +193,12 @@ TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
     g->CurUnit = 0;
     g->CurTeam = 0;
 
-    g->MapBuilding = -1;  // the loader's pass: tile only
+    window.SetMapBuilding(true);  // the loader's pass: tile only
     window.PaintCell(4, 3);
     EXPECT_EQ(Block(window.area->surface(), 80, 60), TileWithMarkers(2, 0, {}));
     EXPECT_EQ(window.picBuffer[1]->surface(), MakeSurface(20, 20, Rgb(0, 80, 0)));
 
-    g->MapBuilding = 0;
+    window.SetMapBuilding(false);
     window.PaintCell(4, 3);
     EXPECT_EQ(window.picBuffer[1]->surface(), TileWithMarkers(2, 0, {}));
     QImage figure = TileWithMarkers(2, 0, {});
@@ -279,13 +279,13 @@ TEST(PrintText, PlacesGlyphsAndMovesTheSharedPen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prints.front().text);
-        auto g = makeGame();
+        TextPen pen;
         QImage target = MakeSurface(120, 60, Rgb(0, 0, 120));
-        for (const Print& p : c.prints) PrintText(*g, p.text, 0, target, p.x, p.y);
+        for (const Print& p : c.prints) PrintText(pen, p.text, 0, target, p.x, p.y);
         EXPECT_EQ(target, Glyphs(c.glyphs));
-        EXPECT_EQ(g->TextX, c.textX);
-        EXPECT_EQ(g->TextY, c.textY);
-        EXPECT_EQ(g->TextLineX, c.lineX);
+        EXPECT_EQ(pen.TextX, c.textX);
+        EXPECT_EQ(pen.TextY, c.textY);
+        EXPECT_EQ(pen.TextLineX, c.lineX);
     }
 }
 
@@ -306,14 +306,14 @@ TEST(PrintText, TextPastAnEdgeIsCutThere) {
     };
     for (const Print& c : cases) {
         SCOPED_TRACE(c.text);
-        auto g = makeGame();
+        TextPen pen;
         // The same text on a picture reaching Margin pixels further each way.
         QImage larger(W + 2 * Margin, H + 2 * Margin, QImage::Format_RGB32);
         for (int y = 0; y < larger.height(); ++y)
             for (int x = 0; x < larger.width(); ++x)
                 larger.setPixel(x, y, 0xff000000u | background(x - Margin, y - Margin));
         const QImage untouched = larger.copy();
-        PrintText(*g, c.text, 1, larger, c.x + Margin, c.y + Margin);
+        PrintText(pen, c.text, 1, larger, c.x + Margin, c.y + Margin);
         const QRect inside(Margin, Margin, W, H);
         const QImage expected = larger.copy(inside);
         int drawnBeside = 0;
@@ -325,18 +325,18 @@ TEST(PrintText, TextPastAnEdgeIsCutThere) {
         ASSERT_NE(FirstDifference(expected, untouched.copy(inside)), "") << "nor falls inside";
 
         GuardedSurface bar(W, H, background);
-        PrintText(*g, c.text, 1, bar.image(), c.x, c.y);
+        PrintText(pen, c.text, 1, bar.image(), c.x, c.y);
         EXPECT_EQ(FirstDifference(bar.image(), expected), "");
         EXPECT_EQ(bar.spoiltGuards(), 0);
     }
 }
 
 TEST(PrintText, ShadowIsABlackCopyOnePixelRightAndBelow) {
-    auto g = makeGame();
+    TextPen pen;
     QImage plain = MakeSurface(40, 30, Rgb(0, 0, 120));
     QImage shadowed = plain.copy();
-    PrintText(*g, "W", 0, plain, 10, 10);
-    PrintText(*g, "W", 1, shadowed, 10, 10);
+    PrintText(pen, "W", 0, plain, 10, 10);
+    PrintText(pen, "W", 1, shadowed, 10, 10);
     int shadowPixels = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {

@@ -382,7 +382,8 @@ TEST_F(PlayTest, WeaponBarCutsARoundsFigurePastItsRightEdge) {
 
     // The same figures on a bar wide enough to hold them, then cut.
     QImage wider = MakeSurface(140, 42, 0x303030);
-    PrintText(*g, "200", 1, wider, 90, 24);
+    TextPen pen;
+    PrintText(pen, "200", 1, wider, 90, 24);
     ASSERT_NE(wider.copy(117, 0, 23, 42), MakeSurface(23, 42, 0x303030));
     EXPECT_EQ(FirstDifference(window.picBarWeapon->surface(), wider.copy(0, 0, 117, 42)), "");
 }

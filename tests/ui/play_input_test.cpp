@@ -158,14 +158,14 @@ TEST_F(PlayTest, AnyKeyFirstSelectsAnAbleFighterWhenTheCurrentOneIsNot) {
 TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
     Place(0, 10, 10);
     Key(window, Qt::Key_M);
-    EXPECT_NE(g->WholeMapShown, 0);
+    EXPECT_NE(window.WholeMapShown(), 0);
     EXPECT_FALSE(window.picAreaWhole->isHidden());
     Key(window, Qt::Key_Right);
-    EXPECT_EQ(g->WholeMapShown, 0);
+    EXPECT_EQ(window.WholeMapShown(), 0);
     EXPECT_EQ(g->unit().CellX, 10);
     Key(window, Qt::Key_M);
     Key(window, Qt::Key_M);
-    EXPECT_EQ(g->WholeMapShown, 0);
+    EXPECT_EQ(window.WholeMapShown(), 0);
 }
 
 TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {

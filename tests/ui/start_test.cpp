@@ -88,7 +88,7 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
     EXPECT_TRUE(window.isVisible());
     ASSERT_GT(window.cmbLog->count(), 0);
     EXPECT_EQ(window.cmbLog->itemText(0), "New Game");
-    EXPECT_EQ(g->SoundSlot, 1);
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
     EXPECT_EQ(g->view, &window);
     // The stop-for-fire button shows its "off" picture from the start.
     EXPECT_EQ(window.imgStop->picture(), LoadPicture(g->baseDir, "pic/stance4off.gif"));

@@ -140,7 +140,7 @@ TEST_F(WindowTest, StretchingSizesTheDestinationByTheFactor) {
 TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
     FillBox(window.area->surface(), 0, 0, 1, 1, Rgb(255, 255, 255));
     window.AreaWholeToggle();
-    EXPECT_EQ(g->WholeMapShown, 255);
+    EXPECT_EQ(window.WholeMapShown(), 255);
     EXPECT_EQ(window.picAreaWhole->geometry(), QRect(20, 10, 760, 460));
     EXPECT_FALSE(window.picAreaWhole->isHidden());
     for (QWidget* w : std::initializer_list<QWidget*>{window.HScrollArea, window.VScrollArea,
@@ -149,14 +149,14 @@ TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
     EXPECT_EQ(PixelAt(window.picAreaWhole->surface(), 0, 0), Rgb(255, 255, 255));
 
     Press(window.picAreaWhole, {5, 5}, Qt::LeftButton);  // a click closes it
-    EXPECT_EQ(g->WholeMapShown, 0);
+    EXPECT_EQ(window.WholeMapShown(), 0);
     EXPECT_TRUE(window.picAreaWhole->isHidden());
     EXPECT_FALSE(window.HScrollArea->isHidden());
     EXPECT_FALSE(window.imgMarkV->isHidden());
 
     window.MiniMapHilite();
     Press(window.picAreaMapCover, {3, 3}, Qt::LeftButton);  // the frame opens it
-    EXPECT_EQ(g->WholeMapShown, 255);
+    EXPECT_EQ(window.WholeMapShown(), 255);
     EXPECT_EQ(window.HScrollArea->value(), 0);
 }
 
@@ -288,15 +288,15 @@ protected:
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     window.PlaySound("voice/prone", 20);       // skipped before the file is looked at
     window.PlaySound("weapons\\missing", 20);  // no file: nothing
-    EXPECT_EQ(g->SoundSlot, 1);
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
     window.PlaySound("bump\\step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
-    EXPECT_EQ(g->SoundSlot, 2);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", 88);
-    EXPECT_EQ(g->SoundSlot, 2);  // 2, 3, 4, 1 used: back to 2
+    EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
-    EXPECT_EQ(g->SoundSlot, 3);
+    EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
 
 // The sound library is loaded with the first sound played, not before:

@@ -15,7 +15,6 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         g->pace = 0;
-        g->SoundSlot = 1;
         g->view = &window;
         for (int16_t& last : g->BlockLast) last = -1;
         for (long y = 0; y < CellGrid::Rows; ++y)
