@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "info/info_window.h"
-#include "rules/actions.h"
+#include "rules/field_click.h"
 #include "rules/geometry.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
@@ -17,8 +17,6 @@
 namespace bv {
 
 namespace {
-
-constexpr int16_t WalkReach = 100;
 
 struct KeyCommand {
     KeyAction action = KeyAction::None;
@@ -69,8 +67,6 @@ bool ActsForTheFighter(KeyAction action) {
            action == KeyAction::NextUnit;
 }
 
-std::string Number(int n) { return std::to_string(n); }
-
 // A modifier pressed alone is part of a combination (the menu's Alt+X,
 // Shift on the keypad), not a key of the game.
 bool IsModifierKey(int key) {
@@ -100,43 +96,7 @@ void RunAction(Game& g, const std::function<void()>& action) {
 void FieldWindow::area_MouseDown(int button, int, float x, float y) {
     if (InputDropped(g)) return;
     if (button != 1 && button != 2) return;
-    RunAction(g, [&] { FieldClick(button, x, y); });
-}
-
-void FieldWindow::FieldClick(int button, float x, float y) {
-    if (button == 2) {
-        // Turn towards the point, then act there with the hand item.
-        UnitTurnTo(g, x, y);
-        UnitAct(g, static_cast<int16_t>(std::nearbyint(x)),
-                static_cast<int16_t>(std::nearbyint(y)));
-        return;
-    }
-
-    const int cx = static_cast<int>(std::floor(x / CellSize));
-    const int cy = static_cast<int>(std::floor(y / CellSize));
-    if (!InMap(static_cast<int16_t>(cx), static_cast<int16_t>(cy))) return;
-    const CellRec& cell = g.Cells(cx, cy);
-    const int16_t o = cell.Occupant;
-
-    if (o != -1 && o / 20 == TeamOf(g.CurUnit)) {
-        SelectByClick(g, o);
-        return;
-    }
-    if (o != -1) {
-        AddToLog(g.Units[o].Name + " (#" + Number(o) + ") from team #" + Number(o / 20) +
-                     ", waiting for its turn.",
-                 1);
-    }
-    if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g, pen_);
-
-    g.KeepWalking = 1;
-    if (cx == g.LastClickX && cy == g.LastClickY) {
-        WalkTo(g, static_cast<int16_t>(cx), static_cast<int16_t>(cy), WalkReach);
-        return;
-    }
-    g.LastClickX = static_cast<int16_t>(cx);
-    g.LastClickY = static_cast<int16_t>(cy);
-    UnitTurnTo(g, x, y);
+    RunAction(g, [&] { ClickOnField(g, button, x, y); });
 }
 
 // A move only tells what lies under the pointer: it is not dropped while

@@ -186,8 +186,7 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void KeepKeysForTheBattle(QWidget* client);
-    // What a click on the battlefield and a key do, run as an action.
-    void FieldClick(int button, float x, float y);
+    // What a key does, run as an action.
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void WidenLogList(int row);
     void ShowLogLineStart();

@@ -46,6 +46,7 @@ public:
     std::vector<int> weaponBarRounds;  // the rounds of every redraw of the weapon bar
     std::vector<std::string> flags;    // "country: name" of every flag shown
     std::vector<int> enemyCounts;      // every count the enemy counter showed, 0 hidden
+    std::vector<bool> infoShown;       // every InfoWindowShow, in order
 
     bool logged(const std::string& line) const;
 
@@ -87,6 +88,7 @@ public:
     }
     void ShowEnemyCounter(int count) override { enemyCounts.push_back(count); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
+    void InfoWindowShow(bool open) override { infoShown.push_back(open); }
     void Quit() override { ++quits; }
 };
 
