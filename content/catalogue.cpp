@@ -397,10 +397,11 @@ SupplyRec SupplyLookup(const Game& g, const std::string& code) {
     return SupplyRec{};
 }
 
-std::string ItemCategory(const Game& g, const std::string& code) {
+Category ItemCategory(const Game& g, const std::string& code) {
     for (const WeaponRec& w : g.Weapons)
-        if (w.Code == code) return w.Class == "m" || w.Class == "w" ? "Weapon" : "Thing";
-    return {};
+        if (w.Code == code)
+            return w.Class == "m" || w.Class == "w" ? Category::Weapon : Category::Thing;
+    return Category::Unlisted;
 }
 
 void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {

@@ -129,8 +129,8 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
 
         // Lights up when the thing on the mouse would load the weapon here.
         const ItemRec& drag = u.Inventory[SlotDrag];
-        const bool fits = ItemCategory(g, item.Code) == "Weapon" &&
-                          ItemCategory(g, drag.Code) == "Thing" && drag.Supply != "knife" &&
+        const bool fits = ItemCategory(g, item.Code) == Category::Weapon &&
+                          ItemCategory(g, drag.Code) == Category::Thing && drag.Supply != "knife" &&
                           !drag.Supply.empty() &&
                           (drag.Supply == item.Supply || drag.Supply == item.Supply2);
         SetHoverColour(*txtFullname, fits ? HoverFits : HoverNormal);

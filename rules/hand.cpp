@@ -73,7 +73,7 @@ ActionClass HandAction(Game& g) {
 void HandItemSelect(Game& g) {
     UnitRec& u = g.unit();
     std::string code = u.Inventory[SlotHand].Code;
-    if (code.empty() || (code != "med" && ItemCategory(g, code) == "Thing")) code = "hand";
+    if (code.empty() || (code != "med" && ItemCategory(g, code) == Category::Thing)) code = "hand";
     u.Hand = WeaponLookup(g, code);
     g.HandCodeLast = g.HandCode;
     g.HandCode = u.Hand.Code;

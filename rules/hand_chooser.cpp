@@ -22,7 +22,7 @@ HandChoice ChooseHandItem(Game& g, int16_t held) {
     choice.stepped = true;
     g.CatalogIndex = std::clamp<int16_t>(g.CatalogIndex, 0, last);
     const WeaponRec& before = g.Weapons[static_cast<size_t>(g.CatalogIndex)];
-    const std::string cat = ItemCategory(g, before.Code);
+    const Category cat = ItemCategory(g, before.Code);
     const SupplyRec sizes = SupplyLookup(g, before.Supply);
 
     switch (held) {
@@ -37,8 +37,8 @@ HandChoice ChooseHandItem(Game& g, int16_t held) {
         break;
     case 4:
         if (g.VariantIndex < 6) ++g.VariantIndex;
-        if ((cat == "Weapon" && SizeAt(sizes, g.VariantIndex - 1) == 0) ||
-            (cat == "Thing" && SizeAt(sizes, g.VariantIndex) == 0))
+        if ((cat == Category::Weapon && SizeAt(sizes, g.VariantIndex - 1) == 0) ||
+            (cat == Category::Thing && SizeAt(sizes, g.VariantIndex) == 0))
             --g.VariantIndex;
         break;
     default: break;
@@ -53,11 +53,11 @@ HandChoice ChooseHandItem(Game& g, int16_t held) {
         ItemFromWeapon(g, hand, g.CatalogIndex);
     } else if (held == 3 || held == 4) {
         int16_t capacity = 0;
-        if (cat == "Weapon")
+        if (cat == Category::Weapon)
             capacity = g.VariantIndex == 0 ? 0 : SizeAt(sizes, g.VariantIndex - 1);
-        else if (cat == "Thing")
+        else if (cat == Category::Thing)
             capacity = SizeAt(sizes, g.VariantIndex);
-        if (cat == "Weapon" || cat == "Thing") hand.Capacity = static_cast<uint8_t>(capacity);
+        if (cat != Category::Unlisted) hand.Capacity = static_cast<uint8_t>(capacity);
         hand.Rounds = hand.Capacity;
     }
     return choice;

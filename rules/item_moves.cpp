@@ -16,12 +16,13 @@ MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
     MoveMode mode = MoveMode::Exchange;
     if (d.Supply == sup) mode = MoveMode::MagazineExchange;
     if (d.Supply2 == sup) mode = MoveMode::LauncherLoading;
-    const std::string sCat = ItemCategory(g, s.Code);
-    const std::string dCat = ItemCategory(g, d.Code);
-    if (mode != MoveMode::Exchange && dCat == "Weapon" && sup == "knife") mode = MoveMode::Exchange;
-    if (mode != MoveMode::Exchange && sCat == "Thing" && dCat == "Thing")
+    const Category sCat = ItemCategory(g, s.Code);
+    const Category dCat = ItemCategory(g, d.Code);
+    if (mode != MoveMode::Exchange && dCat == Category::Weapon && sup == "knife")
+        mode = MoveMode::Exchange;
+    if (mode != MoveMode::Exchange && sCat == Category::Thing && dCat == Category::Thing)
         mode = MoveMode::StackMerge;
-    if (sCat == "Weapon") mode = MoveMode::Exchange;
+    if (sCat == Category::Weapon) mode = MoveMode::Exchange;
     if (OneOf(sup, {"vest", "helmet", "pack", "med"})) mode = MoveMode::Exchange;
     if (mode == MoveMode::MagazineExchange && WeaponLookup(g, d.Code).Class == "w")
         mode = MoveMode::RoundFilling;

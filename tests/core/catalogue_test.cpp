@@ -76,12 +76,12 @@ TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
 
     struct Case {
         const char* code;
-        const char* category;
-    } cases[] = {{"m4", "Weapon"},
-                 {"sling", "Weapon"},
-                 {"bigm", "Thing"},
-                 {"grenade", "Thing"},
-                 {"unknown", ""}};
+        Category category;
+    } cases[] = {{"m4", Category::Weapon},
+                 {"sling", Category::Weapon},
+                 {"bigm", Category::Thing},
+                 {"grenade", Category::Thing},
+                 {"unknown", Category::Unlisted}};
     for (const Case& c : cases) EXPECT_EQ(ItemCategory(*g, c.code), c.category) << c.code;
 
     EXPECT_EQ(SupplyLookup(*g, "gren").Sizes[0], 1);

@@ -43,7 +43,9 @@ protected:
     const WeaponRec& entry(const std::string& code) const {
         return g->Weapons.at(static_cast<size_t>(WeaponIndex(*g, code)));
     }
-    bool known(const std::string& code) const { return !ItemCategory(*g, code).empty(); }
+    bool known(const std::string& code) const {
+        return ItemCategory(*g, code) != Category::Unlisted;
+    }
 
     std::unique_ptr<Game> g;
     FieldView view;
@@ -321,7 +323,7 @@ TEST_F(ContentTest, SquadCarriesSpareLoadsForItsGuns) {
     for (int u = 0; u < squadSize(); ++u)
         for (int s = 0; s <= 3; ++s) {
             const ItemRec& it = g->Units[u].Inventory[s];
-            if (it.Code.empty() || ItemCategory(*g, it.Code) != "Weapon") continue;
+            if (it.Code.empty() || ItemCategory(*g, it.Code) != Category::Weapon) continue;
             for (const std::string& load : {it.Supply, it.Supply2})
                 if (!load.empty() && !NonGunSupplies.count(load)) {
                     EXPECT_TRUE(carried.count(load)) << it.Code << " has no spare " << load;
