@@ -34,6 +34,13 @@ SupplyRec SupplyLookup(const Game& g, const std::string& code);
 enum class Category { Unlisted, Weapon, Thing };
 // The category of the first catalogue entry with this code.
 Category ItemCategory(const Game& g, const std::string& code);
+// The category of an entry of class c: magazine guns and weapons loaded
+// round by round are weapons, every other class a thing.
+Category CategoryOf(ItemClass c);
+// Whether items of class c come in the sizes of their supply (magazine
+// guns and ammunition): their capacity names their picture, and the hand
+// item chooser offers their quantities.
+bool ComesInSizes(ItemClass c);
 // Fills item as a new, full-size item of catalogue entry index.
 void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index);
 

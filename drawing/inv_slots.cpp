@@ -17,7 +17,7 @@ constexpr int ShortShift = 37;
 // ammunition and magazine guns; the launcher grenade has one picture.
 std::string InvPictureName(const ItemRec& item, const WeaponRec& entry) {
     std::string suffix;
-    if (entry.Class == "a" || entry.Class == "m") suffix = std::to_string(item.Capacity);
+    if (ComesInSizes(entry.Class)) suffix = std::to_string(item.Capacity);
     if (item.Code == "40gren") suffix = "he";
     return "pic/inv/" + item.Code + suffix + ".gif";
 }

@@ -44,7 +44,7 @@ ActionClass HandAction(Game& g) {
     const std::string& code = hand.Code;
     const std::optional<ModeKind> mode = SelectedMode(g);
     ActionClass action = ActionClass::None;
-    if (hand.Class == "m" || hand.Class == "w") action = ActionClass::Fire;
+    if (CategoryOf(hand.Class) == Category::Weapon) action = ActionClass::Fire;
     if (code == "med") action = ActionClass::Cure;
     if (hand.Supply == "knife" && mode == ModeKind::Hit) action = ActionClass::Hit;
     if (hand.Supply == "knife" && mode == ModeKind::Throw) action = ActionClass::Throw;

@@ -47,9 +47,8 @@ HandChoice ChooseHandItem(Game& g, int16_t held) {
     ItemRec& hand = g.unit().Inventory[SlotHand];
     if (held == 1 || held == 2) {
         g.VariantIndex = 0;
-        const std::string cls =
-            WeaponLookup(g, g.Weapons[static_cast<size_t>(g.CatalogIndex)].Code).Class;
-        choice.variants = cls == "m" || cls == "a";
+        choice.variants = ComesInSizes(
+            WeaponLookup(g, g.Weapons[static_cast<size_t>(g.CatalogIndex)].Code).Class);
         ItemFromWeapon(g, hand, g.CatalogIndex);
     } else if (held == 3 || held == 4) {
         int16_t capacity = 0;

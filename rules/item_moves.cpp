@@ -24,7 +24,8 @@ MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
         mode = MoveMode::StackMerge;
     if (sCat == Category::Weapon) mode = MoveMode::Exchange;
     if (OneOf(sup, {"vest", "helmet", "pack", "med"})) mode = MoveMode::Exchange;
-    if (mode == MoveMode::MagazineExchange && WeaponLookup(g, d.Code).Class == "w")
+    if (mode == MoveMode::MagazineExchange &&
+        WeaponLookup(g, d.Code).Class == ItemClass::RoundByRound)
         mode = MoveMode::RoundFilling;
     return mode;
 }
@@ -73,7 +74,8 @@ ClickResult TakeMagazine(Game& g, DragRec& drag, int16_t slot) {
     UnitRec& u = g.unit();
     ItemRec& gun = u.Inventory[slot];
     ItemRec& mag = u.Inventory[SlotDrag];
-    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != "m" || gun.Capacity == 0)
+    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != ItemClass::MagazineGun ||
+        gun.Capacity == 0)
         return click;
     g.view->PlaySound(ReloadSound, 20);
     mag.IsLong = 0;
@@ -197,7 +199,8 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
             EndDrag(g, drag);
             result.dragEnded = true;
         }
-        if (WeaponLookup(g, s.Code).Class == "a") pic += std::to_string(s.Capacity);
+        if (WeaponLookup(g, s.Code).Class == ItemClass::Ammunition)
+            pic += std::to_string(s.Capacity);
         break;
     }
     }

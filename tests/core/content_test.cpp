@@ -100,12 +100,12 @@ TEST_F(ContentTest, CatalogueReferencesResolve) {
         }
         EXPECT_FALSE(w.Title.empty());
         EXPECT_LE(w.Durability, 1000);
-        if (w.Class == "m" || w.Class == "w") {
+        if (CategoryOf(w.Class) == Category::Weapon) {
             EXPECT_TRUE(WeaponSounds.count(w.Sound)) << w.Sound;
             EXPECT_GT(w.Durability, 0);
             EXPECT_GT(w.TimeCost, 0);
         }
-        if (w.Class == "m") {
+        if (w.Class == ItemClass::MagazineGun) {
             EXPECT_FALSE(w.Supply.empty()) << "a magazine gun needs its supply";
         }
     }
@@ -115,10 +115,10 @@ TEST_F(ContentTest, EveryGunSupplyHasAGunAndAnAmmunitionEntry) {
     for (const SupplyRec& s : g->Supplies) {
         if (NonGunSupplies.count(s.Code)) continue;
         SCOPED_TRACE(s.Code);
-        EXPECT_EQ(WeaponLookup(*g, s.Code).Class, "a");
+        EXPECT_EQ(WeaponLookup(*g, s.Code).Class, ItemClass::Ammunition);
         EXPECT_EQ(WeaponLookup(*g, s.Code).Supply, s.Code);
         bool fired = std::any_of(g->Weapons.begin(), g->Weapons.end(), [&](const WeaponRec& w) {
-            return (w.Class == "m" || w.Class == "w") &&
+            return CategoryOf(w.Class) == Category::Weapon &&
                    (w.Supply == s.Code || w.Supply2 == s.Code);
         });
         EXPECT_TRUE(fired);

@@ -61,13 +61,12 @@ Battle::Battle() {
 
     WeaponRec hand;
     hand.Code = "hand";
-    hand.Class = "h";
     hand.Country = "void";
     hand.Modes[ModeHit] = 1;
     g.Weapons.push_back(hand);
     WeaponRec rifle;
     rifle.Code = "ak";
-    rifle.Class = "w";
+    rifle.Class = ItemClass::RoundByRound;
     rifle.Durability = 800;
     rifle.Country = "ru";
     rifle.Modes[ModeAimed] = 1;
@@ -75,17 +74,16 @@ Battle::Battle() {
     g.Weapons.push_back(rifle);
     WeaponRec launcher;
     launcher.Code = "m4m203";
-    launcher.Class = "w";
+    launcher.Class = ItemClass::RoundByRound;
     launcher.Modes[ModeAimed] = 1;
     launcher.Modes[ModeSecondary] = 1;
     g.Weapons.push_back(launcher);
     WeaponRec med;
     med.Code = "med";
-    med.Class = "t";
     g.Weapons.push_back(med);
     WeaponRec clip;
     clip.Code = "7ak";
-    clip.Class = "a";
+    clip.Class = ItemClass::Ammunition;
     g.Weapons.push_back(clip);
 }
 

@@ -69,7 +69,7 @@ public:
             Save("pic/flags/" + w.Country + ".gif", 18, 12);
             const int width = w.IsLong == 1 ? 117 : 42;
             std::vector<std::string> suffixes{""};
-            if (w.Class == "a" || w.Class == "m") {
+            if (ComesInSizes(w.Class)) {
                 suffixes = {"0"};
                 for (int16_t size : SupplyLookup(g, w.Supply).Sizes)
                     suffixes.push_back(std::to_string(size));

@@ -73,7 +73,7 @@ public:
 // the countdown; at the tenth new turn the blast shows over that cell and
 // its neighbours, and the crater is left on the screen in its place.
 TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
-    WeaponRec& c4 = Weapon("c4", "w", 1000);
+    WeaponRec& c4 = Weapon("c4", ItemClass::RoundByRound, 1000);
     c4.Modes[ModeThrow] = 1;
     c4.Supply = "gren";
     c4.Range = 2;

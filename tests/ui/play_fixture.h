@@ -53,7 +53,7 @@ protected:
                     25, 19, 0xffffffff);
         Picture("pic/flags/xx.gif", 18, 12, 0xff0000ff);
 
-        Weapon("hand", "h", 0);
+        Weapon("hand", ItemClass::Other, 0);
         g->CurTeam = 0;
         g->CurUnit = 0;
         Fighter(0, 0, 5, 5, "Ace");
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(img.save(QString::fromStdString(path), "BMP")) << relative;
     }
 
-    WeaponRec& Weapon(const std::string& code, const std::string& cls, int durability) {
+    WeaponRec& Weapon(const std::string& code, ItemClass cls, int durability) {
         WeaponRec w;
         w.Code = code;
         w.Class = cls;

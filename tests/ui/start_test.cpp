@@ -68,7 +68,7 @@ protected:
         InitTables(*scratch);
         for (const WeaponRec& w : scratch->Weapons) {
             std::vector<std::string> suffixes{""};
-            if (w.Class == "a" || w.Class == "m") {
+            if (ComesInSizes(w.Class)) {
                 suffixes = {"0"};
                 for (int16_t size : SupplyLookup(*scratch, w.Supply).Sizes)
                     suffixes.push_back(std::to_string(size));
