@@ -64,8 +64,7 @@ void UnitCure(Game& g, int16_t x, int16_t y) {
 
 void CellDig(Game& g, int16_t x, int16_t y, int16_t delta) {
     CellRec& cell = g.Cells(x, y);
-    const auto kind = TerrainName(cell.Kind);
-    if (kind != "trenches" && kind != "surface") return;
+    if (cell.Kind != KindTrenches && cell.Kind != KindSurface) return;
     if ((delta < 0 && cell.Strength == 0) || (delta > 0 && cell.Strength == LevelGround)) return;
     int level = cell.Strength + delta;
     if (level < 0) level = 0;
