@@ -24,6 +24,11 @@ enum class ProgressCommand { Start, Add, Stop };
 // durability column only.
 enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 
+// The columns PlaySound takes besides the map's own: the current
+// fighter's column, and the centre of the view (no pan, full volume).
+constexpr int SoundAtFighter = 88;
+constexpr int SoundAtCentre = 20;
+
 class FieldView {
 public:
     virtual ~FieldView() = default;
@@ -35,8 +40,8 @@ public:
     // --- log and sound ----------------------------------------------------
     // Appends text to the pending log line; flag 1 finishes the line.
     virtual void AddToLog(const std::string& /*text*/, int /*flag*/) {}
-    // Plays wav/<name>.wav placed by a map column (88: the current
-    // fighter's column, 20: the centre of the view).
+    // Plays wav/<name>.wav placed by a map column, or at SoundAtFighter or
+    // SoundAtCentre.
     virtual void PlaySound(const std::string& /*name*/, int /*column*/) {}
 
     // --- battlefield picture ------------------------------------------------

@@ -379,7 +379,7 @@ void InfoWindow::ShowButtonFace(int face) {
 
 void InfoWindow::picB1_MouseDown() {
     if (InputWaits()) return;
-    g.view->PlaySound("click", 20);
+    g.view->PlaySound("click", SoundAtCentre);
     ShowButtonFace(std::stoi(Tag(picB1)) + 1);
 }
 

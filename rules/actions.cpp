@@ -101,7 +101,7 @@ void ToolAct(Game& g, std::optional<ModeKind> mode, int16_t cx, int16_t cy) {
         const bool dig = mode == ModeKind::Dig;
         v.AddToLog(dig ? "dig" : "fill", 1);
         const UnitRec& u = g.unit();
-        v.PlaySound("weapons/" + u.Hand.Sound, 88);
+        v.PlaySound("weapons/" + u.Hand.Sound, SoundAtFighter);
         CellDig(g, u.CellX, u.CellY, dig ? -20 : 20);
     } else if (mode == ModeKind::Hit) {
         v.AddToLog("hit", 1);
@@ -150,7 +150,7 @@ bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16
     for (int round = 1; round <= rounds; ++round) {
         if (g.GameOver) return false;
         if (!Spend(g, 1, SpendKind::Durab)) {
-            v.PlaySound("ric/wood", 88);
+            v.PlaySound("ric/wood", SoundAtFighter);
             return false;
         }
         if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) {
@@ -158,10 +158,10 @@ bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16
             return false;
         }
         if (!Spend(g, 1, SpendKind::Ammo)) {
-            v.PlaySound("weapons/empty", 88);
+            v.PlaySound("weapons/empty", SoundAtFighter);
             return false;
         }
-        v.PlaySound("weapons/" + g.unit().Hand.Sound, 88);
+        v.PlaySound("weapons/" + g.unit().Hand.Sound, SoundAtFighter);
         for (int p = 0; p < projectiles; ++p) {
             LoadBullet(g, action);
             Scatter(g, cx, cy, x, y);
@@ -182,8 +182,8 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
 
     if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
     if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
-        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", 88);
-        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", 88);
+        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", SoundAtFighter);
+        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", SoundAtFighter);
     }
     if (!FireRounds(g, action, mode, cx, cy, px, py)) return;
 

@@ -68,8 +68,8 @@ void PaintUnit(Game& g, int dX, int dY) {
     const bool moving = dX != 0 || dY != 0;
     const int frames = moving ? 20 : 1;
     if (moving) {
-        v.PlaySound("bump/step1", 88);
-        v.PlaySound("bump/step2", 88);
+        v.PlaySound("bump/step1", SoundAtFighter);
+        v.PlaySound("bump/step2", SoundAtFighter);
         v.ForestCover(1, newX, newY);
     }
     // The frames keep their pace however long each takes to draw.

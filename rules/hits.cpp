@@ -58,7 +58,7 @@ void Die(Game& g, int16_t target) {
     PaintUnit(g, 0, 0);
     UnitDropItems(g, target);
     if (!blow) BulletTrail(g, TrailAction::Store);
-    g.view->PlaySound("bump/death2", 88);
+    g.view->PlaySound("bump/death2", SoundAtFighter);
     const UnitRec& body = g.Units[target];
     g.Cells(body.CellX, body.CellY).Occupant = -1;
     if (FindWipedTeam(g) >= 0) EndGame(g);
@@ -92,7 +92,7 @@ void ShootAt(Game& g, int16_t attacker, int16_t target) {
                        " points of damage",
                    1);
         t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
-        v.PlaySound("bump/wound3", 88);
+        v.PlaySound("bump/wound3", SoundAtFighter);
         CheckStatus(g);
     }
     if (!g.GameOver && g.Units[target].Health == 0) Die(g, target);
@@ -106,7 +106,7 @@ void Treat(Game& g, int16_t healer, int16_t patient) {
     g.view->AddToLog(
         g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
     p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
-    g.view->PlaySound("weapons/med", 88);
+    g.view->PlaySound("weapons/med", SoundAtFighter);
     CheckStatus(g);
 }
 

@@ -77,7 +77,7 @@ ClickResult TakeMagazine(Game& g, DragRec& drag, int16_t slot) {
     if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != ItemClass::MagazineGun ||
         gun.Capacity == 0)
         return click;
-    g.view->PlaySound(ReloadSound, 20);
+    g.view->PlaySound(ReloadSound, SoundAtCentre);
     mag.IsLong = 0;
     mag.Code = gun.Supply;
     mag.Supply = gun.Supply;
@@ -154,7 +154,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
         s = u.Inventory[SlotScratch];
         break;
     case MoveMode::MagazineExchange:
-        g.view->PlaySound(ReloadSound, 20);
+        g.view->PlaySound(ReloadSound, SoundAtCentre);
         std::swap(s.Capacity, d.Capacity);
         std::swap(s.Rounds, d.Rounds);
         if (s.Capacity != 0) {
@@ -168,7 +168,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     case MoveMode::LauncherLoading: {
         if (pic.substr(0, 6) == "40gren") pic += "he";
         const Fill fill = Pour(d.Rounds2, d.Capacity2, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
+        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
         if (fill.usedUp) {
             pic.clear();
             EndDrag(g, drag);
@@ -179,7 +179,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     case MoveMode::StackMerge: {
         result.ok = false;
         const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
+        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
         if (fill.usedUp) {
             // Single pieces all go over; a magazine or box stays, empty.
             if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"})) {
@@ -193,7 +193,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     }
     case MoveMode::RoundFilling: {
         const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
+        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
         if (fill.usedUp) {
             pic.clear();
             EndDrag(g, drag);

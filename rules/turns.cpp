@@ -156,7 +156,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
     switch (kind) {
     case SpendKind::Time:
         if (static_cast<float>(u.Time) < amount) {
-            g.view->PlaySound("bump/wound2", 88);
+            g.view->PlaySound("bump/wound2", SoundAtFighter);
             return false;
         }
         u.Time = StoreRounded(static_cast<float>(u.Time) - amount);
@@ -164,7 +164,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
         return true;
     case SpendKind::Energy:
         if (static_cast<float>(u.Energy) < amount) {
-            g.view->PlaySound("bump/wound2", 88);
+            g.view->PlaySound("bump/wound2", SoundAtFighter);
             return false;
         }
         u.Energy = StoreRounded(static_cast<float>(u.Energy) - amount);

@@ -60,7 +60,7 @@ void FieldWindow::PlaySound(const std::string& name, int column) {
     const std::string file = g.path(relative);
     if (!QFileInfo(QString::fromStdString(file)).isFile()) return;
 
-    const int16_t fighterColumn = column == 88 ? g.unit().CellX : 0;
+    const int16_t fighterColumn = column == SoundAtFighter ? g.unit().CellX : 0;
     const SoundPlacement place = PlaceOnScreen(
         ScreenColumn(static_cast<int16_t>(column), fighterColumn, HScrollArea->value()));
     if (!sound_.Play(file, relative, g.SoundSlot, place.pan, place.volume, 45000)) return;
