@@ -411,16 +411,16 @@ void InfoWindow::Form_KeyDown(int key, int shift) {
     if (key == KeyEnter) {
         Unload();
     } else if (key == KeyUp || key == KeyPad8) {
-        ArrowHeld = modifier ? 3 : 1;
+        ArrowHeld = modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry;
         ChooseHandItem();
     } else if (key == KeyDown || key == KeyPad2) {
-        ArrowHeld = modifier ? 4 : 2;
+        ArrowHeld = modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry;
         ChooseHandItem();
     }
 }
 
 void InfoWindow::Form_KeyUp(int, int) {
-    ArrowHeld = 0;
+    ArrowHeld = ChooserStep::None;
     timerArrow->setInterval(800);
 }
 
