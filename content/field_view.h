@@ -24,6 +24,11 @@ enum class ProgressCommand { Start, Add, Stop };
 // durability column only.
 enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 
+// What ForestCover does with the canopy of a trees cell: paints it into
+// the battlefield over the figure just drawn, shows it as an overlay above
+// the battlefield (a walker entering the cell), or hides the overlay.
+enum class CanopyMode { Paint, Show, Hide };
+
 // The columns PlaySound takes besides the map's own: the current
 // fighter's column, and the centre of the view (no pan, full volume).
 constexpr int SoundAtFighter = 88;
@@ -67,8 +72,8 @@ public:
     virtual void PaintPeopleSprite(int /*n*/, int /*px*/, int /*py*/) {}
     // Masked marker n (charge, weapon on the ground, dead body, ...).
     virtual void PaintSprite(int /*n*/, int /*px*/, int /*py*/) {}
-    // Tree canopy over cell (x, y): 0 paint, 1 show the overlay, 2 hide it.
-    virtual void ForestCover(int /*mode*/, int /*x*/, int /*y*/) {}
+    // Tree canopy over cell (x, y).
+    virtual void ForestCover(CanopyMode /*mode*/, int /*x*/, int /*y*/) {}
     // Ruler marks of the current fighter.
     virtual void PlaceMarks() {}
     // Centres the view on entry unit and blinks the selection square.

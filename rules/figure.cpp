@@ -70,7 +70,7 @@ void PaintUnit(Game& g, int dX, int dY) {
     if (moving) {
         v.PlaySound("bump/step1", SoundAtFighter);
         v.PlaySound("bump/step2", SoundAtFighter);
-        v.ForestCover(1, newX, newY);
+        v.ForestCover(CanopyMode::Show, newX, newY);
     }
     // The frames keep their pace however long each takes to draw.
     PacedRun pace;
@@ -89,7 +89,7 @@ void PaintUnit(Game& g, int dX, int dY) {
         v.AreaRefresh();
         if (u.Side == 0) v.PlaceMarks();
     }
-    v.ForestCover(0, newX, newY);
+    v.ForestCover(CanopyMode::Paint, newX, newY);
     v.AreaMapPaintCell(u.CellX, u.CellY);
     SettleOnCell(g);
     v.AreaMapPaintCell(u.CellX, u.CellY);

@@ -104,7 +104,7 @@ public:
     void SaveBackground(int unit, int px, int py) override;
     void PaintPeopleSprite(int n, int px, int py) override;
     void PaintSprite(int n, int px, int py) override;
-    void ForestCover(int mode, int x, int y) override;
+    void ForestCover(CanopyMode mode, int x, int y) override;
     void PlaceMarks() override;
     void CenterOnUnit(int unit) override;
     void ShowBlowup(int kind, int x, int y) override;
