@@ -24,6 +24,10 @@ enum class ProgressCommand { Start, Add, Stop };
 // durability column only.
 enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 
+// What AddToLog does with the pending log line once it has appended its
+// text: leaves it pending for more, or finishes it and lists it.
+enum class LogLine { Pending, Finish };
+
 // What ForestCover does with the canopy of a trees cell: paints it into
 // the battlefield over the figure just drawn, shows it as an overlay above
 // the battlefield (a walker entering the cell), or hides the overlay.
@@ -43,8 +47,8 @@ public:
     virtual void Yield() {}
 
     // --- log and sound ----------------------------------------------------
-    // Appends text to the pending log line; flag 1 finishes the line.
-    virtual void AddToLog(const std::string& /*text*/, int /*flag*/) {}
+    // Appends text to the pending log line.
+    virtual void AddToLog(const std::string& /*text*/, LogLine /*ending*/) {}
     // Plays wav/<name>.wav placed by a map column, or at SoundAtFighter or
     // SoundAtCentre.
     virtual void PlaySound(const std::string& /*name*/, int /*column*/) {}

@@ -89,22 +89,22 @@ void SetToolCode(Game& g, const char* code, uint8_t isLong) {
 // The entrenching tool and its kin, by the selected mode.
 void ToolAct(Game& g, std::optional<ModeKind> mode, int16_t cx, int16_t cy) {
     FieldView& v = *g.view;
-    v.AddToLog("dig it: ", 0);
+    v.AddToLog("dig it: ", LogLine::Pending);
     if (mode == ModeKind::Fold) {
-        v.AddToLog("fold", 1);
+        v.AddToLog("fold", LogLine::Finish);
         SetToolCode(g, "etoolfold", 0);
     } else if (mode == ModeKind::Unfold) {
-        v.AddToLog("unfold", 1);
+        v.AddToLog("unfold", LogLine::Finish);
         SetToolCode(g, "etool", 1);
     } else if (mode == ModeKind::Dig || mode == ModeKind::Fill) {
         if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) return;
         const bool dig = mode == ModeKind::Dig;
-        v.AddToLog(dig ? "dig" : "fill", 1);
+        v.AddToLog(dig ? "dig" : "fill", LogLine::Finish);
         const UnitRec& u = g.unit();
         v.PlaySound("weapons/" + u.Hand.Sound, SoundAtFighter);
         CellDig(g, u.CellX, u.CellY, dig ? -20 : 20);
     } else if (mode == ModeKind::Hit) {
-        v.AddToLog("hit", 1);
+        v.AddToLog("hit", LogLine::Finish);
         UnitHit(g, cx, cy);
     }
 }
@@ -180,7 +180,7 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
     g.Bullet.MuzzleX = static_cast<int16_t>(u.PixelX + muzzle.X);
     g.Bullet.MuzzleY = static_cast<int16_t>(u.PixelY + muzzle.Y);
 
-    if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
+    if (const char* line = ShoutOf(action).line) v.AddToLog(line, LogLine::Finish);
     if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
         if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", SoundAtFighter);
         if (action == ActionClass::Shot) v.PlaySound("weapons/shot", SoundAtFighter);

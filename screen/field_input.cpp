@@ -107,7 +107,7 @@ void FieldWindow::FieldClick(int button, float x, float y) {
         g.CurUnit = static_cast<int16_t>(o - 1);
         AddToLog("Selected " + g.Units[o].Name + " (#" + Number(o) + ")  from team #" +
                      Number(g.CurTeam),
-                 1);
+                 LogLine::Finish);
         // The search starts at the clicked fighter: it is taken when able.
         SelectNextUnit(g);
         return;
@@ -115,7 +115,7 @@ void FieldWindow::FieldClick(int button, float x, float y) {
     if (o != -1) {
         AddToLog(g.Units[o].Name + " (#" + Number(o) + ") from team #" + Number(o / 20) +
                      ", waiting for its turn.",
-                 1);
+                 LogLine::Finish);
     }
     if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g);
 

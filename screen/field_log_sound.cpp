@@ -14,11 +14,10 @@
 
 namespace bv {
 
-// The pending line waits in the log's tag until a call with flag 1
-// finishes it.
-void FieldWindow::AddToLog(const std::string& text, int flag) {
+// The pending line waits in the log's tag until a call finishes it.
+void FieldWindow::AddToLog(const std::string& text, LogLine ending) {
     const std::string pending = bv::Tag(cmbLog) + text;
-    if (flag != 1) {
+    if (ending != LogLine::Finish) {
         bv::SetTag(cmbLog, pending);
         return;
     }

@@ -91,7 +91,7 @@ public:
 
     // --- FieldView ------------------------------------------------------------
     void Yield() override;
-    void AddToLog(const std::string& text, int flag) override;
+    void AddToLog(const std::string& text, LogLine ending) override;
     void PlaySound(const std::string& name, int column) override;
     void PaintCell(int x, int y) override;
     void PaintCellUnit(int x, int y) override;

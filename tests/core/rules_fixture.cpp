@@ -40,9 +40,9 @@ bool RecordingView::logged(const std::string& line) const {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-void RecordingView::AddToLog(const std::string& text, int flag) {
+void RecordingView::AddToLog(const std::string& text, LogLine ending) {
     pending += text;
-    if (flag == 1) {
+    if (ending == LogLine::Finish) {
         log.push_back(pending);
         pending.clear();
     }

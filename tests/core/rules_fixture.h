@@ -46,7 +46,7 @@ public:
     bool logged(const std::string& line) const;
 
     void Yield() override { ++yields; }
-    void AddToLog(const std::string& text, int flag) override;
+    void AddToLog(const std::string& text, LogLine ending) override;
     void PlaySound(const std::string& name, int) override { sounds.push_back(name); }
     void PaintCell(int x, int y) override { paintedCells.emplace_back(x, y); }
     void PaintCellUnit(int x, int y) override { paintedCellUnits.emplace_back(x, y); }

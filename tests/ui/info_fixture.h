@@ -106,7 +106,7 @@ public:
     void PlaySound(const std::string& name, int column) override {
         sounds.push_back(name + "@" + std::to_string(column));
     }
-    void AddToLog(const std::string& text, int) override { log.push_back(text); }
+    void AddToLog(const std::string& text, LogLine) override { log.push_back(text); }
     std::vector<std::string> sounds;
     std::vector<std::string> log;
 };

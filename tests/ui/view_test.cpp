@@ -161,19 +161,19 @@ TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
 }
 
 TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
-    window.AddToLog("a", 0);
-    window.AddToLog("b", 2);  // anything but 1 only appends
+    window.AddToLog("a", LogLine::Pending);
+    window.AddToLog("b", static_cast<LogLine>(2));  // anything but Finish only appends
     EXPECT_EQ(window.cmbLog->count(), 0);
     EXPECT_EQ(bv::Tag(window.cmbLog), "ab");
-    window.AddToLog("c", 1);
+    window.AddToLog("c", LogLine::Finish);
     ASSERT_EQ(window.cmbLog->count(), 1);
     EXPECT_EQ(window.cmbLog->itemText(0), "abc");
     EXPECT_EQ(window.cmbLog->currentText(), "abc");
     EXPECT_EQ(bv::Tag(window.cmbLog), "");
-    window.AddToLog("", 1);
+    window.AddToLog("", LogLine::Finish);
     ASSERT_EQ(window.cmbLog->count(), 2);
     EXPECT_EQ(window.cmbLog->itemText(1), "");
-    for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), 1);
+    for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), LogLine::Finish);
     EXPECT_EQ(window.cmbLog->count(), 302);
     EXPECT_EQ(window.cmbLog->lineEdit()->text(), "line 299");
 }
@@ -194,19 +194,19 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
         return list->viewport()->width() >= list->sizeHintForIndex(line).width() &&
                list->textElideMode() == Qt::ElideNone;
     };
-    window.AddToLog("New Game", 1);
+    window.AddToLog("New Game", LogLine::Finish);
     window.AddToLog(
         "Dana Whitlock hit zombie with famasm203 and bring 28 points of damage, "
         "dist: 12, angle: 150, stance: 100",
-        1);
-    window.AddToLog("New turn for team #1", 1);
+        LogLine::Finish);
+    window.AddToLog("New turn for team #1", LogLine::Finish);
     open();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
     EXPECT_GT(list->window()->width(), log->width());
     // The edit field shows the start of the last line.
     EXPECT_EQ(log->lineEdit()->cursorPosition(), 0);
 
-    window.AddToLog(std::string(300, 'W'), 1);
+    window.AddToLog(std::string(300, 'W'), LogLine::Finish);
     open();
     const QRect screen = log->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(list->window()->geometry()))
@@ -234,9 +234,9 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     window.AddToLog(
         "Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
         "dist: 12, angle: 150, stance: 100",
-        1);
+        LogLine::Finish);
     const QImage start = field();
-    window.AddToLog("New turn for team #1", 1);
+    window.AddToLog("New turn for team #1", LogLine::Finish);
     const QImage shortLine = field();
     ASSERT_TRUE(start != shortLine);
 
