@@ -18,8 +18,6 @@ namespace bv {
 
 namespace {
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string FaceExtension(const std::string& format) {
     if (format == "b") return ".bmp";
     if (format == "j") return ".jpg";

@@ -28,8 +28,6 @@ constexpr int BlinkHidden = 40;  // ... and hidden, five times over
 constexpr int BlowupFrame = 58;  // each of the five blast frames
 constexpr int TargetFrame = 70;  // times the pass number, per target frame
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void PutAway(ImageControl* image) {
     image->hide();
     image->clearPicture();

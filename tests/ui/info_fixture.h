@@ -50,10 +50,10 @@ public:
             Save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
             Save("pic/stance" + std::to_string(i) + "off.gif", 32, 25);
         }
-        for (int n = 1; n <= 20; ++n) Save("pic/counter/" + Two(n) + ".bmp", 25, 19);
+        for (int n = 1; n <= 20; ++n) Save("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19);
         for (int n = 1; n <= 5; ++n) {
-            Save("pic/blowup/" + Two(n) + ".gif", 60, 60);
-            Save("pic/target/" + Two(n) + ".gif", 20, 20);
+            Save("pic/blowup/" + TwoDigits(n) + ".gif", 60, 60);
+            Save("pic/target/" + TwoDigits(n) + ".gif", 20, 20);
         }
         for (const RankRec& rank : g.Ranks) {
             std::string lower = rank.Abbr;
@@ -64,7 +64,8 @@ public:
         for (size_t i = 0; i < g.Countries.size(); i += 2)
             Save("pic/flags/" + g.Countries[i] + ".gif", 18, 12);
         for (int a = 0; a < 25; ++a)
-            for (int n = 1; n <= 5; ++n) Save("pic/awards/" + Two(a) + Two(n) + ".bmp", 105, 41);
+            for (int n = 1; n <= 5; ++n)
+                Save("pic/awards/" + TwoDigits(a) + TwoDigits(n) + ".bmp", 105, 41);
         for (const WeaponRec& w : g.Weapons) {
             Save("pic/flags/" + w.Country + ".gif", 18, 12);
             const int width = w.IsLong == 1 ? 117 : 42;
@@ -85,8 +86,6 @@ public:
     }
 
 private:
-    static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
     void Save(const std::string& relative, int w, int h) {
         const fs::path file = root_ / relative;
         fs::create_directories(file.parent_path());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/shared.h"
 #include "platform/raster.h"
 #include "window_fixture.h"
 
@@ -42,15 +43,14 @@ protected:
         for (int i = 0; i < 4; ++i)
             Picture(std::string("pic/wea_") + steps[i] + ".gif", 3, 40, WeaColour[i]);
         for (int t = 0; t < 32; ++t)
-            Picture("pic/forest/" + std::string(t < 10 ? "0" : "") + std::to_string(t) + ".gif", 20,
-                    20, 0xff006000 + static_cast<QRgb>(t));
+            Picture("pic/forest/" + TwoDigits(t) + ".gif", 20, 20,
+                    0xff006000 + static_cast<QRgb>(t));
         for (int i = 1; i <= 5; ++i) {
             Picture("pic/blowup/0" + std::to_string(i) + ".gif", 60, 60, 0xffff8000);
             Picture("pic/target/0" + std::to_string(i) + ".gif", 20, 20, 0xffff0000);
         }
         for (int n = 1; n <= 20; ++n)
-            Picture("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp",
-                    25, 19, 0xffffffff);
+            Picture("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19, 0xffffffff);
         Picture("pic/flags/xx.gif", 18, 12, 0xff0000ff);
 
         Weapon("hand", ItemClass::Other, 0);

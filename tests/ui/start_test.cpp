@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/catalogue.h"
+#include "content/shared.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "window_fixture.h"
@@ -55,9 +56,7 @@ protected:
         for (std::string line; std::getline(countries, line);)
             if (line.size() > 2 && line[2] == '|')
                 save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
-        for (int n = 1; n <= 60; ++n)
-            save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25,
-                 19);
+        for (int n = 1; n <= 60; ++n) save("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19);
         for (const char* step : {"0", "25", "50", "75"})
             save(std::string("pic/wea_") + step + ".gif", 3, 40);
         // The weapon bar's picture of every catalogue item, for each size
