@@ -77,10 +77,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
     return button;
 }
 
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 int WindowsKey(const QKeyEvent& key) {
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
     switch (key.key()) {
