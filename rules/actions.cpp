@@ -127,16 +127,9 @@ void LandHandItem(Game& g) {
 // Tells the trails how many projectiles the volley sends, for as long as
 // it lives; a volley nested inside it (the computer's turn run inside a
 // payment) gives the outer one its count back.
-class Volley {
+class Volley : public ScopedSet<int> {
 public:
-    Volley(Game& g, int traces) : g_(g), outer_(g.VolleyTraces) { g_.VolleyTraces = traces; }
-    ~Volley() { g_.VolleyTraces = outer_; }
-    Volley(const Volley&) = delete;
-    Volley& operator=(const Volley&) = delete;
-
-private:
-    Game& g_;
-    int outer_;
+    Volley(Game& g, int traces) : ScopedSet(g.VolleyTraces, traces) {}
 };
 
 // Sends the rounds; false when a payment was refused or the battle ended.
