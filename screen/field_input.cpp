@@ -97,8 +97,8 @@ void FieldWindow::FieldClick(int button, float x, float y) {
         return;
     }
 
-    const int cx = static_cast<int>(std::floor(x / CellSize));
-    const int cy = static_cast<int>(std::floor(y / CellSize));
+    const int cx = CellOf(x);
+    const int cy = CellOf(y);
     if (!InMap(static_cast<int16_t>(cx), static_cast<int16_t>(cy))) return;
     const CellRec& cell = g.Cells(cx, cy);
     const int16_t o = cell.Occupant;
