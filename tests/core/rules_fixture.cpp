@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -49,9 +48,6 @@ void RecordingView::AddToLog(const std::string& text, LogLine ending) {
 }
 
 Battle::Battle() {
-    char pattern[] = "/tmp/brakvane-rules-XXXXXX";
-    folder = std::string(mkdtemp(pattern)) + "/";
-    std::filesystem::create_directories(folder + "dat");
     g.baseDir = folder;
     g.view = &view;
     g.pace = 0;
@@ -85,11 +81,6 @@ Battle::Battle() {
     clip.Code = "7ak";
     clip.Class = ItemClass::Ammunition;
     g.Weapons.push_back(clip);
-}
-
-Battle::~Battle() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {

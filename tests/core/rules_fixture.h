@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/game.h"
+#include "tests/scratch_folder.h"
 
 namespace bv::test {
 
@@ -113,12 +114,13 @@ struct Battle {
     std::unique_ptr<Game> game = makeGame();
     Game& g = *game;
     RecordingView view;
-    // The program's folder of this battle, with an empty dat/ (the stash
-    // is written there when the battle ends).
-    std::string folder;
+    // The program's folder of this battle, with empty dat/ and map/ (the
+    // stash is written there when the battle ends), and its path with a
+    // trailing slash.
+    testing::ScratchFolder scratch;
+    std::string folder = scratch.base();
 
     Battle();
-    ~Battle();
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
     // Puts a living fighter on cell (x, y) of the team of entry u and

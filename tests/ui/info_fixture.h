@@ -17,6 +17,7 @@
 #include "content/game.h"
 #include "content/shared.h"
 #include "info/info_window.h"
+#include "tests/scratch_folder.h"
 
 namespace bv::testing {
 
@@ -28,15 +29,10 @@ namespace fs = std::filesystem;
 class ProgramFolder {
 public:
     ProgramFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bv-info-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
         fs::copy(fs::path(BV_RUNTIME) / "dat", root_ / "dat", fs::copy_options::recursive);
     }
-    ~ProgramFolder() { fs::remove_all(root_); }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    std::string baseDir() const { return root_.string() + "/"; }
+    std::string baseDir() const { return folder_.base(); }
 
     // Pictures for every name the window builds from the game's tables.
     void WritePictures(const Game& g) {
@@ -96,7 +92,8 @@ private:
         img.save(QString::fromStdString(file.string()), "BMP");
     }
 
-    fs::path root_;
+    ScratchFolder folder_;
+    const fs::path root_ = folder_.root();
 };
 
 // Records the sounds and log lines the window causes; draws nothing.

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +17,7 @@
 
 #include "content/shared.h"
 #include "platform/raster.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -29,7 +29,6 @@ class PlayTest : public WindowTest {
 protected:
     PlayTest() {
         namespace fs = std::filesystem;
-        base = dir.path().toStdString() + "/";
         for (const char* sub : {"dat", "map"})
             fs::copy(std::string(BV_RUNTIME) + sub, base + sub, fs::copy_options::recursive);
         g->baseDir = base;
@@ -125,8 +124,8 @@ protected:
         return false;
     }
 
-    QTemporaryDir dir;
-    std::string base;
+    ScratchFolder dir;
+    const std::string base = dir.base();
 };
 
 // Answers every message box that opens while it lives, keeping its text.

@@ -47,18 +47,17 @@ constexpr size_t HandItemAt = FirstFighter + 66;
 // A program folder with the shipped content, a fresh game and battle
 // window on it, as the start makes them.
 struct StartFolder {
-    fs::path root;
+    ScratchFolder scratch;
+    const fs::path root = scratch.root();
     std::unique_ptr<Game> g = makeGame();
     std::unique_ptr<FieldWindow> window;
 
     StartFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bv-start-errors-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         const fs::path runtime = BV_RUNTIME;
         fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
         fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
         fs::create_directory_symlink(runtime / "pic", root / "pic");
-        g->baseDir = root.string() + "/";
+        g->baseDir = scratch.base();
         g->pace = 0;
         window = std::make_unique<FieldWindow>(*g);
         window->onQuit = [] {};
@@ -66,7 +65,6 @@ struct StartFolder {
     ~StartFolder() {
         window->hide();
         window.reset();
-        fs::remove_all(root);
     }
 
     std::string read(const std::string& relative) const { return ReadFile(root / relative); }

@@ -8,6 +8,7 @@
 #include "content/shared.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 // every name a new game shows.
 class StartTest : public WindowTest {
 protected:
-    StartTest() {
-        std::string pattern = (fs::temp_directory_path() / "bv-start-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        g->baseDir = root.string() + "/";
-    }
-    ~StartTest() override { fs::remove_all(root); }
+    StartTest() { g->baseDir = folder.base(); }
 
     bool CopyRuntime() {
         const fs::path runtime = BV_RUNTIME;
@@ -78,7 +74,8 @@ protected:
         }
     }
 
-    fs::path root;
+    ScratchFolder folder;
+    const fs::path root = folder.root();
 };
 
 TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {

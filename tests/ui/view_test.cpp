@@ -17,6 +17,7 @@
 
 #include "platform/raster.h"
 #include "screen/progress_window.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -260,16 +261,13 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
 class SoundTest : public WindowTest {
 protected:
     SoundTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bv-sound-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(root / "wav" / "bump");
         std::filesystem::create_directories(root / "wav" / "voice");
         WriteWav("wav/bump/step1.wav");
         WriteWav("wav/voice/prone.wav");
         std::ofstream(root / "wav" / "broken.wav") << "not a sound";
-        g->baseDir = root.string() + "/";
+        g->baseDir = folder.base();
     }
-    ~SoundTest() override { std::filesystem::remove_all(root); }
 
     void WriteWav(const std::string& relative) {
         SF_INFO info{};
@@ -282,7 +280,8 @@ protected:
         sf_close(sf);
     }
 
-    std::filesystem::path root;
+    ScratchFolder folder;
+    const std::filesystem::path root = folder.root();
 };
 
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
