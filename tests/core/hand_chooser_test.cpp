@@ -86,18 +86,12 @@ TEST(ChooseHandItem, QuantityStepsWalkTheSupplySizes) {
         const char* code;  // a back pack (3, 6, 9, 12) and a rifle of supply 7ak (31, 62)
         std::vector<Step> steps;
     };
+    // clang-format off
     const Case cases[] = {
-        {"palice",
-         {{up, 1, 6},
-          {up, 2, 9},
-          {up, 3, 12},
-          {up, 3, 12},
-          {down, 2, 9},
-          {down, 1, 6},
-          {down, 0, 3},
-          {down, 0, 3}}},
+        {"palice", {{up, 1, 6}, {up, 2, 9}, {up, 3, 12}, {up, 3, 12}, {down, 2, 9}, {down, 1, 6}, {down, 0, 3}, {down, 0, 3}}},
         {"ak", {{up, 1, 31}, {up, 2, 62}, {up, 2, 62}, {down, 1, 31}, {down, 0, 0}, {down, 0, 0}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ChooserBattle b;
