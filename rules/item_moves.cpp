@@ -49,6 +49,20 @@ Fill Pour(uint8_t& destRounds, uint8_t destCapacity, uint8_t& srcRounds) {
     return {true, true};
 }
 
+// Pours as Pour does, with the reload sound when any rounds went over.
+Fill Reload(Game& g, uint8_t& destRounds, uint8_t destCapacity, uint8_t& srcRounds) {
+    const Fill fill = Pour(destRounds, destCapacity, srcRounds);
+    if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
+    return fill;
+}
+
+// The item on the mouse is used up: the drag ends, the mouse shows nothing.
+void UseUp(Game& g, DragRec& drag, MoveResult& result, std::string& pic) {
+    pic.clear();
+    EndDrag(g, drag);
+    result.dragEnded = true;
+}
+
 // Puts item into slot.
 void LayDown(Game& g, PutBack& back, int16_t slot, const ItemRec& item) {
     g.unit().Inventory[slot] = item;
@@ -157,52 +171,30 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
         g.view->PlaySound(ReloadSound, SoundAtCentre);
         std::swap(s.Capacity, d.Capacity);
         std::swap(s.Rounds, d.Rounds);
-        if (s.Capacity != 0) {
+        if (s.Capacity != 0)
             pic = sup + std::to_string(s.Capacity);  // the magazine taken out
-        } else {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
+        else
+            UseUp(g, drag, result, pic);
         break;
-    case MoveMode::LauncherLoading: {
+    case MoveMode::LauncherLoading:
         if (pic.substr(0, 6) == "40gren") pic += "he";
-        const Fill fill = Pour(d.Rounds2, d.Capacity2, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
+        if (Reload(g, d.Rounds2, d.Capacity2, s.Rounds).usedUp) UseUp(g, drag, result, pic);
         break;
-    }
-    case MoveMode::StackMerge: {
+    case MoveMode::StackMerge:
         result.ok = false;
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
-        if (fill.usedUp) {
+        if (Reload(g, d.Rounds, d.Capacity, s.Rounds).usedUp) {
             // Single pieces all go over; a magazine or box stays, empty.
-            if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"})) {
-                EndDrag(g, drag);
-                result.dragEnded = true;
-            } else {
+            if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"}))
+                UseUp(g, drag, result, pic);
+            else
                 s.Rounds = 0;
-            }
         }
         break;
-    }
-    case MoveMode::RoundFilling: {
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
+    case MoveMode::RoundFilling:
+        if (Reload(g, d.Rounds, d.Capacity, s.Rounds).usedUp) UseUp(g, drag, result, pic);
         if (WeaponLookup(g, s.Code).Class == ItemClass::Ammunition)
             pic += std::to_string(s.Capacity);
         break;
-    }
     }
 
     // These show their own pictures: the mouse's and the destination's.
