@@ -291,7 +291,7 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     window.PlaySound("bump\\step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     EXPECT_EQ(g->SoundSlot, 2);
-    for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", 88);
+    for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(g->SoundSlot, 2);  // 2, 3, 4, 1 used: back to 2
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
@@ -315,7 +315,7 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     // Spoilt on disk after its first play: the kept sound plays on.
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
-    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", 88));
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
     EXPECT_EQ(window.Sound().HeldSounds(), 1u);
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
