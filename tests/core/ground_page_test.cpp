@@ -26,11 +26,7 @@ struct PageBattle : Battle {
         g.Cells(X + 1, Y).Kind = 10;
         g.Cells(X + 1, Y).Tile = 20;
     }
-    ItemRec item(const std::string& code) const {
-        ItemRec it;
-        ItemFromWeapon(g, it, WeaponIndex(g, code));
-        return it;
-    }
+    ItemRec item(const std::string& code) const { return NewItem(g, code); }
     ItemRec& page(int i) { return g.unit().Inventory[SlotGroundFirst + i]; }
     int markers() const { return ObjectsAt(g, X, Y, MarkerBase); }
     int charges() const { return ObjectsAt(g, X, Y, ChargeBase); }

@@ -15,15 +15,9 @@
 namespace bv::test {
 namespace {
 
-ItemRec Item(const Game& g, const std::string& code) {
-    ItemRec item;
-    ItemFromWeapon(g, item, WeaponIndex(g, code));
-    return item;
-}
-
 // A new item of code holding rounds of capacity.
 ItemRec Item(const Game& g, const std::string& code, int capacity, int rounds) {
-    ItemRec item = Item(g, code);
+    ItemRec item = NewItem(g, code);
     item.Capacity = static_cast<uint8_t>(capacity);
     item.Rounds = static_cast<uint8_t>(rounds);
     return item;
@@ -70,8 +64,8 @@ TEST(MoveItem, EachPairOfItemsMakesItsMove) {
         Pic picture;
         int sounds;
     };
-    const ItemRec kabar = Item(g, "kabar"), bayonet = Item(g, "m9bayonet");
-    const ItemRec otv = Item(g, "otv"), osprey = Item(g, "osprey");
+    const ItemRec kabar = NewItem(g, "kabar"), bayonet = NewItem(g, "m9bayonet");
+    const ItemRec otv = NewItem(g, "otv"), osprey = NewItem(g, "osprey");
     // clang-format off
     const Case cases[] = {
         {"a magazine into its empty gun", Item(g, "5nato", 30, 12), Item(g, "m4", 0, 0), M::MagazineExchange, false, {"m4", 30, 12}, {}, "", 1},
@@ -137,7 +131,7 @@ TEST(MoveItem, SlotsRefuseWhatDoesNotBelongThere) {
         Battle b;
         b.loadShippedContent();
         UnitRec& u = b.fighter(0, "Avery", 10, 10);
-        const ItemRec item = Item(b.g, c.item);
+        const ItemRec item = NewItem(b.g, c.item);
         u.Inventory[SlotDrag] = item;
         DragRec drag;
         drag.flgDrag = 1;
@@ -160,7 +154,7 @@ TEST(MoveItem, AThingWithoutSupplyStaysWhereItIs) {
     rag.Code = "rag";
     b.g.Weapons.push_back(rag);
     UnitRec& u = b.fighter(0, "Avery", 10, 10);
-    u.Inventory[7] = Item(b.g, "rag");
+    u.Inventory[7] = NewItem(b.g, "rag");
     DragRec drag;
 
     const ClickResult click = ClickSlot(b.g, drag, 1, 7);
@@ -219,8 +213,8 @@ TEST(ClickSlot, TakesPutsDownExchangesAndReturns) {
         u.Inventory[0] = Item(b.g, "m4", 30, 12);
         u.Inventory[1] = Item(b.g, "m16a4", 30, 25);
         u.Inventory[2] = Item(b.g, "rhino", 6, 2);
-        u.Inventory[7] = Item(b.g, "med");
-        u.Inventory[8] = Item(b.g, "m67");
+        u.Inventory[7] = NewItem(b.g, "med");
+        u.Inventory[8] = NewItem(b.g, "m67");
         DragRec drag;
         ClickResult last;
         for (const Click& click : c.clicks) last = ClickSlot(b.g, drag, click.button, click.slot);
@@ -266,7 +260,7 @@ TEST(ItemMoves, AnItemLetGoOfGoesToTheNearestFreePlaceThatTakesIt) {
         Battle b;
         b.loadShippedContent();
         UnitRec& u = b.fighter(0, "Avery", 10, 10);
-        for (const auto& [slot, code] : c.items) u.Inventory[slot] = Item(b.g, code);
+        for (const auto& [slot, code] : c.items) u.Inventory[slot] = NewItem(b.g, code);
         DragRec drag;
         for (int slot : c.clicks) ClickSlot(b.g, drag, 1, static_cast<int16_t>(slot));
         ASSERT_EQ(u.Inventory[SlotDrag].Code, c.onMouse);

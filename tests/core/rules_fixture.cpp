@@ -83,6 +83,12 @@ Battle::Battle() {
     g.Weapons.push_back(clip);
 }
 
+ItemRec NewItem(const Game& g, const std::string& code) {
+    ItemRec item;
+    ItemFromWeapon(g, item, WeaponIndex(g, code));
+    return item;
+}
+
 UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {
     const int team = u / 20;
     g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));

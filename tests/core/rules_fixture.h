@@ -110,6 +110,9 @@ uint32_t SeedWhere(Game& g, const std::function<bool(Draws&)>& wanted);
 // the code drew exactly as many numbers as foretold.
 bool DrewAsForetold(Game& g, Draws& expected);
 
+// A new item of catalogue entry `code`, as ItemFromWeapon makes it.
+ItemRec NewItem(const Game& g, const std::string& code);
+
 struct Battle {
     std::unique_ptr<Game> game = makeGame();
     Game& g = *game;
