@@ -289,11 +289,20 @@ private:
     std::vector<std::string> fields_;
 };
 
+// Exactly these lower-case letters; any other is a plain thing.
+ItemClass ClassOfLetter(const std::string& letter) {
+    if (letter == "m") return ItemClass::MagazineGun;
+    if (letter == "w") return ItemClass::RoundByRound;
+    if (letter == "a") return ItemClass::Ammunition;
+    if (letter == "i") return ItemClass::Equipment;
+    return ItemClass::Other;
+}
+
 WeaponRec readEntry(const CatalogueLine& line) {
     WeaponRec w;
-    w.Class = line.filledText(1, "class");
+    w.Class = ClassOfLetter(line.filledText(1, "class"));
     w.Code = line.filledText(2, "code");
-    if (w.Class == "m" || w.Class == "w") {
+    if (CategoryOf(w.Class) == Category::Weapon) {
         w.Sound = line.optionalText(3);
         w.Power = line.number(PowerField);
         w.Accuracy = line.number(AccuracyField);
@@ -407,11 +416,18 @@ SupplyRec SupplyLookup(const Game& g, const std::string& code) {
     return SupplyRec{};
 }
 
-std::string ItemCategory(const Game& g, const std::string& code) {
+Category ItemCategory(const Game& g, const std::string& code) {
     for (const WeaponRec& w : g.Weapons)
-        if (w.Code == code) return w.Class == "m" || w.Class == "w" ? "Weapon" : "Thing";
-    return {};
+        if (w.Code == code) return CategoryOf(w.Class);
+    return Category::Unlisted;
 }
+
+Category CategoryOf(ItemClass c) {
+    return c == ItemClass::MagazineGun || c == ItemClass::RoundByRound ? Category::Weapon
+                                                                       : Category::Thing;
+}
+
+bool ComesInSizes(ItemClass c) { return c == ItemClass::MagazineGun || c == ItemClass::Ammunition; }
 
 void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {
     if (index < 0 || static_cast<size_t>(index) >= g.Weapons.size())
@@ -431,11 +447,11 @@ void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index) {
             return;
         }
 
-    const std::string cls = WeaponLookup(g, w.Code).Class;
-    if (cls == "a" || cls == "i") {
+    const ItemClass cls = WeaponLookup(g, w.Code).Class;
+    if (cls == ItemClass::Ammunition || cls == ItemClass::Equipment) {
         const SupplyRec s = SupplyLookup(g, w.Supply);
         item.Capacity = item.Rounds = static_cast<uint8_t>(s.Sizes[0]);
-    } else if (cls == "w") {
+    } else if (cls == ItemClass::RoundByRound) {
         item.Capacity = item.Rounds = 1;
     }
 }

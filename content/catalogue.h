@@ -30,8 +30,19 @@ WeaponRec WeaponLookup(const Game& g, const std::string& code);
 int16_t WeaponIndex(const Game& g, const std::string& code);
 // First supply with this code, or an empty record.
 SupplyRec SupplyLookup(const Game& g, const std::string& code);
-// "Weapon" (class m or w), "Thing" (any other class) or "" (unknown code).
-std::string ItemCategory(const Game& g, const std::string& code);
+// What ItemCategory tells of a code: a weapon (a gun fed by magazines or
+// one loaded round by round), any other thing of the catalogue, or a code
+// the catalogue does not list.
+enum class Category { Unlisted, Weapon, Thing };
+// The category of the first catalogue entry with this code.
+Category ItemCategory(const Game& g, const std::string& code);
+// The category of an entry of class c: magazine guns and weapons loaded
+// round by round are weapons, every other class a thing.
+Category CategoryOf(ItemClass c);
+// Whether items of class c come in the sizes of their supply (magazine
+// guns and ammunition): their capacity names their picture, and the hand
+// item chooser offers their quantities.
+bool ComesInSizes(ItemClass c);
 // Fills item as a new, full-size item of catalogue entry index.
 void ItemFromWeapon(const Game& g, ItemRec& item, int16_t index);
 

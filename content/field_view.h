@@ -30,6 +30,20 @@ enum class ProgressCommand { Start, Add, Stop };
 // durability column only.
 enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 
+// What AddToLog does with the pending log line once it has appended its
+// text: leaves it pending for more, or finishes it and lists it.
+enum class LogLine { Pending, Finish };
+
+// What ForestCover does with the canopy of a trees cell: paints it into
+// the battlefield over the figure just drawn, shows it as an overlay above
+// the battlefield (a walker entering the cell), or hides the overlay.
+enum class CanopyMode { Paint, Show, Hide };
+
+// The columns PlaySound takes besides the map's own: the current
+// fighter's column, and the centre of the view (no pan, full volume).
+constexpr int SoundAtFighter = 88;
+constexpr int SoundAtCentre = 20;
+
 class FieldView {
 public:
     virtual ~FieldView() = default;
@@ -39,10 +53,10 @@ public:
     virtual void Yield() {}
 
     // --- log and sound ----------------------------------------------------
-    // Appends text to the pending log line; flag 1 finishes the line.
-    virtual void AddToLog(const std::string& /*text*/, int /*flag*/) {}
-    // Plays wav/<name>.wav placed by a map column (88: the current
-    // fighter's column, 20: the centre of the view).
+    // Appends text to the pending log line.
+    virtual void AddToLog(const std::string& /*text*/, LogLine /*ending*/) {}
+    // Plays wav/<name>.wav placed by a map column, or at SoundAtFighter or
+    // SoundAtCentre.
     virtual void PlaySound(const std::string& /*name*/, int /*column*/) {}
 
     // --- battlefield picture ------------------------------------------------
@@ -69,8 +83,8 @@ public:
     virtual void PaintPeopleSprite(int /*n*/, int /*px*/, int /*py*/) {}
     // Masked marker n (charge, weapon on the ground, dead body, ...).
     virtual void PaintSprite(int /*n*/, int /*px*/, int /*py*/) {}
-    // Tree canopy over cell (x, y): 0 paint, 1 show the overlay, 2 hide it.
-    virtual void ForestCover(int /*mode*/, int /*x*/, int /*y*/) {}
+    // Tree canopy over cell (x, y).
+    virtual void ForestCover(CanopyMode /*mode*/, int /*x*/, int /*y*/) {}
     // Ruler marks of the current fighter.
     virtual void PlaceMarks() {}
     // Centres the view on entry unit and blinks the selection square.

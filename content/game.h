@@ -220,20 +220,29 @@ private:
     FieldView nullView;
 };
 
+// Sets a field of the game to a value for as long as it lives, then gives
+// the field back the value it found: guards of the same field nest. The
+// guards below name what each one sets.
+template <typename T>
+class ScopedSet {
+public:
+    ScopedSet(T& field, T value) : field_(field), saved_(field) { field_ = value; }
+    ~ScopedSet() { field_ = saved_; }
+    ScopedSet(const ScopedSet&) = delete;
+    ScopedSet& operator=(const ScopedSet&) = delete;
+
+private:
+    T& field_;
+    T saved_;
+};
+
 // Makes unit the current entry for as long as it lives, then gives the
 // current entry back: how anything acts for an entry other than the
 // current one (a hit's target, a figure redrawn in place, the fighter the
 // info window was opened for).
-class ActingFor {
+class ActingFor : public ScopedSet<int16_t> {
 public:
-    ActingFor(Game& g, int16_t unit) : g_(g), saved_(g.CurUnit) { g_.CurUnit = unit; }
-    ~ActingFor() { g_.CurUnit = saved_; }
-    ActingFor(const ActingFor&) = delete;
-    ActingFor& operator=(const ActingFor&) = delete;
-
-private:
-    Game& g_;
-    int16_t saved_;
+    ActingFor(Game& g, int16_t unit) : ScopedSet(g.CurUnit, unit) {}
 };
 
 // Games are large (the fighter table): keep them on the heap.

@@ -10,8 +10,6 @@ namespace bv {
 
 namespace {
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string FaceExtension(const std::string& format) {
     if (format == "b") return ".bmp";
     if (format == "j") return ".jpg";
@@ -24,15 +22,15 @@ std::string FaceExtension(const std::string& format) {
 std::string FacePicture(const UnitRec& u) {
     const std::string extension = FaceExtension(u.FaceFormat.str());
     if (extension.empty()) return {};
-    return "pic/faces/" + u.FacePrefix.str() + u.FaceLetter.str() + TwoDigits(u.FaceNumber) +
-           extension;
+    return "pic/faces/" + u.FacePrefix.str() + u.FaceLetter.str() +
+           TwoDigits(static_cast<int>(u.FaceNumber)) + extension;
 }
 
 std::string FlagPicture(const std::string& country) { return "pic/flags/" + country + ".gif"; }
 
 std::string InvPicture(const ItemRec& item, const WeaponRec& entry) {
     std::string suffix;
-    if (entry.Class == "a" || entry.Class == "m") suffix = std::to_string(item.Capacity);
+    if (ComesInSizes(entry.Class)) suffix = std::to_string(item.Capacity);
     if (item.Code == "40gren") suffix = "he";
     return InvPictureNamed(item.Code + suffix);
 }
@@ -76,7 +74,7 @@ public:
         // A right click takes the magazine out of a magazine gun: the mouse
         // carries its picture, and the slot it is put in shows it as an
         // item of its own.
-        if (entry.Class == "m" && item.Capacity != 0) {
+        if (entry.Class == ItemClass::MagazineGun && item.Capacity != 0) {
             ItemRec magazine;
             magazine.Code = magazine.Supply = item.Supply;
             magazine.Capacity = item.Capacity;
@@ -112,8 +110,8 @@ void CheckCataloguePictures(const Game& g) {
         ItemRec item;
         ItemFromWeapon(g, item, static_cast<int16_t>(index));
         // Only ammunition, magazine guns and packs show their capacity.
-        const std::string cls = WeaponLookup(g, w.Code).Class;
-        const bool capacityShown = cls == "a" || cls == "m" || item.Supply == "pack";
+        const bool capacityShown =
+            ComesInSizes(WeaponLookup(g, w.Code).Class) || item.Supply == "pack";
         const std::set<int> capacities = capacityShown
                                              ? CapacitiesInPlay(g, static_cast<int16_t>(index))
                                              : std::set<int>{item.Capacity};

@@ -229,7 +229,7 @@ void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
         fail("carries the supply of a back pack but is none");
     // The capacity names the picture of a magazine gun or of ammunition,
     // and the grid of a back pack.
-    const bool capacityNamed = entry.Class == "a" || entry.Class == "m" || entry.Supply == "pack";
+    const bool capacityNamed = ComesInSizes(entry.Class) || entry.Supply == "pack";
     if (capacityNamed && !CapacityInPlay(g, index, item.Capacity))
         fail("has a capacity of " + std::to_string(item.Capacity) + ", a size no supply comes in");
     if (item.Rounds > item.Capacity)

@@ -58,6 +58,17 @@ struct ModeEntry {
     bool operator==(const ModeEntry&) const = default;
 };
 
+// The class of a catalogue entry, read once from its letter in
+// dat/weapons.dat (exactly these lower-case letters): what a new item of it
+// starts with, whether it is a weapon, and what loads into it.
+enum class ItemClass {
+    Other,         // any other letter ("s" among them): a thing that starts empty
+    MagazineGun,   // "m": a gun fed by magazines
+    RoundByRound,  // "w": a weapon loaded round by round
+    Ammunition,    // "a": magazines and loose loads, which start full
+    Equipment,     // "i": kits, helmets, vests and packs, which start full
+};
+
 // One catalogue entry of dat/weapons.dat. A fighter's Hand is a copy.
 struct WeaponRec {
     std::string Code;
@@ -67,7 +78,7 @@ struct WeaponRec {
     int16_t Accuracy = 0;
     int16_t TimeCost = 0;
     int16_t Durability = 0;
-    std::string Class;
+    ItemClass Class = ItemClass::Other;
     CheckedArray<int16_t, 7> Modes{};
     std::string Supply;
     std::string Supply2;

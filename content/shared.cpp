@@ -193,6 +193,8 @@ std::string PadNumber(int16_t n) {
     return blanks + std::to_string(n);
 }
 
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
 int16_t RandomRange(Game& g, int16_t hi, int16_t lo) {
     const int span = hi - lo + 1;
     if (span < -32768 || span > 32767)

@@ -36,6 +36,9 @@ bool CountryListed(const Game& g, const std::string& code);
 void CheckCountryListed(const Game& g, const std::string& code, const std::string& where);
 std::string StatusName(const Game& g, int16_t unit);
 std::string PadNumber(int16_t n);
+// n in at least two digits, a 0 in front below 10, as picture names write
+// numbers (a portrait, an award ribbon, a canopy tile, the enemy counter).
+std::string TwoDigits(int n);
 // A whole number from lo to hi: note the upper end comes first.
 int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
 // How a wait passes: Normal blocks; Mode1 (as long as Normal) and Mode2

@@ -2,6 +2,7 @@
 // step the right hand (rules/hand_chooser.h), repeating faster and faster
 // while a step is held.
 #include <QTimer>
+#include <array>
 
 #include "content/shared.h"
 #include "info/info_layout.h"
@@ -23,19 +24,24 @@ void InfoWindow::ChooseHandItem() {
     ShowHandFlag();
 }
 
+// The step of each arrow picture, imgUpDn(0) to (3).
+constexpr std::array<ChooserStep, 4> ArrowSteps = {
+    ChooserStep::PreviousEntry, ChooserStep::NextEntry, ChooserStep::PreviousQuantity,
+    ChooserStep::NextQuantity};
+
 void InfoWindow::imgUpDn_MouseDown(int index) {
     if (InputWaits()) return;
-    ArrowHeld = static_cast<int16_t>(index + 1);
+    ArrowHeld = ArrowSteps.at(static_cast<size_t>(index));
     ChooseHandItem();
 }
 
 void InfoWindow::imgUpDn_MouseUp(int) {
-    ArrowHeld = 0;
+    ArrowHeld = ChooserStep::None;
     timerArrow->setInterval(400);
 }
 
 void InfoWindow::timerArrow_Timer() {
-    if (ArrowHeld <= 0 || InputWaits()) return;
+    if (ArrowHeld == ChooserStep::None || InputWaits()) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
     ChooseHandItem();

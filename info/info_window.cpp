@@ -78,10 +78,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
     return button;
 }
 
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 constexpr InfoKeyBinding KeyTable[] = {
     {Qt::Key_Return, false, KeyEnter}, {Qt::Key_Enter, false, KeyEnter}, {Qt::Key_Up, false, KeyUp},
     {Qt::Key_Down, false, KeyDown},    {Qt::Key_2, true, KeyPad2},       {Qt::Key_8, true, KeyPad8},
@@ -341,7 +337,7 @@ void InfoWindow::ShowButtonFace(int face) {
 
 void InfoWindow::picB1_MouseDown() {
     if (InputWaits()) return;
-    g.view->PlaySound("click", 20);
+    g.view->PlaySound("click", SoundAtCentre);
     ShowButtonFace(std::stoi(Tag(picB1)) + 1);
 }
 
@@ -373,16 +369,16 @@ void InfoWindow::Form_KeyDown(int key, int shift) {
     if (key == KeyEnter) {
         Unload();
     } else if (key == KeyUp || key == KeyPad8) {
-        ArrowHeld = modifier ? 3 : 1;
+        ArrowHeld = modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry;
         ChooseHandItem();
     } else if (key == KeyDown || key == KeyPad2) {
-        ArrowHeld = modifier ? 4 : 2;
+        ArrowHeld = modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry;
         ChooseHandItem();
     }
 }
 
 void InfoWindow::Form_KeyUp(int, int) {
-    ArrowHeld = 0;
+    ArrowHeld = ChooserStep::None;
     timerArrow->setInterval(800);
 }
 

@@ -17,6 +17,7 @@
 #include "content/game.h"
 #include "drawing/font.h"
 #include "platform/controls.h"
+#include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
 
 class QLabel;
@@ -90,9 +91,8 @@ public:
     // The slot the item on the mouse came from, -1 when nothing is dragged:
     // the drag record's, read only.
     const int16_t& flgDrag = drag_.flgDrag;
-    // The chooser step held down: 0 none, 1/2 previous/next catalogue
-    // entry, 3/4 previous/next quantity.
-    int16_t ArrowHeld = 0;
+    // The chooser step held down.
+    ChooserStep ArrowHeld = ChooserStep::None;
 
     // The window's persistent picture: background, attribute text, bars.
     QImage& surface() { return surface_; }

@@ -147,6 +147,10 @@ QImage PictureClip::cell(int index) const {
 
 // --- tags and lists ---------------------------------------------------------
 
+std::string Indexed(const char* name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
 void SetTag(QObject* control, const std::string& tag) {
     control->setProperty("tag", QString::fromStdString(tag));
 }

@@ -122,6 +122,9 @@ Control* Place(Control* control, int x, int y, int w, int h) {
     return control;
 }
 
+// The name of control `index` of a repeated control: "imgInv(3)".
+std::string Indexed(const char* name, int index);
+
 // A control's tag: a free text every control carries.
 void SetTag(QObject* control, const std::string& tag);
 std::string Tag(const QObject* control);

@@ -11,19 +11,20 @@
 #include <vector>
 
 #include "content/checked.h"
+#include "content/field_view.h"
 
 namespace bv {
 
 SoundPlacement PlaceOnScreen(int16_t screenColumn) {
     SoundPlacement p;
-    p.pan = static_cast<int16_t>((screenColumn - 20) * 50);
+    p.pan = static_cast<int16_t>((screenColumn - SoundAtCentre) * 50);
     p.volume = static_cast<int16_t>(-std::abs(static_cast<int>(p.pan)));
     return p;
 }
 
 int16_t ScreenColumn(int16_t column, int16_t fighterColumn, int hScroll) {
-    if (column == 88) column = fighterColumn;
-    if (column != 20)
+    if (column == SoundAtFighter) column = fighterColumn;
+    if (column != SoundAtCentre)
         column =
             static_cast<int16_t>(column - static_cast<int16_t>(std::nearbyint(hScroll / 20.0)));
     return column;

@@ -20,18 +20,19 @@ namespace bv {
 
 struct SoundLibraries;
 
-// Pan and attenuation of a sound placed at a screen column (0..37, 20 the
-// centre), both in hundredths of a decibel: pan negative to the left,
-// volume 0 or below.
+// Pan and attenuation of a sound placed at a screen column (0..37,
+// SoundAtCentre the centre), both in hundredths of a decibel: pan negative
+// to the left, volume 0 or below.
 struct SoundPlacement {
     int16_t pan = 0;
     int16_t volume = 0;
 };
 SoundPlacement PlaceOnScreen(int16_t screenColumn);
 
-// The screen column of a sound placed by a map column: 88 stands for the
-// current fighter's column, 20 for the centre of the view; any other
-// column is counted from the first visible one (hScroll / 20, rounded).
+// The screen column of a sound placed by a map column: SoundAtFighter
+// stands for the current fighter's column, SoundAtCentre for the centre of
+// the view (content/field_view.h); any other column is counted from the
+// first visible one (hScroll / 20, rounded).
 int16_t ScreenColumn(int16_t column, int16_t fighterColumn, int hScroll);
 
 // OpenAL gain of an attenuation in hundredths of a decibel: 10^(mB / 2000).

@@ -89,22 +89,22 @@ void SetToolCode(Game& g, const char* code, uint8_t isLong) {
 // The entrenching tool and its kin, by the selected mode.
 void ToolAct(Game& g, std::optional<ModeKind> mode, int16_t cx, int16_t cy) {
     FieldView& v = *g.view;
-    v.AddToLog("dig it: ", 0);
+    v.AddToLog("dig it: ", LogLine::Pending);
     if (mode == ModeKind::Fold) {
-        v.AddToLog("fold", 1);
+        v.AddToLog("fold", LogLine::Finish);
         SetToolCode(g, "etoolfold", 0);
     } else if (mode == ModeKind::Unfold) {
-        v.AddToLog("unfold", 1);
+        v.AddToLog("unfold", LogLine::Finish);
         SetToolCode(g, "etool", 1);
     } else if (mode == ModeKind::Dig || mode == ModeKind::Fill) {
         if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) return;
         const bool dig = mode == ModeKind::Dig;
-        v.AddToLog(dig ? "dig" : "fill", 1);
+        v.AddToLog(dig ? "dig" : "fill", LogLine::Finish);
         const UnitRec& u = g.unit();
-        v.PlaySound("weapons/" + u.Hand.Sound, 88);
+        v.PlaySound("weapons/" + u.Hand.Sound, SoundAtFighter);
         CellDig(g, u.CellX, u.CellY, dig ? -20 : 20);
     } else if (mode == ModeKind::Hit) {
-        v.AddToLog("hit", 1);
+        v.AddToLog("hit", LogLine::Finish);
         UnitHit(g, cx, cy);
     }
 }
@@ -127,16 +127,9 @@ void LandHandItem(Game& g) {
 // Tells the trails how many projectiles the volley sends, for as long as
 // it lives; a volley nested inside it (the computer's turn run inside a
 // payment) gives the outer one its count back.
-class Volley {
+class Volley : public ScopedSet<int> {
 public:
-    Volley(Game& g, int traces) : g_(g), outer_(g.VolleyTraces) { g_.VolleyTraces = traces; }
-    ~Volley() { g_.VolleyTraces = outer_; }
-    Volley(const Volley&) = delete;
-    Volley& operator=(const Volley&) = delete;
-
-private:
-    Game& g_;
-    int outer_;
+    Volley(Game& g, int traces) : ScopedSet(g.VolleyTraces, traces) {}
 };
 
 // Sends the rounds; false when a payment was refused or the battle ended.
@@ -150,7 +143,7 @@ bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16
     for (int round = 1; round <= rounds; ++round) {
         if (g.GameOver) return false;
         if (!Spend(g, 1, SpendKind::Durab)) {
-            v.PlaySound("ric/wood", 88);
+            v.PlaySound("ric/wood", SoundAtFighter);
             return false;
         }
         if (!Spend(g, g.unit().Hand.TimeCost, SpendKind::Time)) {
@@ -158,10 +151,10 @@ bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16
             return false;
         }
         if (!Spend(g, 1, SpendKind::Ammo)) {
-            v.PlaySound("weapons/empty", 88);
+            v.PlaySound("weapons/empty", SoundAtFighter);
             return false;
         }
-        v.PlaySound("weapons/" + g.unit().Hand.Sound, 88);
+        v.PlaySound("weapons/" + g.unit().Hand.Sound, SoundAtFighter);
         for (int p = 0; p < projectiles; ++p) {
             LoadBullet(g, action);
             Scatter(g, cx, cy, x, y);
@@ -180,10 +173,10 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
     g.Bullet.MuzzleX = static_cast<int16_t>(u.PixelX + muzzle.X);
     g.Bullet.MuzzleY = static_cast<int16_t>(u.PixelY + muzzle.Y);
 
-    if (const char* line = ShoutOf(action).line) v.AddToLog(line, 1);
+    if (const char* line = ShoutOf(action).line) v.AddToLog(line, LogLine::Finish);
     if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
-        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", 88);
-        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", 88);
+        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", SoundAtFighter);
+        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", SoundAtFighter);
     }
     if (!FireRounds(g, action, mode, cx, cy, px, py)) return;
 

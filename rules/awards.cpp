@@ -40,8 +40,9 @@ void AwardGive(Game& g, const std::string& code) {
     u.AwardCount[k] = static_cast<int16_t>(u.AwardCount[k] + 1);
 
     g.view->AddToLog(
-        u.Name + " awarded the " + AwardOrdinal(g, static_cast<int16_t>(k)) + g.Awards[k].Title, 0);
-    g.view->AddToLog(u.Status == StatusDead ? " posthumously." : ".", 1);
+        u.Name + " awarded the " + AwardOrdinal(g, static_cast<int16_t>(k)) + g.Awards[k].Title,
+        LogLine::Pending);
+    g.view->AddToLog(u.Status == StatusDead ? " posthumously." : ".", LogLine::Finish);
 
     // The new ribbon, framed on the fighter's info page, until the player
     // closes the message. The pages open and close as for the player.

@@ -59,7 +59,7 @@ void ChargeAdd(Game& g, int16_t x, int16_t y) {
     if (g.BlockLast[BlockCharges] + 1 >= ChargeCapacity) return;
     g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] + 1);
     const int entry = ChargeBase + g.BlockLast[BlockCharges];
-    g.view->AddToLog("charge " + ChargeNumber(entry) + " set", 1);
+    g.view->AddToLog("charge " + ChargeNumber(entry) + " set", LogLine::Finish);
     const WeaponRec c4 = WeaponLookup(g, "c4");
     UnitRec& charge = g.Units[entry];
     charge.Name = "charge";
@@ -91,12 +91,12 @@ void ChargeTick(Game& g) {
         UnitRec& charge = g.unit();
         charge.Time = static_cast<int16_t>(charge.Time - 10);
         const std::string n = ChargeNumber(g.CurUnit);
-        g.view->AddToLog("charge " + n + " counts " + std::to_string(charge.Time), 1);
+        g.view->AddToLog("charge " + n + " counts " + std::to_string(charge.Time), LogLine::Finish);
         if (charge.Time > 0) {
             g.CurUnit = static_cast<int16_t>(g.CurUnit + 1);
             continue;
         }
-        g.view->AddToLog("charge " + n + " blow", 1);
+        g.view->AddToLog("charge " + n + " blow", LogLine::Finish);
         const int entry = g.CurUnit;
         const int16_t x = charge.CellX, y = charge.CellY;
         ChargeBlow(g, x, y);

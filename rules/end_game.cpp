@@ -14,13 +14,14 @@ int16_t FindWipedTeam(Game& g) {
         for (int u = t * 20; u < t * 20 + size; ++u) {
             const UnitRec& f = g.Units[u];
             g.view->AddToLog(
-                f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t), 0);
-            g.view->AddToLog(f.Status == StatusDead ? " dead." : " alive.", 1);
+                f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t),
+                LogLine::Pending);
+            g.view->AddToLog(f.Status == StatusDead ? " dead." : " alive.", LogLine::Finish);
             if (f.Status == StatusDead) ++dead;
             if (dead == size) {
                 g.view->AddToLog("All " + std::to_string(size) + " fighters of team #" +
                                      std::to_string(t) + " eliminated",
-                                 1);
+                                 LogLine::Finish);
                 return t;
             }
         }
@@ -43,9 +44,9 @@ void EndGame(Game& g) {
         result = "Victory. ";
     else
         result = "Team #" + std::to_string(t) + " exterminated. ";
-    g.view->AddToLog(result, 0);
+    g.view->AddToLog(result, LogLine::Pending);
     g.view->MessageBox(result + "The end.");
-    g.view->AddToLog("The end.", 1);
+    g.view->AddToLog("The end.", LogLine::Finish);
     g.view->Quit();
 }
 

@@ -23,8 +23,8 @@ void RightClick(Game& g, float x, float y) {
 }
 
 void LeftClick(Game& g, float x, float y) {
-    const int cx = static_cast<int>(std::floor(x / CellSize));
-    const int cy = static_cast<int>(std::floor(y / CellSize));
+    const int cx = CellOf(x);
+    const int cy = CellOf(y);
     if (!InMap(static_cast<int16_t>(cx), static_cast<int16_t>(cy))) return;
     const CellRec& cell = g.Cells(cx, cy);
     const int16_t o = cell.Occupant;
@@ -36,7 +36,7 @@ void LeftClick(Game& g, float x, float y) {
     if (o != -1) {
         g.view->AddToLog(g.Units[o].Name + " (#" + std::to_string(o) + ") from team #" +
                              std::to_string(o / 20) + ", waiting for its turn.",
-                         1);
+                         LogLine::Finish);
     }
     if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit) && !g.InfoPages.open) {
         OpenInfoPages(g);

@@ -51,9 +51,9 @@ void PaintUnit(Game& g, int dX, int dY) {
     const bool moving = dX != 0 || dY != 0;
     const int frames = moving ? 20 : 1;
     if (moving) {
-        v.PlaySound("bump/step1", 88);
-        v.PlaySound("bump/step2", 88);
-        v.ForestCover(1, newX, newY);
+        v.PlaySound("bump/step1", SoundAtFighter);
+        v.PlaySound("bump/step2", SoundAtFighter);
+        v.ForestCover(CanopyMode::Show, newX, newY);
     }
     // The frames keep their pace however long each takes to draw.
     PacedRun pace;
@@ -72,7 +72,7 @@ void PaintUnit(Game& g, int dX, int dY) {
         v.AreaRefresh();
         if (u.Side == 0) v.PlaceMarks();
     }
-    v.ForestCover(0, newX, newY);
+    v.ForestCover(CanopyMode::Paint, newX, newY);
     v.AreaMapPaintCell(u.CellX, u.CellY);
     SettleOnCell(g);
     v.AreaMapPaintCell(u.CellX, u.CellY);

@@ -28,9 +28,7 @@ int DirOfStep(int dx, int dy) {
     return -1;
 }
 
-int16_t CellOf(int pixel) {
-    return static_cast<int16_t>(std::floor(pixel / static_cast<double>(CellSize)));
-}
+int16_t CellOf(double pixel) { return static_cast<int16_t>(std::floor(pixel / CellSize)); }
 
 int16_t TeamOf(int16_t unit) { return static_cast<int16_t>(std::floor(unit / 20.0)); }
 

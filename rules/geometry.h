@@ -23,8 +23,9 @@ Step DirStep(int dir);
 int DirOfStep(int dx, int dy);
 
 // The cell column (or row) of a battlefield pixel's x (or y), rounding
-// down: pixels left of or above the field give negative cells.
-int16_t CellOf(int pixel);
+// down: pixels left of or above the field give negative cells. The point
+// may lie between whole pixels (the mouse's, a point along a ray of sight).
+int16_t CellOf(double pixel);
 int16_t TeamOf(int16_t unit);
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b);
 bool InMap(int16_t x, int16_t y);

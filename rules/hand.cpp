@@ -44,7 +44,7 @@ ActionClass HandAction(Game& g) {
     const std::string& code = hand.Code;
     const std::optional<ModeKind> mode = SelectedMode(g);
     ActionClass action = ActionClass::None;
-    if (hand.Class == "m" || hand.Class == "w") action = ActionClass::Fire;
+    if (CategoryOf(hand.Class) == Category::Weapon) action = ActionClass::Fire;
     if (code == "med") action = ActionClass::Cure;
     if (hand.Supply == "knife" && mode == ModeKind::Hit) action = ActionClass::Hit;
     if (hand.Supply == "knife" && mode == ModeKind::Throw) action = ActionClass::Throw;
@@ -73,7 +73,7 @@ ActionClass HandAction(Game& g) {
 void HandItemSelect(Game& g) {
     UnitRec& u = g.unit();
     std::string code = u.Inventory[SlotHand].Code;
-    if (code.empty() || (code != "med" && ItemCategory(g, code) == "Thing")) code = "hand";
+    if (code.empty() || (code != "med" && ItemCategory(g, code) == Category::Thing)) code = "hand";
     u.Hand = WeaponLookup(g, code);
     g.HandCodeLast = g.HandCode;
     g.HandCode = u.Hand.Code;

@@ -9,6 +9,9 @@
 
 namespace bv {
 
+// A step of the chooser, as a key or an arrow picture holds it.
+enum class ChooserStep { None, PreviousEntry, NextEntry, PreviousQuantity, NextQuantity };
+
 // What a step of the chooser did.
 struct HandChoice {
     // False when the catalogue offers nothing but the bare hand: nothing
@@ -19,10 +22,9 @@ struct HandChoice {
     std::optional<bool> variants;
 };
 
-// One step as held says: 1 previous and 2 next catalogue entry, 3 previous
-// and 4 next quantity; anything else steps nothing. A catalogue step puts a
-// new item of the entry into the right hand, a quantity step sets the hand
-// item's capacity and rounds.
-HandChoice ChooseHandItem(Game& g, int16_t held);
+// One step as held says; None steps nothing. A catalogue step (previous or
+// next entry) puts a new item of the entry into the right hand, a quantity
+// step sets the hand item's capacity and rounds.
+HandChoice ChooseHandItem(Game& g, ChooserStep held);
 
 }  // namespace bv

@@ -58,7 +58,7 @@ void Die(Game& g, int16_t target) {
     PaintUnit(g, 0, 0);
     UnitDropItems(g, target);
     if (!blow) BulletTrail(g, TrailAction::Store);
-    g.view->PlaySound("bump/death2", 88);
+    g.view->PlaySound("bump/death2", SoundAtFighter);
     const UnitRec& body = g.Units[target];
     g.Cells(body.CellX, body.CellY).Occupant = -1;
     if (FindWipedTeam(g) >= 0) EndGame(g);
@@ -75,12 +75,12 @@ void ShootAt(Game& g, int16_t attacker, int16_t target) {
     const int16_t pct = HitPercent(dist, silhouette, stance, rnd);
 
     FieldView& v = *g.view;
-    v.AddToLog("dist: " + std::to_string(dist), 0);
-    v.AddToLog(", angle: " + std::to_string(angle), 0);
-    v.AddToLog(", stance: " + std::to_string(stance), 0);
-    v.AddToLog(", suppr: " + std::to_string(suppr), 0);
-    v.AddToLog(", rnd: " + std::to_string(rnd), 0);
-    v.AddToLog(", %:" + std::to_string(pct), 1);
+    v.AddToLog("dist: " + std::to_string(dist), LogLine::Pending);
+    v.AddToLog(", angle: " + std::to_string(angle), LogLine::Pending);
+    v.AddToLog(", stance: " + std::to_string(stance), LogLine::Pending);
+    v.AddToLog(", suppr: " + std::to_string(suppr), LogLine::Pending);
+    v.AddToLog(", rnd: " + std::to_string(rnd), LogLine::Pending);
+    v.AddToLog(", %:" + std::to_string(pct), LogLine::Finish);
 
     const int16_t roll = RandomRange(g, 100, 0);
     if (roll <= pct) {
@@ -90,9 +90,9 @@ void ShootAt(Game& g, int16_t attacker, int16_t target) {
         v.AddToLog(g.Units[attacker].Name + " hit " + t.Name + " with " +
                        g.Units[attacker].Hand.Code + " and bring " + std::to_string(damage) +
                        " points of damage",
-                   1);
+                   LogLine::Finish);
         t.Health = static_cast<int16_t>(std::max(0, t.Health - damage));
-        v.PlaySound("bump/wound3", 88);
+        v.PlaySound("bump/wound3", SoundAtFighter);
         CheckStatus(g);
     }
     if (!g.GameOver && g.Units[target].Health == 0) Die(g, target);
@@ -104,9 +104,10 @@ void Treat(Game& g, int16_t healer, int16_t patient) {
     const int16_t n = RandomRange(g, g.Bullet.Power, 0);
     UnitRec& p = g.Units[patient];
     g.view->AddToLog(
-        g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points", 1);
+        g.Units[healer].Name + " cured " + p.Name + " for " + std::to_string(n) + " points",
+        LogLine::Finish);
     p.Health = static_cast<int16_t>(std::min<int>(p.Health - n, p.Vitality));
-    g.view->PlaySound("weapons/med", 88);
+    g.view->PlaySound("weapons/med", SoundAtFighter);
     CheckStatus(g);
 }
 

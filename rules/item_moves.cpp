@@ -16,14 +16,16 @@ MoveMode ChooseMode(const Game& g, const ItemRec& s, const ItemRec& d) {
     MoveMode mode = MoveMode::Exchange;
     if (d.Supply == sup) mode = MoveMode::MagazineExchange;
     if (d.Supply2 == sup) mode = MoveMode::LauncherLoading;
-    const std::string sCat = ItemCategory(g, s.Code);
-    const std::string dCat = ItemCategory(g, d.Code);
-    if (mode != MoveMode::Exchange && dCat == "Weapon" && sup == "knife") mode = MoveMode::Exchange;
-    if (mode != MoveMode::Exchange && sCat == "Thing" && dCat == "Thing")
+    const Category sCat = ItemCategory(g, s.Code);
+    const Category dCat = ItemCategory(g, d.Code);
+    if (mode != MoveMode::Exchange && dCat == Category::Weapon && sup == "knife")
+        mode = MoveMode::Exchange;
+    if (mode != MoveMode::Exchange && sCat == Category::Thing && dCat == Category::Thing)
         mode = MoveMode::StackMerge;
-    if (sCat == "Weapon") mode = MoveMode::Exchange;
+    if (sCat == Category::Weapon) mode = MoveMode::Exchange;
     if (OneOf(sup, {"vest", "helmet", "pack", "med"})) mode = MoveMode::Exchange;
-    if (mode == MoveMode::MagazineExchange && WeaponLookup(g, d.Code).Class == "w")
+    if (mode == MoveMode::MagazineExchange &&
+        WeaponLookup(g, d.Code).Class == ItemClass::RoundByRound)
         mode = MoveMode::RoundFilling;
     return mode;
 }
@@ -45,6 +47,20 @@ Fill Pour(uint8_t& destRounds, uint8_t destCapacity, uint8_t& srcRounds) {
     }
     destRounds = static_cast<uint8_t>(sum);
     return {true, true};
+}
+
+// Pours as Pour does, with the reload sound when any rounds went over.
+Fill Reload(Game& g, uint8_t& destRounds, uint8_t destCapacity, uint8_t& srcRounds) {
+    const Fill fill = Pour(destRounds, destCapacity, srcRounds);
+    if (fill.changed) g.view->PlaySound(ReloadSound, SoundAtCentre);
+    return fill;
+}
+
+// The item on the mouse is used up: the drag ends, the mouse shows nothing.
+void UseUp(Game& g, DragRec& drag, MoveResult& result, std::string& pic) {
+    pic.clear();
+    EndDrag(g, drag);
+    result.dragEnded = true;
 }
 
 // Puts item into slot.
@@ -72,9 +88,10 @@ ClickResult TakeMagazine(Game& g, DragRec& drag, int16_t slot) {
     UnitRec& u = g.unit();
     ItemRec& gun = u.Inventory[slot];
     ItemRec& mag = u.Inventory[SlotDrag];
-    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != "m" || gun.Capacity == 0)
+    if (!mag.Code.empty() || WeaponLookup(g, gun.Code).Class != ItemClass::MagazineGun ||
+        gun.Capacity == 0)
         return click;
-    g.view->PlaySound(ReloadSound, 20);
+    g.view->PlaySound(ReloadSound, SoundAtCentre);
     mag.IsLong = 0;
     mag.Code = gun.Supply;
     mag.Supply = gun.Supply;
@@ -151,54 +168,33 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
         s = u.Inventory[SlotScratch];
         break;
     case MoveMode::MagazineExchange:
-        g.view->PlaySound(ReloadSound, 20);
+        g.view->PlaySound(ReloadSound, SoundAtCentre);
         std::swap(s.Capacity, d.Capacity);
         std::swap(s.Rounds, d.Rounds);
-        if (s.Capacity != 0) {
+        if (s.Capacity != 0)
             pic = sup + std::to_string(s.Capacity);  // the magazine taken out
-        } else {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
+        else
+            UseUp(g, drag, result, pic);
         break;
-    case MoveMode::LauncherLoading: {
+    case MoveMode::LauncherLoading:
         if (pic.substr(0, 6) == "40gren") pic += "he";
-        const Fill fill = Pour(d.Rounds2, d.Capacity2, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
+        if (Reload(g, d.Rounds2, d.Capacity2, s.Rounds).usedUp) UseUp(g, drag, result, pic);
         break;
-    }
-    case MoveMode::StackMerge: {
+    case MoveMode::StackMerge:
         result.ok = false;
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
+        if (Reload(g, d.Rounds, d.Capacity, s.Rounds).usedUp) {
             // Single pieces all go over; a magazine or box stays, empty.
-            if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"})) {
-                EndDrag(g, drag);
-                result.dragEnded = true;
-            } else {
+            if (OneOf(sup, {"40gren", "knife", "12gauge", "arrows", "darts"}))
+                UseUp(g, drag, result, pic);
+            else
                 s.Rounds = 0;
-            }
         }
         break;
-    }
-    case MoveMode::RoundFilling: {
-        const Fill fill = Pour(d.Rounds, d.Capacity, s.Rounds);
-        if (fill.changed) g.view->PlaySound(ReloadSound, 20);
-        if (fill.usedUp) {
-            pic.clear();
-            EndDrag(g, drag);
-            result.dragEnded = true;
-        }
-        if (WeaponLookup(g, s.Code).Class == "a") pic += std::to_string(s.Capacity);
+    case MoveMode::RoundFilling:
+        if (Reload(g, d.Rounds, d.Capacity, s.Rounds).usedUp) UseUp(g, drag, result, pic);
+        if (WeaponLookup(g, s.Code).Class == ItemClass::Ammunition)
+            pic += std::to_string(s.Capacity);
         break;
-    }
     }
 
     // These show their own pictures: the mouse's and the destination's.
@@ -219,8 +215,8 @@ bool SlotExists(const Game& g, int16_t slot) {
 }
 
 bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
-    if (onMouse.Supply.empty() || ItemCategory(g, target.Code) != "Weapon" ||
-        ItemCategory(g, onMouse.Code) != "Thing")
+    if (onMouse.Supply.empty() || ItemCategory(g, target.Code) != Category::Weapon ||
+        ItemCategory(g, onMouse.Code) != Category::Thing)
         return false;
     const MoveMode mode = ChooseMode(g, onMouse, target);
     return mode == MoveMode::MagazineExchange || mode == MoveMode::LauncherLoading ||

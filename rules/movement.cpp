@@ -110,7 +110,7 @@ void SetStance(Game& g, int n) {
     g.unit().Stance = static_cast<uint8_t>(n);
     PaintUnit(g, 0, 0);
     ShowStatus(g, StatusMode::Stance);
-    g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], 88);
+    g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], SoundAtFighter);
 }
 
 void StopToggle(Game& g) {

@@ -51,7 +51,7 @@ void Deploy(Game& g) {
             g.CurUnit = static_cast<int16_t>(u);
             g.view->AddToLog(g.unit().Name + " (#" + std::to_string(u) + ") from team #" +
                                  std::to_string(team) + ". Jump!",
-                             1);
+                             LogLine::Finish);
             PlaceUnit(g, g.CurUnit);
         }
     }
@@ -73,7 +73,7 @@ void CheckSquadFielded(const Game& g) {
 
 void NewGame(Game& g) {
     BusyScope busy(g);
-    g.view->AddToLog("New Game", 1);
+    g.view->AddToLog("New Game", LogLine::Finish);
     g.view->AreaClear();
     g.view->AreaRefresh();
     g.view->AreaSetVisible(false);

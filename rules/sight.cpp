@@ -54,8 +54,7 @@ void UnitLookEnemies(Game& g) {
             const float offY = r * sinA;
             const float px = centreX + offX * 150.0f;
             const float py = centreY + offY * 150.0f;
-            const CellPos c{static_cast<int>(std::floor(px / 20.0f)),
-                            static_cast<int>(std::floor(py / 20.0f))};
+            const CellPos c{CellOf(px), CellOf(py)};
             if (c == last) continue;
             last = c;
             SeeCell(g, c);

@@ -40,7 +40,7 @@ void UnitHit(Game& g, int16_t x, int16_t y) {
     const int16_t target = NeighbourAt(g, x, y, false);
     if (target == -1) return;
     const WeaponRec& hand = g.unit().Hand;
-    g.view->PlaySound("weapons/" + hand.Sound, 88);
+    g.view->PlaySound("weapons/" + hand.Sound, SoundAtFighter);
     g.Bullet.Power = hand.Power;
     g.Bullet.Accuracy = hand.Accuracy;
     g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
@@ -50,12 +50,12 @@ void UnitHit(Game& g, int16_t x, int16_t y) {
 void UnitCure(Game& g, int16_t x, int16_t y) {
     if (!Spend(g, 10, SpendKind::Time)) return;
     if (!Spend(g, 1, SpendKind::Ammo)) {
-        g.view->PlaySound("weapons/empty", 88);
+        g.view->PlaySound("weapons/empty", SoundAtFighter);
         return;
     }
     const int16_t patient = NeighbourAt(g, x, y, true);
     if (patient == -1) return;
-    g.view->PlaySound("weapons/med", 88);
+    g.view->PlaySound("weapons/med", SoundAtFighter);
     g.Bullet.Power = -10;
     g.Bullet.Accuracy = 200;
     g.Bullet.Horizon = 20;
@@ -64,8 +64,7 @@ void UnitCure(Game& g, int16_t x, int16_t y) {
 
 void CellDig(Game& g, int16_t x, int16_t y, int16_t delta) {
     CellRec& cell = g.Cells(x, y);
-    const auto kind = TerrainName(cell.Kind);
-    if (kind != "trenches" && kind != "surface") return;
+    if (cell.Kind != KindTrenches && cell.Kind != KindSurface) return;
     if ((delta < 0 && cell.Strength == 0) || (delta > 0 && cell.Strength == LevelGround)) return;
     int level = cell.Strength + delta;
     if (level < 0) level = 0;

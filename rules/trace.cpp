@@ -41,7 +41,7 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     for (int i = 0; i <= n + 1; ++i) {
         if (g.GameOver) break;
         if (i == g.Bullet.Horizon) {
-            g.view->AddToLog("weapon horizon reached", 1);
+            g.view->AddToLog("weapon horizon reached", LogLine::Finish);
             break;
         }
         const int16_t nowX = CellOf(px);
@@ -50,7 +50,7 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
             // The trace has just entered another cell: settle the one it left.
             if (passes > 10) {
                 if (!InMap(cx, cy)) {
-                    g.view->AddToLog("bullet out", 1);
+                    g.view->AddToLog("bullet out", LogLine::Finish);
                     break;
                 }
                 BulletCell(g, cx, cy);
@@ -58,7 +58,7 @@ void BulletTrace(Game& g, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
             }
             passes = 0;
             if (g.Bullet.Power <= 0 || g.Bullet.Accuracy <= 0) {
-                g.view->AddToLog("bullet exhausted", 1);
+                g.view->AddToLog("bullet exhausted", LogLine::Finish);
                 break;
             }
             cx = nowX;

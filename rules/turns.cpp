@@ -65,7 +65,7 @@ void NewTurn(Game& g) {
         if (g.BlockLast[g.CurTeam] != -1) break;
     }
     ++g.Selections;
-    g.view->AddToLog("New turn for team #" + std::to_string(g.CurTeam), 1);
+    g.view->AddToLog("New turn for team #" + std::to_string(g.CurTeam), LogLine::Finish);
     for (int u = g.CurTeam * 20; u <= g.CurTeam * 20 + g.BlockLast[g.CurTeam]; ++u) {
         g.CurUnit = static_cast<int16_t>(u);
         Refill(g.unit());
@@ -74,7 +74,8 @@ void NewTurn(Game& g) {
     if (g.CurTeam == 1) ForgetSightings(g);
     if (g.CurTeam == 0 && SquadCanNeverAct(g)) {
         g.view->AddToLog(
-            "No fighter of team #0 will ever have the time to act: the squad withdraws.", 1);
+            "No fighter of team #0 will ever have the time to act: the squad withdraws.",
+            LogLine::Finish);
         EndGame(g);
         return;
     }
@@ -105,13 +106,14 @@ void SelectNextUnit(Game& g) {
         }
         UnitRec& u = g.unit();
         if (u.Status == StatusDead) {
-            g.view->AddToLog(Tag(g, g.CurUnit) + " is dead. Selecting the next one.", 1);
+            g.view->AddToLog(Tag(g, g.CurUnit) + " is dead. Selecting the next one.",
+                             LogLine::Finish);
             ++dead;
         } else if (u.Status == StatusImmobile || u.Status == StatusWounded) {
             const bool immobile = u.Status == StatusImmobile;
             g.view->AddToLog(Tag(g, g.CurUnit) +
                                  (immobile ? " is immobile and now -1" : " is wounded and now +1"),
-                             1);
+                             LogLine::Finish);
             u.Health = static_cast<int16_t>(u.Health + (immobile ? -1 : 1));
             // This search is already looking for the next fighter: a player
             // fighter short of time hands nothing over from its status
@@ -126,7 +128,7 @@ void SelectNextUnit(Game& g) {
             // Found no start cell: off the field, out of the turn order.
             ++passed;
         } else if (u.Time < 4) {
-            g.view->AddToLog("0 time for " + Tag(g, g.CurUnit), 1);
+            g.view->AddToLog("0 time for " + Tag(g, g.CurUnit), LogLine::Finish);
             ++passed;
         } else {
             SelectUnit(g);
@@ -146,7 +148,7 @@ void SelectByClick(Game& g, int16_t unit) {
     g.CurUnit = static_cast<int16_t>(unit - 1);
     g.view->AddToLog("Selected " + g.Units[unit].Name + " (#" + std::to_string(unit) +
                          ")  from team #" + std::to_string(g.CurTeam),
-                     1);
+                     LogLine::Finish);
     SelectNextUnit(g);
 }
 
@@ -164,7 +166,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
     switch (kind) {
     case SpendKind::Time:
         if (static_cast<float>(u.Time) < amount) {
-            g.view->PlaySound("bump/wound2", 88);
+            g.view->PlaySound("bump/wound2", SoundAtFighter);
             return false;
         }
         u.Time = StoreRounded(static_cast<float>(u.Time) - amount);
@@ -172,7 +174,7 @@ bool Spend(Game& g, float amount, SpendKind kind) {
         return true;
     case SpendKind::Energy:
         if (static_cast<float>(u.Energy) < amount) {
-            g.view->PlaySound("bump/wound2", 88);
+            g.view->PlaySound("bump/wound2", SoundAtFighter);
             return false;
         }
         u.Energy = StoreRounded(static_cast<float>(u.Energy) - amount);

@@ -75,30 +75,16 @@ private:
 // Holds the hand-over for as long as it lives: meanwhile the panel may be
 // refreshed for a fighter whose turn it is not (the target of a hit, a
 // fighter being decorated), whose time then hands nothing over. Nests.
-class HandOverHold {
+class HandOverHold : public ScopedSet<bool> {
 public:
-    explicit HandOverHold(Game& g) : g_(g), was_(g.HandOverHeld) { g_.HandOverHeld = true; }
-    ~HandOverHold() { g_.HandOverHeld = was_; }
-    HandOverHold(const HandOverHold&) = delete;
-    HandOverHold& operator=(const HandOverHold&) = delete;
-
-private:
-    Game& g_;
-    bool was_;
+    explicit HandOverHold(Game& g) : ScopedSet(g.HandOverHeld, true) {}
 };
 
 // Marks the game busy for as long as it lives: the battle window drops the
 // player's input meanwhile. Nests.
-class BusyScope {
+class BusyScope : public ScopedSet<bool> {
 public:
-    explicit BusyScope(Game& g) : g_(g), was_(g.Busy) { g_.Busy = true; }
-    ~BusyScope() { g_.Busy = was_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    Game& g_;
-    bool was_;
+    explicit BusyScope(Game& g) : ScopedSet(g.Busy, true) {}
 };
 
 }  // namespace bv

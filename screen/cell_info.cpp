@@ -4,6 +4,7 @@
 
 #include "content/map_files.h"
 #include "content/shared.h"
+#include "rules/geometry.h"
 #include "screen/field_window.h"
 
 namespace bv {
@@ -23,8 +24,8 @@ void AreaShowCellInfo(Game& g, FieldWindow& w, int X, int Y) {
     // While a button is held the battlefield keeps reporting moves after
     // the pointer has left it; such a point names no cell.
     if (X < 0 || Y < 0) return;
-    const int cx = X / CellSize;
-    const int cy = Y / CellSize;
+    const int cx = CellOf(X);
+    const int cy = CellOf(Y);
     if (cx >= MapWidth || cy >= MapHeight) return;
     w.area->setToolTip(QString::fromStdString(CellInfoText(g, cx, cy)));
     w.setWindowTitle(QString::fromStdString(Tag(&w) + " [" + std::to_string(cx) + "," +

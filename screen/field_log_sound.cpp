@@ -14,11 +14,10 @@
 
 namespace bv {
 
-// The pending line waits in the log's tag until a call with flag 1
-// finishes it.
-void FieldWindow::AddToLog(const std::string& text, int flag) {
+// The pending line waits in the log's tag until a call finishes it.
+void FieldWindow::AddToLog(const std::string& text, LogLine ending) {
     const std::string pending = bv::Tag(cmbLog) + text;
-    if (flag != 1) {
+    if (ending != LogLine::Finish) {
         bv::SetTag(cmbLog, pending);
         return;
     }
@@ -60,7 +59,7 @@ void FieldWindow::PlaySound(const std::string& name, int column) {
     const std::string file = g.path(relative);
     if (!QFileInfo(QString::fromStdString(file)).isFile()) return;
 
-    const int16_t fighterColumn = column == 88 ? g.unit().CellX : 0;
+    const int16_t fighterColumn = column == SoundAtFighter ? g.unit().CellX : 0;
     const SoundPlacement place = PlaceOnScreen(
         ScreenColumn(static_cast<int16_t>(column), fighterColumn, HScrollArea->value()));
     sound_.Play(file, relative, place.pan, place.volume, 45000);

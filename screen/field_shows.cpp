@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "content/pictures.h"
+#include "content/shared.h"
 #include "drawing/font.h"
 #include "drawing/inv_slots.h"
 #include "platform/pictures.h"
@@ -57,8 +58,7 @@ void FieldWindow::ShowEnemyCounter(int count) {
         imgEnemyCount->hide();
         return;
     }
-    const std::string digits = (count < 10 ? "0" : "") + std::to_string(count);
-    imgEnemyCount->setPicture(LoadPicture(g.baseDir, "pic/counter/" + digits + ".bmp"));
+    imgEnemyCount->setPicture(LoadPicture(g.baseDir, "pic/counter/" + TwoDigits(count) + ".bmp"));
     imgEnemyCount->show();
     imgEnemyCount->setToolTip(QString::fromStdString(
         std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));

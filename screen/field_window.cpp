@@ -30,8 +30,6 @@ namespace {
 constexpr int32_t FieldGreen = Rgb(0, 84, 0);
 constexpr int32_t BufferGreen = Rgb(0, 80, 0);
 
-QString Name(const char* base, int index) { return QString("%1(%2)").arg(base).arg(index); }
-
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game) : g(game) {
@@ -143,7 +141,7 @@ void FieldWindow::BuildControls() {
 
     static const char* stanceTips[4] = {"prone", "crouch", "stand", "run"};
     for (int i = 0; i < 4; ++i) {
-        imgStance[i] = new ImageControl(picSlateD, Name("imgStance", i).toUtf8().constData());
+        imgStance[i] = new ImageControl(picSlateD, Indexed("imgStance", i).c_str());
         Place(imgStance[i], 471 + 35 * i, 48, 32, 25);
         imgStance[i]->setToolTip(stanceTips[i]);
     }
@@ -155,14 +153,14 @@ void FieldWindow::BuildControls() {
     imgBars->setPicture(WindowArt(art::BarsFrame, 210, 31));
     imgBars->move(423, 75);
     for (int k = 0; k < 4; ++k) {
-        imgBar[k] = new ImageControl(picSlateD, Name("imgBar", k).toUtf8().constData());
+        imgBar[k] = new ImageControl(picSlateD, Indexed("imgBar", k).c_str());
         imgBar[k]->setPicture(WindowArt(art::Bar[k], 135, 3));
         imgBar[k]->move(472, 77 + 8 * k);
     }
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < 3; ++d) {
             const int i = 4 + 3 * k + d;
-            imgBar[i] = new ImageControl(picSlateD, Name("imgBar", i).toUtf8().constData());
+            imgBar[i] = new ImageControl(picSlateD, Indexed("imgBar", i).c_str());
             Place(imgBar[i], 614 + 5 * d, 76 + 8 * k, 5, 6);
         }
     }
@@ -190,9 +188,8 @@ void FieldWindow::BuildControls() {
 
     for (int u = 0; u < 40; ++u) {
         QWidget* parent = u == 0 ? static_cast<QWidget*>(picSlateD) : w;
-        picBuffer[u] =
-            Place(new PictureBox(parent, Name("picBuffer", u).toUtf8().constData(), BufferGreen), 0,
-                  0, 20, 20);
+        picBuffer[u] = Place(new PictureBox(parent, Indexed("picBuffer", u).c_str(), BufferGreen),
+                             0, 0, 20, 20);
         picBuffer[u]->hide();
     }
 

@@ -92,7 +92,7 @@ public:
 
     // --- FieldView ------------------------------------------------------------
     void Yield() override;
-    void AddToLog(const std::string& text, int flag) override;
+    void AddToLog(const std::string& text, LogLine ending) override;
     void PlaySound(const std::string& name, int column) override;
     void PaintCell(int x, int y) override;
     void PaintCellUnit(int x, int y) override;
@@ -105,7 +105,7 @@ public:
     void SaveBackground(int unit, int px, int py) override;
     void PaintPeopleSprite(int n, int px, int py) override;
     void PaintSprite(int n, int px, int py) override;
-    void ForestCover(int mode, int x, int y) override;
+    void ForestCover(CanopyMode mode, int x, int y) override;
     void PlaceMarks() override;
     void CenterOnUnit(int unit) override;
     void ShowBlowup(int kind, int x, int y) override;

@@ -28,8 +28,6 @@ constexpr int BlinkHidden = 40;  // ... and hidden, five times over
 constexpr int BlowupFrame = 58;  // each of the five blast frames
 constexpr int TargetFrame = 70;  // times the pass number, per target frame
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void PutAway(ImageControl* image) {
     image->hide();
     image->clearPicture();
@@ -43,24 +41,27 @@ void ShowFrame(ImageControl* image, Game& g, const std::string& file) {
 
 }  // namespace
 
-void FieldWindow::ForestCover(int mode, int x, int y) {
+void FieldWindow::ForestCover(CanopyMode mode, int x, int y) {
     const CellRec& cell = g.Cells(x, y);
     const bool trees = cell.Kind == KindTrees;
     if (!trees) {
-        if (mode == 2 || (mode == 1 && !imgCover->isHidden())) PutAway(imgCover);
+        if (mode == CanopyMode::Hide || (mode == CanopyMode::Show && !imgCover->isHidden()))
+            PutAway(imgCover);
         return;
     }
-    if (mode == 0) {
+    switch (mode) {
+    case CanopyMode::Paint:
         // Tiles beyond the strip keep no canopy.
         if (cell.Tile >= 0 && cell.Tile < CanopyTiles)
             MaskedBlitOnArea(x * 20, y * 20, picForest->surface(), cell.Tile * 20, 0, 20);
-    } else if (mode == 1) {
+        break;
+    case CanopyMode::Show:
         imgCover->setPicture(LoadPicture(g.baseDir, "pic/forest/" + TwoDigits(cell.Tile) + ".gif"));
         imgCover->move(x * 20, y * 20);
         imgCover->show();
         imgCover->raise();
-    } else if (mode == 2) {
-        PutAway(imgCover);
+        break;
+    case CanopyMode::Hide: PutAway(imgCover); break;
     }
 }
 

@@ -81,7 +81,7 @@ void FieldWindow::PanelRefresh(StatusMode mode) {
     if (all || mode == StatusMode::Energy) ShowBar(*this, LineEnergy, u.Energy, "energy");
     if (all || mode == StatusMode::Health) {
         ShowBar(*this, LineHealth, u.Health, "health");
-        AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]", 1);
+        AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]", LogLine::Finish);
     }
     if (mode == StatusMode::Durab) ShowDurability(g, *this);
 }

@@ -149,7 +149,8 @@ constexpr int16_t ItemExtra = 270;
 ItemRec readItem(const Game& g, const SourceLine& line, size_t first) {
     if (first >= line.words.size()) line.fail("an item code is missing");
     const std::string& code = line.words[first];
-    if (ItemCategory(g, code).empty()) line.fail("\"" + code + "\" is not in the catalogue");
+    if (ItemCategory(g, code) == Category::Unlisted)
+        line.fail("\"" + code + "\" is not in the catalogue");
     ItemRec item;
     item.Extra = ItemExtra;
     ItemFromWeapon(g, item, WeaponIndex(g, code));

@@ -16,7 +16,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // What an item's picture shows, from its catalogue entry.
 QString WhatOf(const WeaponRec& w) {
-    if (w.Class == "m" || w.Class == "w") {
+    if (CategoryOf(w.Class) == Category::Weapon) {
         if (w.Code == "c4") return "charge";
         if (!w.Sound.empty()) return Q(w.Sound);
     }
@@ -26,7 +26,7 @@ QString WhatOf(const WeaponRec& w) {
     if (s == "knife" || s == "arrows" || s == "darts" || s == "helmet" || s == "vest" ||
         s == "pack" || s == "med" || s == "gren")
         return Q(s);
-    if (w.Class == "a") return "magazine";
+    if (w.Class == ItemClass::Ammunition) return "magazine";
     return "thing";
 }
 
@@ -130,16 +130,17 @@ ContentNames DeriveContentNames(const QString& folder) {
                                                        : QString();
         if (w.Code == "40gren")
             items[code + "he"] = {code + "he.gif", code, what, isLong, -1, "HE", 0, {}};
-        if (w.Class == "a" || w.Class == "m") {
+        if (ComesInSizes(w.Class)) {
             for (int c : capacities(w.Code, w.Supply))
-                items[code + QString::number(c)] = {code + QString::number(c) + ".gif",
-                                                    code,
-                                                    what,
-                                                    isLong,
-                                                    c,
-                                                    w.Class == "a" ? QString::number(c) : QString(),
-                                                    model,
-                                                    under};
+                items[code + QString::number(c)] = {
+                    code + QString::number(c) + ".gif",
+                    code,
+                    what,
+                    isLong,
+                    c,
+                    w.Class == ItemClass::Ammunition ? QString::number(c) : QString(),
+                    model,
+                    under};
         } else {
             items[code] = {code + ".gif", code, what, isLong, -1, "", model, under};
         }
@@ -149,7 +150,7 @@ ContentNames DeriveContentNames(const QString& folder) {
     for (const SupplyRec& s : g.Supplies) {
         if (s.Code.empty()) continue;
         WeaponRec w = WeaponLookup(g, s.Code);
-        if (w.Code.empty()) w.Supply = s.Code, w.Code = s.Code, w.Class = "a";
+        if (w.Code.empty()) w.Supply = s.Code, w.Code = s.Code, w.Class = ItemClass::Ammunition;
         for (int c : capacities(s.Code, s.Code)) {
             QString key = Q(s.Code) + QString::number(c);
             if (!items.count(key))
@@ -164,7 +165,8 @@ ContentNames DeriveContentNames(const QString& folder) {
         const QString code = Q(w.Supply2);
         if (items.count(code)) continue;
         WeaponRec load = WeaponLookup(g, w.Supply2);
-        if (load.Code.empty()) load.Supply = load.Code = w.Supply2, load.Class = "a";
+        if (load.Code.empty())
+            load.Supply = load.Code = w.Supply2, load.Class = ItemClass::Ammunition;
         items[code] = {code + ".gif", code, WhatOf(load), false, -1, "", 0, {}};
     }
     for (auto& [key, item] : items) names.items.push_back(item);

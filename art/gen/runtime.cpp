@@ -9,6 +9,7 @@
 #include "art/gen/pictures.h"
 #include "art/gen/sounds.h"
 #include "content/checked.h"
+#include "content/shared.h"
 
 namespace bv::art {
 
@@ -51,7 +52,7 @@ void Picture(const QString& path, const QImage& img) {
         Bmp(path, img);
 }
 
-QString Two(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
+QString Two(int n) { return QString::fromStdString(TwoDigits(n)); }
 
 void FixedPictures(const QString& pic) {
     for (int i = 1; i <= 5; ++i) {

@@ -3,34 +3,28 @@
 // the view draws nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
 #include "rules/turns.h"
+#include "tests/scratch_folder.h"
 
 namespace bv {
 namespace {
 
-// A copy of the program's content: a battle that ends writes the stash.
-std::string ScratchProgramFolder() {
-    namespace fs = std::filesystem;
-    char pattern[] = "/tmp/brakvane-bench-XXXXXX";
-    const std::string folder = std::string(mkdtemp(pattern)) + "/";
-    for (const char* dir : {"dat", "map"})
-        fs::copy(std::string(BV_RUNTIME) + dir, folder + dir, fs::copy_options::recursive);
-    return folder;
-}
-
 void BM_ComputerTurn(benchmark::State& state) {
-    const std::string folder = ScratchProgramFolder();
+    // A copy of the program's content: a battle that ends writes the stash.
+    const testing::ScratchFolder folder;
+    for (const char* dir : {"dat", "map"})
+        std::filesystem::copy(std::string(BV_RUNTIME) + dir, folder.path(dir),
+                              std::filesystem::copy_options::recursive);
     for (auto _ : state) {
         state.PauseTiming();
         auto g = makeGame();
         g->pace = 0;
-        g->baseDir = folder;
+        g->baseDir = folder.base();
         InitTables(*g);
         LoadCountries(*g);
         NewGame(*g);
@@ -38,7 +32,6 @@ void BM_ComputerTurn(benchmark::State& state) {
         // The end-turn button: the computer moves, then the player's turn.
         NewTurn(*g);
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
 

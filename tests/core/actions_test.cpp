@@ -238,7 +238,7 @@ TEST(UnitAct, TheLastKnifeThrownLiesWhereItLandsAndTheHandIsBare) {
     for (bool fullCell : {false, true}) {
         ActionBattle b;
         WeaponRec& knife = b.weapon("bowie", 20, 5);
-        knife.Class = "m";
+        knife.Class = ItemClass::MagazineGun;
         knife.Supply = "knife";
         knife.Modes[ModeHit] = 1;
         knife.Modes[ModeThrow] = 1;

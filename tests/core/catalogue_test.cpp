@@ -31,7 +31,7 @@ TEST_F(CatalogueTest, KeepsEveryEntryLineInOrder) {
 
 TEST_F(CatalogueTest, ReadsAWeaponEntry) {
     const WeaponRec& m4 = g->Weapons[0];
-    EXPECT_EQ(m4.Class, "m");
+    EXPECT_EQ(m4.Class, ItemClass::MagazineGun);
     EXPECT_EQ(m4.Sound, "rifle");
     EXPECT_EQ(m4.Power, 40);  // three tabs before it count as one
     EXPECT_EQ(m4.Accuracy, 70);
@@ -67,6 +67,18 @@ TEST_F(CatalogueTest, FieldRulesOfTheOtherLines) {
     EXPECT_EQ(sling.Title, "A sling");  // no CR left from the line end
 }
 
+// Exactly the lower-case letters m, w, a and i have classes of their own.
+TEST_F(CatalogueTest, ReadsEachClassLetterOnce) {
+    struct Case {
+        size_t entry;
+        const char* letter;
+        ItemClass cls;
+    } cases[] = {{0, "m", ItemClass::MagazineGun}, {1, "a", ItemClass::Ammunition},
+                 {2, "M", ItemClass::Other},       {4, "w", ItemClass::RoundByRound},
+                 {5, "i", ItemClass::Equipment},   {6, "s", ItemClass::Other}};
+    for (const Case& c : cases) EXPECT_EQ(g->Weapons.at(c.entry).Class, c.cls) << c.letter;
+}
+
 TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
     EXPECT_EQ(WeaponLookup(*g, "m4").Power, 40);
     EXPECT_EQ(WeaponLookup(*g, "M4"), WeaponRec{});
@@ -76,12 +88,12 @@ TEST_F(CatalogueTest, LookupsTakeTheFirstExactMatch) {
 
     struct Case {
         const char* code;
-        const char* category;
-    } cases[] = {{"m4", "Weapon"},
-                 {"sling", "Weapon"},
-                 {"bigm", "Thing"},
-                 {"grenade", "Thing"},
-                 {"unknown", ""}};
+        Category category;
+    } cases[] = {{"m4", Category::Weapon},
+                 {"sling", Category::Weapon},
+                 {"bigm", Category::Thing},
+                 {"grenade", Category::Thing},
+                 {"unknown", Category::Unlisted}};
     for (const Case& c : cases) EXPECT_EQ(ItemCategory(*g, c.code), c.category) << c.code;
 
     EXPECT_EQ(SupplyLookup(*g, "gren").Sizes[0], 1);

@@ -39,11 +39,11 @@ public:
 struct CombatBattle : Battle {
     CombatView cv;
     CombatBattle() { g.view = &cv; }
-    // A catalogue entry of class "w" with the given values.
+    // A catalogue entry loaded round by round, with the given values.
     WeaponRec& weapon(const std::string& code, int16_t power, int16_t timeCost) {
         WeaponRec w;
         w.Code = code;
-        w.Class = "w";
+        w.Class = ItemClass::RoundByRound;
         w.Sound = code;
         w.Power = power;
         w.Accuracy = 100;

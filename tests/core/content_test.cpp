@@ -43,7 +43,9 @@ protected:
     const WeaponRec& entry(const std::string& code) const {
         return g->Weapons.at(static_cast<size_t>(WeaponIndex(*g, code)));
     }
-    bool known(const std::string& code) const { return !ItemCategory(*g, code).empty(); }
+    bool known(const std::string& code) const {
+        return ItemCategory(*g, code) != Category::Unlisted;
+    }
 
     std::unique_ptr<Game> g;
     FieldView view;
@@ -98,12 +100,12 @@ TEST_F(ContentTest, CatalogueReferencesResolve) {
         }
         EXPECT_FALSE(w.Title.empty());
         EXPECT_LE(w.Durability, 1000);
-        if (w.Class == "m" || w.Class == "w") {
+        if (CategoryOf(w.Class) == Category::Weapon) {
             EXPECT_TRUE(WeaponSounds.count(w.Sound)) << w.Sound;
             EXPECT_GT(w.Durability, 0);
             EXPECT_GT(w.TimeCost, 0);
         }
-        if (w.Class == "m") {
+        if (w.Class == ItemClass::MagazineGun) {
             EXPECT_FALSE(w.Supply.empty()) << "a magazine gun needs its supply";
         }
     }
@@ -113,10 +115,10 @@ TEST_F(ContentTest, EveryGunSupplyHasAGunAndAnAmmunitionEntry) {
     for (const SupplyRec& s : g->Supplies) {
         if (NonGunSupplies.count(s.Code)) continue;
         SCOPED_TRACE(s.Code);
-        EXPECT_EQ(WeaponLookup(*g, s.Code).Class, "a");
+        EXPECT_EQ(WeaponLookup(*g, s.Code).Class, ItemClass::Ammunition);
         EXPECT_EQ(WeaponLookup(*g, s.Code).Supply, s.Code);
         bool fired = std::any_of(g->Weapons.begin(), g->Weapons.end(), [&](const WeaponRec& w) {
-            return (w.Class == "m" || w.Class == "w") &&
+            return CategoryOf(w.Class) == Category::Weapon &&
                    (w.Supply == s.Code || w.Supply2 == s.Code);
         });
         EXPECT_TRUE(fired);
@@ -321,7 +323,7 @@ TEST_F(ContentTest, SquadCarriesSpareLoadsForItsGuns) {
     for (int u = 0; u < squadSize(); ++u)
         for (int s = 0; s <= 3; ++s) {
             const ItemRec& it = g->Units[u].Inventory[s];
-            if (it.Code.empty() || ItemCategory(*g, it.Code) != "Weapon") continue;
+            if (it.Code.empty() || ItemCategory(*g, it.Code) != Category::Weapon) continue;
             for (const std::string& load : {it.Supply, it.Supply2})
                 if (!load.empty() && !NonGunSupplies.count(load)) {
                     EXPECT_TRUE(carried.count(load)) << it.Code << " has no spare " << load;

@@ -75,7 +75,7 @@ void WriteEdgeContent(Battle& b, const WeaponEdge& edge) {
     const std::string dat = b.folder + "dat/";
     std::string catalogue = ReadFile(dat + "weapons.dat");
     for (const WeaponRec& w : g.Weapons) {
-        if (w.Class != "m" && w.Class != "w") continue;
+        if (CategoryOf(w.Class) != Category::Weapon) continue;
         const int line = testing::catalogueLine(catalogue, w.Code);
         const char* values[] = {edge.power, edge.accuracy, edge.timeCost, edge.range,
                                 edge.durability};

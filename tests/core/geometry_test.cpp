@@ -16,6 +16,16 @@ TEST(InMap, TheFieldIsColumns0To75AndRows0To45) {
     for (const Case& c : cases) EXPECT_EQ(InMap(c.x, c.y), c.in) << c.x << "," << c.y;
 }
 
+// Rounding down, whole pixels or not: the field's first and last pixels,
+// a cell's edges, points between pixels, and points left of the field.
+TEST(CellOf, TheCellUnderAPixelRoundsDown) {
+    const std::pair<double, int16_t> cases[] = {
+        {0, 0},      {19, 0},  {20, 1},   {1519, 75}, {19.99f, 0},   {39.5f, 1},
+        {-0.5f, -1}, {-1, -1}, {-20, -1}, {-21, -2},  {420.25f, 21},
+    };
+    for (const auto& [pixel, cell] : cases) EXPECT_EQ(CellOf(pixel), cell) << pixel;
+}
+
 TEST(TeamOf, BlocksOfTwenty) {
     const std::pair<int16_t, int16_t> cases[] = {{0, 0},  {19, 0},  {20, 1},  {39, 1},  {40, 2},
                                                  {99, 4}, {100, 5}, {120, 6}, {222, 11}};

@@ -87,25 +87,25 @@ TEST(HandAmmoSync, TheLauncherModeWorksOnTheSecondLoad) {
 TEST(HandAction, ClassesByCatalogueClassCodeAndMode) {
     struct Case {
         const char* code;
-        const char* cls;
+        ItemClass cls;
         const char* supply;
         std::optional<ModeKind> mode;  // none: the list is empty
         ActionClass action;
     };
     const Case cases[] = {
-        {"ak", "w", "", ModeKind::Aimed, ActionClass::Fire},
-        {"med", "t", "", ModeKind::Cure, ActionClass::Cure},
-        {"knife", "m", "knife", ModeKind::Hit, ActionClass::Hit},
-        {"knife", "m", "knife", ModeKind::Throw, ActionClass::Throw},
-        {"xm8lss", "w", "", ModeKind::Secondary, ActionClass::Shot},
-        {"xm8lss", "w", "", ModeKind::Aimed, ActionClass::Fire},
-        {"m67", "g", "", ModeKind::Throw, ActionClass::Gren},
-        {"c4", "c", "", ModeKind::Throw, ActionClass::Charge},
-        {"spas", "w", "", ModeKind::Aimed, ActionClass::Shot},
-        {"crossbow", "w", "", ModeKind::Aimed, ActionClass::Dart},
-        {"american", "w", "", ModeKind::Aimed, ActionClass::Varmint},
-        {"etool", "t", "", ModeKind::Dig, ActionClass::Dig},
-        {"helmet", "t", "", std::nullopt, ActionClass::None},
+        {"ak", ItemClass::RoundByRound, "", ModeKind::Aimed, ActionClass::Fire},
+        {"med", ItemClass::Other, "", ModeKind::Cure, ActionClass::Cure},
+        {"knife", ItemClass::MagazineGun, "knife", ModeKind::Hit, ActionClass::Hit},
+        {"knife", ItemClass::MagazineGun, "knife", ModeKind::Throw, ActionClass::Throw},
+        {"xm8lss", ItemClass::RoundByRound, "", ModeKind::Secondary, ActionClass::Shot},
+        {"xm8lss", ItemClass::RoundByRound, "", ModeKind::Aimed, ActionClass::Fire},
+        {"m67", ItemClass::Other, "", ModeKind::Throw, ActionClass::Gren},
+        {"c4", ItemClass::Other, "", ModeKind::Throw, ActionClass::Charge},
+        {"spas", ItemClass::RoundByRound, "", ModeKind::Aimed, ActionClass::Shot},
+        {"crossbow", ItemClass::RoundByRound, "", ModeKind::Aimed, ActionClass::Dart},
+        {"american", ItemClass::RoundByRound, "", ModeKind::Aimed, ActionClass::Varmint},
+        {"etool", ItemClass::Other, "", ModeKind::Dig, ActionClass::Dig},
+        {"helmet", ItemClass::Other, "", std::nullopt, ActionClass::None},
     };
     for (const Case& c : cases) {
         Battle b;

@@ -77,7 +77,8 @@ public:
         for (size_t i = 1; i < g.Weapons.size(); ++i) {
             const WeaponRec& w = g.Weapons[i];
             if (codes.empty()) pool_.push_back(w.Code);
-            kinds_.emplace(w.Code, Kind{w.Class == "a", w.Class == "m", w.Supply});
+            kinds_.emplace(w.Code, Kind{w.Class == ItemClass::Ammunition,
+                                        w.Class == ItemClass::MagazineGun, w.Supply});
             for (const std::string& supply : {w.Supply, w.Supply2}) {
                 if (supplyIndex_.emplace(supply, static_cast<int>(supplies_.size())).second)
                     supplies_.push_back(supply);

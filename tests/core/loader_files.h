@@ -1,5 +1,5 @@
-// A scratch program folder for the loader tests: dat/ and map/ in a fresh
-// temporary folder, removed again when the test ends.
+// What the loader tests share: a scratch program folder, a player's
+// locale, unreadable files, and the byte and line helpers of the data files.
 #pragma once
 
 #include <linux/capability.h>
@@ -19,41 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_folder.h"
+
 namespace bv::testing {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brakvane-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(root_ / "dat");
-        std::filesystem::create_directories(root_ / "map");
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(root_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // The folder with a trailing slash, as Game::baseDir wants it.
-    std::string base() const { return root_.string() + "/"; }
-    std::string path(const std::string& relative) const { return base() + relative; }
-
-    bool exists(const std::string& relative) const {
-        return std::filesystem::exists(path(relative));
-    }
-
-    void write(const std::string& relative, const std::string& bytes) const {
-        std::ofstream out(path(relative), std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-
-    std::string read(const std::string& relative) const {
-        std::ifstream in(path(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::filesystem::path root_;
-};
 
 // While it lives, the C and C++ libraries write numbers with a decimal
 // comma, as under a player's German locale, which Qt takes up at start.

@@ -74,17 +74,17 @@ struct GameFixture : ::testing::Test {
         }
         // Items whose capacity names their picture: a magazine gun (one
         // with a fixed first load too), ammunition and a back pack.
-        entry("m4m203", "m", "5nato");
-        entry("american", "m", "4air");
-        entry("5nato", "a", "5nato");
-        entry("alice", "i", "pack");
-        entry("kabar", "w", "knife");
+        entry("m4m203", ItemClass::MagazineGun, "5nato");
+        entry("american", ItemClass::MagazineGun, "4air");
+        entry("5nato", ItemClass::Ammunition, "5nato");
+        entry("alice", ItemClass::Equipment, "pack");
+        entry("kabar", ItemClass::RoundByRound, "knife");
         supply(0, "5nato", {10, 20, 30, 120});
         supply(1, "pack", {3, 6, 9, 12});
         supply(2, "4air", {250});
         g->Countries = {"de", "Germany", "us", "United States", ""};
     }
-    void entry(const std::string& code, const std::string& cls, const std::string& supply) {
+    void entry(const std::string& code, ItemClass cls, const std::string& supply) {
         WeaponRec w;
         w.Code = code;
         w.Class = cls;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -40,18 +39,15 @@ bool RecordingView::logged(const std::string& line) const {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-void RecordingView::AddToLog(const std::string& text, int flag) {
+void RecordingView::AddToLog(const std::string& text, LogLine ending) {
     pending += text;
-    if (flag == 1) {
+    if (ending == LogLine::Finish) {
         log.push_back(pending);
         pending.clear();
     }
 }
 
 Battle::Battle() {
-    char pattern[] = "/tmp/brakvane-rules-XXXXXX";
-    folder = std::string(mkdtemp(pattern)) + "/";
-    std::filesystem::create_directories(folder + "dat");
     g.baseDir = folder;
     g.view = &view;
     g.pace = 0;
@@ -61,13 +57,12 @@ Battle::Battle() {
 
     WeaponRec hand;
     hand.Code = "hand";
-    hand.Class = "h";
     hand.Country = "void";
     hand.Modes[ModeHit] = 1;
     g.Weapons.push_back(hand);
     WeaponRec rifle;
     rifle.Code = "ak";
-    rifle.Class = "w";
+    rifle.Class = ItemClass::RoundByRound;
     rifle.Durability = 800;
     rifle.Country = "ru";
     rifle.Modes[ModeAimed] = 1;
@@ -75,23 +70,23 @@ Battle::Battle() {
     g.Weapons.push_back(rifle);
     WeaponRec launcher;
     launcher.Code = "m4m203";
-    launcher.Class = "w";
+    launcher.Class = ItemClass::RoundByRound;
     launcher.Modes[ModeAimed] = 1;
     launcher.Modes[ModeSecondary] = 1;
     g.Weapons.push_back(launcher);
     WeaponRec med;
     med.Code = "med";
-    med.Class = "t";
     g.Weapons.push_back(med);
     WeaponRec clip;
     clip.Code = "7ak";
-    clip.Class = "a";
+    clip.Class = ItemClass::Ammunition;
     g.Weapons.push_back(clip);
 }
 
-Battle::~Battle() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+ItemRec NewItem(const Game& g, const std::string& code) {
+    ItemRec item;
+    ItemFromWeapon(g, item, WeaponIndex(g, code));
+    return item;
 }
 
 UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {

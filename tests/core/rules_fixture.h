@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/game.h"
+#include "tests/scratch_folder.h"
 
 namespace bv::test {
 
@@ -51,7 +52,7 @@ public:
     bool logged(const std::string& line) const;
 
     void Yield() override { ++yields; }
-    void AddToLog(const std::string& text, int flag) override;
+    void AddToLog(const std::string& text, LogLine ending) override;
     void PlaySound(const std::string& name, int) override { sounds.push_back(name); }
     void PaintCell(int x, int y) override { paintedCells.emplace_back(x, y); }
     void PaintCellUnit(int x, int y) override { paintedCellUnits.emplace_back(x, y); }
@@ -114,16 +115,20 @@ uint32_t SeedWhere(Game& g, const std::function<bool(Draws&)>& wanted);
 // the code drew exactly as many numbers as foretold.
 bool DrewAsForetold(Game& g, Draws& expected);
 
+// A new item of catalogue entry `code`, as ItemFromWeapon makes it.
+ItemRec NewItem(const Game& g, const std::string& code);
+
 struct Battle {
     std::unique_ptr<Game> game = makeGame();
     Game& g = *game;
     RecordingView view;
-    // The program's folder of this battle, with an empty dat/ (the stash
-    // is written there when the battle ends).
-    std::string folder;
+    // The program's folder of this battle, with empty dat/ and map/ (the
+    // stash is written there when the battle ends), and its path with a
+    // trailing slash.
+    testing::ScratchFolder scratch;
+    std::string folder = scratch.base();
 
     Battle();
-    ~Battle();
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
     // Puts a living fighter on cell (x, y) of the team of entry u and

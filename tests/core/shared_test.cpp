@@ -82,6 +82,11 @@ TEST(SmallRoutines, PadNumber) {
     for (auto [n, text] : cases) EXPECT_EQ(PadNumber(n), text) << n;
 }
 
+TEST(SmallRoutines, TwoDigits) {
+    const std::pair<int, const char*> cases[] = {{0, "00"}, {7, "07"}, {10, "10"}, {125, "125"}};
+    for (auto [n, text] : cases) EXPECT_EQ(TwoDigits(n), text) << n;
+}
+
 TEST(SmallRoutines, RandomRangeCoversItsEndsAndNothingElse) {
     auto g = makeGame();
     g->rng.seed(7);

@@ -453,13 +453,13 @@ std::map<QString, QSize> PicturesTheGameNames(const Game& g) {
     for (const WeaponRec& w : g.Weapons) {
         const QSize size = w.IsLong == 1 ? longItem : shortItem;
         if (w.Code == "40gren") want["inv/40grenhe.gif"] = size;
-        if (w.Class == "a" || w.Class == "m") {
+        if (ComesInSizes(w.Class)) {
             for (int c : capacities(w.Code, w.Supply))
                 want["inv/" + Q(w.Code) + QString::number(c) + ".gif"] = size;
         } else {
             want["inv/" + Q(w.Code) + ".gif"] = size;
         }
-        if (w.Class == "m")
+        if (w.Class == ItemClass::MagazineGun)
             for (int c : capacities(w.Supply, w.Supply))
                 if (!want.count("inv/" + Q(w.Supply) + QString::number(c) + ".gif"))
                     want["inv/" + Q(w.Supply) + QString::number(c) + ".gif"] = shortItem;
@@ -493,8 +493,8 @@ std::vector<std::pair<std::string, QImage>> GunPictures(const Game& g) {
                                                    "airgun", "bow"};
     std::vector<std::pair<std::string, QImage>> guns;
     for (const WeaponRec& w : g.Weapons) {
-        if (!shooting.count(w.Sound) || (w.Class != "m" && w.Class != "w")) continue;
-        const QString file = Q(w.Code) + (w.Class == "m" ? "0" : "") + ".gif";
+        if (!shooting.count(w.Sound) || CategoryOf(w.Class) != Category::Weapon) continue;
+        const QString file = Q(w.Code) + (w.Class == ItemClass::MagazineGun ? "0" : "") + ".gif";
         guns.emplace_back(
             w.Code,
             QImage(QString(BV_RUNTIME) + "pic/inv/" + file).convertToFormat(QImage::Format_ARGB32));

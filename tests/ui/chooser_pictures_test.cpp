@@ -23,14 +23,14 @@ TEST_F(InfoTest, ChooserFindsAPictureForEveryItemAndQuantity) {
     for (int16_t index = 1; index <= last; ++index) {
         SCOPED_TRACE(g->Weapons[static_cast<size_t>(index)].Code);
         g->CatalogIndex = static_cast<int16_t>(index - 1);
-        w.ArrowHeld = 2;
+        w.ArrowHeld = ChooserStep::NextEntry;
         ASSERT_NO_THROW(w.ChooseHandItem());
         for (int step = 0; step < 7; ++step) {
-            w.ArrowHeld = 4;
+            w.ArrowHeld = ChooserStep::NextQuantity;
             ASSERT_NO_THROW(w.ChooseHandItem()) << "variant " << g->VariantIndex;
         }
     }
-    w.ArrowHeld = 0;
+    w.ArrowHeld = ChooserStep::None;
 }
 
 }  // namespace

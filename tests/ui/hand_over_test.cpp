@@ -48,7 +48,7 @@ std::string ChosenMode(FieldWindow& w) { return w.comboMode->currentText().toStd
 // moment. Ace's next shot is a launcher grenade again, from the launcher's
 // load, and the magazine stays full.
 TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
-    WeaponRec& launcher = Weapon("m4m203", "m", 1000);
+    WeaponRec& launcher = Weapon("m4m203", ItemClass::MagazineGun, 1000);
     launcher.Modes[ModeAimed] = 1;
     launcher.Modes[ModeSecondary] = 1;
     launcher.Supply = "5nato";

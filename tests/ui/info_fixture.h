@@ -17,6 +17,7 @@
 #include "content/game.h"
 #include "content/shared.h"
 #include "info/info_window.h"
+#include "tests/scratch_folder.h"
 
 namespace bv::testing {
 
@@ -28,15 +29,10 @@ namespace fs = std::filesystem;
 class ProgramFolder {
 public:
     ProgramFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bv-info-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
         fs::copy(fs::path(BV_RUNTIME) / "dat", root_ / "dat", fs::copy_options::recursive);
     }
-    ~ProgramFolder() { fs::remove_all(root_); }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    std::string baseDir() const { return root_.string() + "/"; }
+    std::string baseDir() const { return folder_.base(); }
 
     // Pictures for every name the window builds from the game's tables.
     void WritePictures(const Game& g) {
@@ -50,10 +46,10 @@ public:
             Save("pic/stance" + std::to_string(i) + "on.gif", 32, 25);
             Save("pic/stance" + std::to_string(i) + "off.gif", 32, 25);
         }
-        for (int n = 1; n <= 20; ++n) Save("pic/counter/" + Two(n) + ".bmp", 25, 19);
+        for (int n = 1; n <= 20; ++n) Save("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19);
         for (int n = 1; n <= 5; ++n) {
-            Save("pic/blowup/" + Two(n) + ".gif", 60, 60);
-            Save("pic/target/" + Two(n) + ".gif", 20, 20);
+            Save("pic/blowup/" + TwoDigits(n) + ".gif", 60, 60);
+            Save("pic/target/" + TwoDigits(n) + ".gif", 20, 20);
         }
         for (const RankRec& rank : g.Ranks) {
             std::string lower = rank.Abbr;
@@ -64,12 +60,13 @@ public:
         for (size_t i = 0; i < g.Countries.size(); i += 2)
             Save("pic/flags/" + g.Countries[i] + ".gif", 18, 12);
         for (int a = 0; a < 25; ++a)
-            for (int n = 1; n <= 5; ++n) Save("pic/awards/" + Two(a) + Two(n) + ".bmp", 105, 41);
+            for (int n = 1; n <= 5; ++n)
+                Save("pic/awards/" + TwoDigits(a) + TwoDigits(n) + ".bmp", 105, 41);
         for (const WeaponRec& w : g.Weapons) {
             Save("pic/flags/" + w.Country + ".gif", 18, 12);
             const int width = w.IsLong == 1 ? 117 : 42;
             std::vector<std::string> suffixes{""};
-            if (w.Class == "a" || w.Class == "m") {
+            if (ComesInSizes(w.Class)) {
                 suffixes = {"0"};
                 for (int16_t size : SupplyLookup(g, w.Supply).Sizes)
                     suffixes.push_back(std::to_string(size));
@@ -85,8 +82,6 @@ public:
     }
 
 private:
-    static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
     void Save(const std::string& relative, int w, int h) {
         const fs::path file = root_ / relative;
         fs::create_directories(file.parent_path());
@@ -97,7 +92,8 @@ private:
         img.save(QString::fromStdString(file.string()), "BMP");
     }
 
-    fs::path root_;
+    ScratchFolder folder_;
+    const fs::path root_ = folder_.root();
 };
 
 // Records the sounds and log lines the window causes; draws nothing.
@@ -106,7 +102,7 @@ public:
     void PlaySound(const std::string& name, int column) override {
         sounds.push_back(name + "@" + std::to_string(column));
     }
-    void AddToLog(const std::string& text, int) override { log.push_back(text); }
+    void AddToLog(const std::string& text, LogLine) override { log.push_back(text); }
     std::vector<std::string> sounds;
     std::vector<std::string> log;
 };

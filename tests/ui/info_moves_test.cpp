@@ -606,16 +606,17 @@ TEST_F(InfoTest, ChooserWalksTheCatalogueWithinItsEnds) {
     const int16_t last = static_cast<int16_t>(g->Weapons.size() - 1);
     struct Case {
         int16_t from;
-        int16_t held;
+        ChooserStep held;
         int16_t to;
     };
-    const Case cases[] = {{1, 1, 1},
-                          {2, 1, 1},
-                          {1, 2, 2},
-                          {last, 2, last},
-                          {last, 1, static_cast<int16_t>(last - 1)}};
+    const ChooserStep back = ChooserStep::PreviousEntry, on = ChooserStep::NextEntry;
+    const Case cases[] = {{1, back, 1},
+                          {2, back, 1},
+                          {1, on, 2},
+                          {last, on, last},
+                          {last, back, static_cast<int16_t>(last - 1)}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.from << " held " << c.held);
+        SCOPED_TRACE(::testing::Message() << c.from << " held " << static_cast<int>(c.held));
         g->CatalogIndex = c.from;
         g->VariantIndex = 2;
         w.ArrowHeld = c.held;
@@ -645,7 +646,7 @@ TEST_F(InfoTest, VariantArrowsShowForMagazineGunsAndAmmunition) {
         EXPECT_EQ(!w.imgUpDn[3]->isHidden(), c.arrows);
         EXPECT_TRUE(w.imgUpDn[0]->isHidden());
         w.imgUpDn_MouseUp(1);
-        EXPECT_EQ(w.ArrowHeld, 0);
+        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
     }
 }
 
@@ -670,7 +671,7 @@ TEST_F(InfoTest, VariantStepsWalkTheSupplySizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         g->CatalogIndex = WeaponIndex(*g, c.code);
-        w.ArrowHeld = 2;
+        w.ArrowHeld = ChooserStep::NextEntry;
         g->CatalogIndex = static_cast<int16_t>(g->CatalogIndex - 1);
         w.ChooseHandItem();
         ASSERT_EQ(Slot(0).Code, c.code);
@@ -712,7 +713,7 @@ TEST_F(InfoTest, HeldStepsRepeatFasterAndFaster) {
 
     // Previous quantity, held: it stays at the first but repeats all the same.
     w.imgUpDn_MouseDown(2);
-    EXPECT_EQ(w.ArrowHeld, 3);
+    EXPECT_EQ(w.ArrowHeld, ChooserStep::PreviousQuantity);
     std::vector<int> intervals;
     for (int i = 0; i < 45; ++i) {
         w.timerArrow_Timer();

@@ -56,8 +56,8 @@ protected:
         auto known = counted_.find(code);
         if (known != counted_.end()) return known->second;
         const WeaponRec w = WeaponLookup(*g, code);
-        bool counted = w.Class == "m" || w.Class == "i";
-        if (w.Class == "w")
+        bool counted = w.Class == ItemClass::MagazineGun || w.Class == ItemClass::Equipment;
+        if (w.Class == ItemClass::RoundByRound)
             counted =
                 w.Supply != "knife" && w.Supply != "gren" && code != "etool" && code != "etoolfold";
         counted_[code] = counted;

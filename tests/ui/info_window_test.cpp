@@ -254,25 +254,25 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int16_t held;
+        ChooserStep held;
     };
     const Case cases[] = {
-        {Qt::Key_Up, Qt::NoModifier, 1},
-        {Qt::Key_Up, Qt::ShiftModifier, 3},
-        {Qt::Key_Down, Qt::NoModifier, 2},
-        {Qt::Key_Down, Qt::ControlModifier, 4},
-        {Qt::Key_8, Qt::KeypadModifier, 1},
-        {Qt::Key_2, Qt::KeypadModifier, 2},
-        {Qt::Key_2, Qt::KeypadModifier | Qt::AltModifier, 4},
+        {Qt::Key_Up, Qt::NoModifier, ChooserStep::PreviousEntry},
+        {Qt::Key_Up, Qt::ShiftModifier, ChooserStep::PreviousQuantity},
+        {Qt::Key_Down, Qt::NoModifier, ChooserStep::NextEntry},
+        {Qt::Key_Down, Qt::ControlModifier, ChooserStep::NextQuantity},
+        {Qt::Key_8, Qt::KeypadModifier, ChooserStep::PreviousEntry},
+        {Qt::Key_2, Qt::KeypadModifier, ChooserStep::NextEntry},
+        {Qt::Key_2, Qt::KeypadModifier | Qt::AltModifier, ChooserStep::NextQuantity},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.held);
+        SCOPED_TRACE(static_cast<int>(c.held));
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &press);
         EXPECT_EQ(w.ArrowHeld, c.held);
         QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &release);
-        EXPECT_EQ(w.ArrowHeld, 0);
+        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
         EXPECT_EQ(w.timerArrow->interval(), 800);
     }
     // A plain 8 is no chooser key, nor are the characters whose codes read
@@ -285,7 +285,7 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(key);
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld, 0);
+        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
         EXPECT_EQ(g->unit().Inventory[SlotHand], hand);
     }
 }

@@ -112,20 +112,20 @@ TEST_F(PlayTest, CanopyOverlayFollowsAWalkerThroughTrees) {
     g->Cells(7, 5).Tile = 7;
     g->Cells(8, 5).Kind = 2;
     g->Cells(8, 5).Tile = 13;
-    window.ForestCover(1, 7, 5);
+    window.ForestCover(CanopyMode::Show, 7, 5);
     EXPECT_FALSE(window.imgCover->isHidden());
     EXPECT_EQ(window.imgCover->pos(), QPoint(140, 100));
     EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff006007u);  // pic/forest/07
-    window.ForestCover(1, 8, 5);
+    window.ForestCover(CanopyMode::Show, 8, 5);
     EXPECT_EQ(window.imgCover->pos(), QPoint(160, 100));
     EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff00600du);  // pic/forest/13
-    window.ForestCover(0, 9, 5);  // no trees: painting the canopy leaves it alone
+    window.ForestCover(CanopyMode::Paint, 9, 5);  // no trees: painting the canopy leaves it alone
     EXPECT_FALSE(window.imgCover->isHidden());
-    window.ForestCover(1, 9, 5);  // into the open
+    window.ForestCover(CanopyMode::Show, 9, 5);  // into the open
     EXPECT_TRUE(window.imgCover->isHidden());
     EXPECT_TRUE(window.imgCover->picture().isNull());
     EXPECT_EQ(window.imgCover->pos(), QPoint(660, 20));
-    window.ForestCover(1, 9, 5);  // open to open: stays hidden
+    window.ForestCover(CanopyMode::Show, 9, 5);  // open to open: stays hidden
     EXPECT_TRUE(window.imgCover->isHidden());
 }
 
@@ -136,7 +136,7 @@ TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
         g->Cells(7, 5).Tile = static_cast<int16_t>(tile);
         window.area->surface().fill(QColor(90, 60, 30));
         const QImage before = window.area->surface().copy();
-        window.ForestCover(0, 7, 5);
+        window.ForestCover(CanopyMode::Paint, 7, 5);
         const QImage& field = window.area->surface();
         EXPECT_EQ(field.copy(140, 100, 20, 20) != before.copy(140, 100, 20, 20), tile < 22);
         // Nothing beyond the cell.
@@ -146,9 +146,9 @@ TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
 }
 
 TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
-    window.ForestCover(2, 0, 0);
+    window.ForestCover(CanopyMode::Hide, 0, 0);
     g->Cells(7, 5).Kind = 2;
-    window.ForestCover(1, 7, 5);
+    window.ForestCover(CanopyMode::Show, 7, 5);
     window.ShowTarget(1, 3, 3);  // takes the canopy overlay over
     EXPECT_TRUE(window.imgCover->isHidden());
     EXPECT_TRUE(window.imgCover->picture().isNull());

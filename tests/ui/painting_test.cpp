@@ -104,7 +104,7 @@ TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
 }
 
 TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
-    WeaponRec& c4 = Weapon("c4", "w", 1000);
+    WeaponRec& c4 = Weapon("c4", ItemClass::RoundByRound, 1000);
     c4.Modes[ModeThrow] = 1;
     c4.Supply = "gren";
     c4.Range = 2;

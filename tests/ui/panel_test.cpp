@@ -138,8 +138,8 @@ TEST_F(PlayTest, ComputerFighterLeavesThePanelAlone) {
 }
 
 TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
-    Weapon("ak", "m", 1000);
-    Weapon("worn", "m", 500);
+    Weapon("ak", ItemClass::MagazineGun, 1000);
+    Weapon("worn", ItemClass::MagazineGun, 500);
     struct Case {
         const char* code;
         int durability;
@@ -240,10 +240,10 @@ TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
 }
 
 TEST_F(PlayTest, SlotPictureIsNamedByCodeClassAndCapacity) {
-    Weapon("ak", "m", 1000).Title = "Assault rifle";
-    Weapon("9mm", "a", 0).Title = "Pistol rounds";
-    Weapon("40gren", "a", 0).Title = "Launcher grenade";
-    Weapon("knife", "w", 100).Title = "Knife";
+    Weapon("ak", ItemClass::MagazineGun, 1000).Title = "Assault rifle";
+    Weapon("9mm", ItemClass::Ammunition, 0).Title = "Pistol rounds";
+    Weapon("40gren", ItemClass::Ammunition, 0).Title = "Launcher grenade";
+    Weapon("knife", ItemClass::RoundByRound, 100).Title = "Knife";
     Picture("pic/inv/ak30.gif", 117, 42, 0xff000001);
     Picture("pic/inv/ak0.gif", 117, 42, 0xff000002);
     Picture("pic/inv/9mm12.gif", 42, 42, 0xff000003);
@@ -286,7 +286,7 @@ TEST_F(PlayTest, SlotPictureIsNamedByCodeClassAndCapacity) {
 }
 
 TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
-    Weapon("ak", "m", 1000);
+    Weapon("ak", ItemClass::MagazineGun, 1000);
     g->unit().Inventory[SlotHand].Code = "ak";
     g->unit().Inventory[SlotHand].Capacity = 5;
     try {
@@ -341,7 +341,7 @@ TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
 // The weapon bar shows the rounds left over its background, and the flag
 // of the hand item's maker with the country's name.
 TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
-    Weapon("ak", "w", 800).Modes[ModeAimed] = 1;
+    Weapon("ak", ItemClass::RoundByRound, 800).Modes[ModeAimed] = 1;
     Picture("pic/inv/ak.gif", 117, 42, 0xff808080);
     g->Countries = {"xx", "Exland"};
     ItemRec& hand = g->unit().Inventory[SlotHand];
@@ -372,7 +372,7 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
 // A belt of 200 rounds reaches past the bar's right edge: the bar shows
 // the figures cut there over its background, and nothing else changes.
 TEST_F(PlayTest, WeaponBarCutsARoundsFigurePastItsRightEdge) {
-    Weapon("m249", "w", 800).Modes[ModeAimed] = 1;
+    Weapon("m249", ItemClass::RoundByRound, 800).Modes[ModeAimed] = 1;
     Picture("pic/inv/m249.gif", 117, 42, 0xff808080);
     ItemRec& hand = g->unit().Inventory[SlotHand];
     hand.Code = "m249";

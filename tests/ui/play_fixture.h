@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "content/shared.h"
 #include "platform/raster.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -28,7 +29,6 @@ class PlayTest : public WindowTest {
 protected:
     PlayTest() {
         namespace fs = std::filesystem;
-        base = dir.path().toStdString() + "/";
         for (const char* sub : {"dat", "map"})
             fs::copy(std::string(BV_RUNTIME) + sub, base + sub, fs::copy_options::recursive);
         g->baseDir = base;
@@ -42,18 +42,17 @@ protected:
         for (int i = 0; i < 4; ++i)
             Picture(std::string("pic/wea_") + steps[i] + ".gif", 3, 40, WeaColour[i]);
         for (int t = 0; t < 32; ++t)
-            Picture("pic/forest/" + std::string(t < 10 ? "0" : "") + std::to_string(t) + ".gif", 20,
-                    20, 0xff006000 + static_cast<QRgb>(t));
+            Picture("pic/forest/" + TwoDigits(t) + ".gif", 20, 20,
+                    0xff006000 + static_cast<QRgb>(t));
         for (int i = 1; i <= 5; ++i) {
             Picture("pic/blowup/0" + std::to_string(i) + ".gif", 60, 60, 0xffff8000);
             Picture("pic/target/0" + std::to_string(i) + ".gif", 20, 20, 0xffff0000);
         }
         for (int n = 1; n <= 20; ++n)
-            Picture("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp",
-                    25, 19, 0xffffffff);
+            Picture("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19, 0xffffffff);
         Picture("pic/flags/xx.gif", 18, 12, 0xff0000ff);
 
-        Weapon("hand", "h", 0);
+        Weapon("hand", ItemClass::Other, 0);
         g->CurTeam = 0;
         g->CurUnit = 0;
         Fighter(0, 0, 5, 5, "Ace");
@@ -70,7 +69,7 @@ protected:
         ASSERT_TRUE(img.save(QString::fromStdString(path), "BMP")) << relative;
     }
 
-    WeaponRec& Weapon(const std::string& code, const std::string& cls, int durability) {
+    WeaponRec& Weapon(const std::string& code, ItemClass cls, int durability) {
         WeaponRec w;
         w.Code = code;
         w.Class = cls;
@@ -125,8 +124,8 @@ protected:
         return false;
     }
 
-    QTemporaryDir dir;
-    std::string base;
+    ScratchFolder dir;
+    const std::string base = dir.base();
 };
 
 // Answers every message box that opens while it lives, keeping its text.

@@ -169,7 +169,7 @@ TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
 }
 
 TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
-    WeaponRec& ak = Weapon("ak", "w", 800);
+    WeaponRec& ak = Weapon("ak", ItemClass::RoundByRound, 800);
     for (int m : {ModeAimed, ModeSnap, ModeAuto}) ak.Modes[m] = 1;
     Picture("pic/inv/ak.gif", 117, 42, 0xff808080);
     g->unit().Inventory[SlotHand].Code = "ak";
@@ -255,7 +255,7 @@ TEST_F(PlayTest, RightClickTurnsTowardsThePointAndOtherButtonsDoNothing) {
 }
 
 TEST_F(PlayTest, RightClickFiresTheHandWeaponAtThePoint) {
-    WeaponRec& rifle = Weapon("ak", "m", 1000);
+    WeaponRec& rifle = Weapon("ak", ItemClass::MagazineGun, 1000);
     rifle.Modes[ModeAimed] = 1;
     rifle.Supply = "7ak";
     rifle.TimeCost = 10;

@@ -3,10 +3,10 @@
 // the build, and the built pictures linked.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -15,18 +15,16 @@ class ShippedBattle : public WindowTest {
 protected:
     ShippedBattle() {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "bv-battle-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         const fs::path runtime = BV_RUNTIME;
         fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
         fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
         fs::create_directory_symlink(runtime / "pic", root / "pic");
-        g->baseDir = root.string() + "/";
+        g->baseDir = folder.base();
         window.onQuit = [] {};
     }
-    ~ShippedBattle() override { std::filesystem::remove_all(root); }
 
-    std::filesystem::path root;
+    ScratchFolder folder;
+    const std::filesystem::path root = folder.root();
 };
 
 }  // namespace bv::testing

@@ -73,19 +73,18 @@ void PutStashItem(std::string& stash, int j, const std::string& code) {
 // folder by folder, so that a case can take a folder of its own.
 struct StartFolder {
     const fs::path runtime = BV_RUNTIME;
-    fs::path root;
+    ScratchFolder scratch;
+    const fs::path root = scratch.root();
     std::unique_ptr<Game> g = makeGame();
     std::unique_ptr<FieldWindow> window;
 
     StartFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bv-start-errors-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         fs::copy(runtime / "dat", root / "dat", fs::copy_options::recursive);
         fs::copy(runtime / "map", root / "map", fs::copy_options::recursive);
         fs::create_directory(root / "pic");
         for (const fs::directory_entry& e : fs::directory_iterator(runtime / "pic"))
             fs::create_symlink(e.path(), root / "pic" / e.path().filename());
-        g->baseDir = root.string() + "/";
+        g->baseDir = scratch.base();
         g->pace = 0;
         window = std::make_unique<FieldWindow>(*g);
         window->onQuit = [] {};
@@ -93,7 +92,6 @@ struct StartFolder {
     ~StartFolder() {
         window->hide();
         window.reset();
-        fs::remove_all(root);
     }
 
     // pic/<folder> a copy of the built one, to add or take pictures.

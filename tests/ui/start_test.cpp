@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "content/catalogue.h"
+#include "content/shared.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -18,12 +20,7 @@ namespace fs = std::filesystem;
 // every name a new game shows.
 class StartTest : public WindowTest {
 protected:
-    StartTest() {
-        std::string pattern = (fs::temp_directory_path() / "bv-start-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        g->baseDir = root.string() + "/";
-    }
-    ~StartTest() override { fs::remove_all(root); }
+    StartTest() { g->baseDir = folder.base(); }
 
     bool CopyRuntime() {
         const fs::path runtime = BV_RUNTIME;
@@ -55,9 +52,7 @@ protected:
         for (std::string line; std::getline(countries, line);)
             if (line.size() > 2 && line[2] == '|')
                 save("pic/flags/" + line.substr(0, 2) + ".gif", 18, 12);
-        for (int n = 1; n <= 60; ++n)
-            save("pic/counter/" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp", 25,
-                 19);
+        for (int n = 1; n <= 60; ++n) save("pic/counter/" + TwoDigits(n) + ".bmp", 25, 19);
         for (const char* step : {"0", "25", "50", "75"})
             save(std::string("pic/wea_") + step + ".gif", 3, 40);
         // The weapon bar's picture of every catalogue item, for each size
@@ -68,7 +63,7 @@ protected:
         InitTables(*scratch);
         for (const WeaponRec& w : scratch->Weapons) {
             std::vector<std::string> suffixes{""};
-            if (w.Class == "a" || w.Class == "m") {
+            if (ComesInSizes(w.Class)) {
                 suffixes = {"0"};
                 for (int16_t size : SupplyLookup(*scratch, w.Supply).Sizes)
                     suffixes.push_back(std::to_string(size));
@@ -79,7 +74,8 @@ protected:
         }
     }
 
-    fs::path root;
+    ScratchFolder folder;
+    const fs::path root = folder.root();
 };
 
 TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {

@@ -17,6 +17,7 @@
 
 #include "platform/raster.h"
 #include "screen/progress_window.h"
+#include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
 namespace bv::testing {
@@ -161,19 +162,19 @@ TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
 }
 
 TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
-    window.AddToLog("a", 0);
-    window.AddToLog("b", 2);  // anything but 1 only appends
+    window.AddToLog("a", LogLine::Pending);
+    window.AddToLog("b", static_cast<LogLine>(2));  // anything but Finish only appends
     EXPECT_EQ(window.cmbLog->count(), 0);
     EXPECT_EQ(bv::Tag(window.cmbLog), "ab");
-    window.AddToLog("c", 1);
+    window.AddToLog("c", LogLine::Finish);
     ASSERT_EQ(window.cmbLog->count(), 1);
     EXPECT_EQ(window.cmbLog->itemText(0), "abc");
     EXPECT_EQ(window.cmbLog->currentText(), "abc");
     EXPECT_EQ(bv::Tag(window.cmbLog), "");
-    window.AddToLog("", 1);
+    window.AddToLog("", LogLine::Finish);
     ASSERT_EQ(window.cmbLog->count(), 2);
     EXPECT_EQ(window.cmbLog->itemText(1), "");
-    for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), 1);
+    for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), LogLine::Finish);
     EXPECT_EQ(window.cmbLog->count(), 302);
     EXPECT_EQ(window.cmbLog->lineEdit()->text(), "line 299");
 }
@@ -194,19 +195,19 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
         return list->viewport()->width() >= list->sizeHintForIndex(line).width() &&
                list->textElideMode() == Qt::ElideNone;
     };
-    window.AddToLog("New Game", 1);
+    window.AddToLog("New Game", LogLine::Finish);
     window.AddToLog(
         "Dana Whitlock hit zombie with famasm203 and bring 28 points of damage, "
         "dist: 12, angle: 150, stance: 100",
-        1);
-    window.AddToLog("New turn for team #1", 1);
+        LogLine::Finish);
+    window.AddToLog("New turn for team #1", LogLine::Finish);
     open();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
     EXPECT_GT(list->window()->width(), log->width());
     // The edit field shows the start of the last line.
     EXPECT_EQ(log->lineEdit()->cursorPosition(), 0);
 
-    window.AddToLog(std::string(300, 'W'), 1);
+    window.AddToLog(std::string(300, 'W'), LogLine::Finish);
     open();
     const QRect screen = log->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(list->window()->geometry()))
@@ -234,9 +235,9 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     window.AddToLog(
         "Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
         "dist: 12, angle: 150, stance: 100",
-        1);
+        LogLine::Finish);
     const QImage start = field();
-    window.AddToLog("New turn for team #1", 1);
+    window.AddToLog("New turn for team #1", LogLine::Finish);
     const QImage shortLine = field();
     ASSERT_TRUE(start != shortLine);
 
@@ -260,16 +261,13 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
 class SoundTest : public WindowTest {
 protected:
     SoundTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bv-sound-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(root / "wav" / "bump");
         std::filesystem::create_directories(root / "wav" / "voice");
         WriteWav("wav/bump/step1.wav");
         WriteWav("wav/voice/prone.wav");
         std::ofstream(root / "wav" / "broken.wav") << "not a sound";
-        g->baseDir = root.string() + "/";
+        g->baseDir = folder.base();
     }
-    ~SoundTest() override { std::filesystem::remove_all(root); }
 
     void WriteWav(const std::string& relative) {
         SF_INFO info{};
@@ -282,7 +280,8 @@ protected:
         sf_close(sf);
     }
 
-    std::filesystem::path root;
+    ScratchFolder folder;
+    const std::filesystem::path root = folder.root();
 };
 
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
@@ -292,7 +291,7 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     window.PlaySound("bump\\step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     EXPECT_EQ(window.Sound().NextSlot(), 2);
-    for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", 88);
+    for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);
@@ -316,7 +315,7 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     // Spoilt on disk after its first play: the kept sound plays on.
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
-    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", 88));
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
     EXPECT_EQ(window.Sound().HeldSounds(), 1u);
     g->VoiceOn = -1;
     window.PlaySound("voice/prone", 20);

@@ -1,0 +1,55 @@
+// A program folder of a test's own: a fresh temporary folder with empty
+// dat/ and map/, removed with everything in it when the test ends, so that
+// what a test or the game writes there (the stash at the end of a battle)
+// stays out of the build.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace bv::testing {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brakvane-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(root_ / "dat");
+        std::filesystem::create_directories(root_ / "map");
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    // The folder with a trailing slash, as Game::baseDir wants it.
+    std::string base() const { return root_.string() + "/"; }
+    std::string path(const std::string& relative) const { return base() + relative; }
+
+    bool exists(const std::string& relative) const {
+        return std::filesystem::exists(path(relative));
+    }
+
+    void write(const std::string& relative, const std::string& bytes) const {
+        std::ofstream out(path(relative), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    std::string read(const std::string& relative) const {
+        std::ifstream in(path(relative), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace bv::testing
