@@ -63,6 +63,10 @@ public:
     // the pages back and closes, whatever it holds.
     void CloseForGood();
 
+    // A citation: frames ribbon `award` (0..24); any other number hides the
+    // frame and parks it.
+    void FrameAward(int award);
+
     // --- the window's controls, named as the game names them ---------------
     ImageControl* imgFace = nullptr;
     ImageControl* imgChevron = nullptr;
