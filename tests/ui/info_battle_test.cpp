@@ -87,7 +87,7 @@ protected:
     bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
         return ExitAfter([&](InfoWindow& w) {
             for (const auto& [slot, button] : clicks) Click(w, slot, button);
-            ASSERT_NE(w.flgDrag, -1);
+            ASSERT_NE(w.flgDrag(), -1);
             ASSERT_FALSE(Slot(SlotDrag).Code.empty());
         });
     }
@@ -228,7 +228,7 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
                 Click(w, slot);
                 Click(w, fighterSlots[i]);
                 Click(w, slot);
-                ASSERT_EQ(w.flgDrag, -1);
+                ASSERT_EQ(w.flgDrag(), -1);
             }
         }));
 
@@ -318,7 +318,7 @@ TEST_F(InfoBattleTest, AStepLeavesTheOldCellItsItemsAndShowsTheNewOne) {
     KeyTo(&field, Qt::Key_Right);
     ASSERT_EQ(g->Units[0].CellX, 11);
     EXPECT_EQ(Ground(10, 10), (Codes{"med", "m4"}));
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     EXPECT_EQ(Slot(30).Code, "mich");
     EXPECT_TRUE(SlotPicture(w, 31)->picture().isNull());
 
@@ -665,7 +665,7 @@ TEST_F(InfoBattleTest, ADoubleClickIsOneClick) {
 
     InfoWindow& w = OpenByKey();
     DoubleClickOn(SlotPicture(w, 7));
-    EXPECT_EQ(w.flgDrag, 7);
+    EXPECT_EQ(w.flgDrag(), 7);
     EXPECT_EQ(Slot(SlotDrag).Code, "med");
     Click(w, 7);
 

@@ -280,7 +280,7 @@ protected:
         const InfoWindow* w = OpenedInfoWindow();
         out << "current fighter " << g->CurUnit << ", window " << (w ? "open" : "closed");
         if (w)
-            out << " on " << w->Owner() << " dragging from " << w->flgDrag << ", page "
+            out << " on " << w->Owner() << " dragging from " << w->flgDrag() << ", page "
                 << (g->InfoPages.page.vehicle ? "vehicle"
                                               : "cell " + std::to_string(g->InfoPages.page.x) +
                                                     "," + std::to_string(g->InfoPages.page.y))

@@ -76,7 +76,7 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     const QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
     EXPECT_EQ(timer->interval(), 400);
     EXPECT_TRUE(timer->isActive());
@@ -130,7 +130,7 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
     Click(w, 0);
-    ASSERT_EQ(w.flgDrag, 0);
+    ASSERT_EQ(w.flgDrag(), 0);
 
     KeyTo(&w, Qt::Key_Return);
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -162,7 +162,7 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     InfoWindow& w = Open();
     g->Busy = true;
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     KeyTo(&w, Qt::Key_Up);
     EXPECT_EQ(Slot(0).Code, "m4");
     KeyTo(&w, Qt::Key_Return);
@@ -174,7 +174,7 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
 
     g->Busy = false;
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.flgDrag(), 0);
 }
 
 TEST_F(InfoTest, ClosingSelectsTheHandItem) {
@@ -273,10 +273,10 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(static_cast<int>(c.held));
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld, c.held);
+        EXPECT_EQ(w.ArrowHeld(), c.held);
         QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &release);
-        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(timer->interval(), 800);
     }
     // A plain 8 is no chooser key, nor are the characters whose codes read
@@ -289,7 +289,7 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(key);
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(g->unit().Inventory[SlotHand], hand);
     }
 }
