@@ -32,7 +32,8 @@ inline void DoubleClickOn(QWidget* control) {
                        control->mapTo(top, control->rect().center()));
 }
 
-// The button held down on control, and let go, in its middle.
+// The left button pressed in the middle of control (PressOn), and let go
+// there (ReleaseOn).
 inline void PressOn(QWidget* control) {
     QWidget* top = control->window();
     QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
