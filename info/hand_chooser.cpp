@@ -14,7 +14,7 @@ namespace bv {
 // Steps the hand of the window's fighter, whoever the battle acts for.
 void InfoWindow::ChooseHandItem() {
     ActingFor owner(g, owner_);
-    const HandChoice choice = bv::ChooseHandItem(g, ArrowHeld);
+    const HandChoice choice = bv::ChooseHandItem(g, arrowHeld_);
     if (!choice.stepped) return;
     if (choice.variants) {
         imgUpDn[2]->setVisible(*choice.variants);
@@ -31,17 +31,17 @@ constexpr std::array<ChooserStep, 4> ArrowSteps = {
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
     if (InputWaits()) return;
-    ArrowHeld = ArrowSteps.at(static_cast<size_t>(index));
+    arrowHeld_ = ArrowSteps.at(static_cast<size_t>(index));
     ChooseHandItem();
 }
 
 void InfoWindow::imgUpDn_MouseUp(int) {
-    ArrowHeld = ChooserStep::None;
+    arrowHeld_ = ChooserStep::None;
     timerArrow->setInterval(400);
 }
 
 void InfoWindow::timerArrow_Timer() {
-    if (ArrowHeld == ChooserStep::None || InputWaits()) return;
+    if (arrowHeld_ == ChooserStep::None || InputWaits()) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
     ChooseHandItem();

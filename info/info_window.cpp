@@ -369,16 +369,16 @@ void InfoWindow::Form_KeyDown(int key, int shift) {
     if (key == KeyEnter) {
         Unload();
     } else if (key == KeyUp || key == KeyPad8) {
-        ArrowHeld = modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry;
+        arrowHeld_ = modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry;
         ChooseHandItem();
     } else if (key == KeyDown || key == KeyPad2) {
-        ArrowHeld = modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry;
+        arrowHeld_ = modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry;
         ChooseHandItem();
     }
 }
 
 void InfoWindow::Form_KeyUp(int, int) {
-    ArrowHeld = ChooserStep::None;
+    arrowHeld_ = ChooserStep::None;
     timerArrow->setInterval(800);
 }
 

@@ -5,6 +5,9 @@
 // One object is one opening of the window: it is built and filled when
 // the window opens and deleted when it closes. Browsing to another fighter
 // closes it and opens a new one.
+//
+// Its controls are its own; each carries the name the game gives it as
+// its object name ("imgInv(30)" for one of a row).
 #pragma once
 
 #include <QImage>
@@ -28,15 +31,7 @@ class QTimer;
 namespace bv {
 
 class InfoWindow : public QWidget {
-    // The drag under way, as the item moves keep it; the window only shows
-    // it. First of all members: flgDrag below reads it.
-    DragRec drag_;
-
 public:
-    static constexpr const char* Caption = "Brakvane :: Personal Info";
-    static constexpr int Width = 760;
-    static constexpr int Height = 640;
-
     // pen: the font's pen, which the battle window keeps.
     InfoWindow(Game& g, TextPen& pen, QWidget* parent);
 
@@ -63,39 +58,42 @@ public:
     // the pages back and closes, whatever it holds.
     void CloseForGood();
 
-    // --- the window's controls, named as the game names them ---------------
-    ImageControl* imgFace = nullptr;
-    ImageControl* imgChevron = nullptr;
-    ImageControl* imgManFlag = nullptr;
-    QPushButton* cmdPrev = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QLineEdit* txtAPC = nullptr;
-    QLineEdit* txtFullname = nullptr;
-    std::array<QPushButton*, 3> cmdGndPage{};
-    PictureBox* picB1 = nullptr;
-    PictureBox* Picture2 = nullptr;
-    QLabel* lblInv = nullptr;
-    // Slot pictures 0..59 and the drag slot 100; the others stay null.
-    std::array<ImageControl*, InventorySize> imgInv{};
-    ImageControl* imgPack = nullptr;
-    ImageControl* imgFlag = nullptr;
-    std::array<ImageControl*, 4> imgUpDn{};
-    ImageControl* imgDel = nullptr;
-    ImageControl* imgDrag = nullptr;
-    ImageControl* imgDragSwap = nullptr;
-    std::array<ImageControl*, 25> imgAward{};
-    ImageControl* imgAwardBorder = nullptr;
-    PictureBox* picScript = nullptr;
-    QTimer* timerArrow = nullptr;
+    // A citation: frames ribbon `award` (0..24); any other number hides the
+    // frame and parks it.
+    void FrameAward(int award);
 
+    // --- what the window shows, read only ----------------------------------
     // The slot the item on the mouse came from, -1 when nothing is dragged:
-    // the drag record's, read only.
-    const int16_t& flgDrag = drag_.flgDrag;
+    // the drag record's.
+    int16_t flgDrag() const { return drag_.flgDrag; }
     // The chooser step held down.
-    ChooserStep ArrowHeld = ChooserStep::None;
-
+    ChooserStep ArrowHeld() const { return arrowHeld_; }
     // The window's persistent picture: background, attribute text, bars.
-    QImage& surface() { return surface_; }
+    const QImage& surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr const char* Caption = "Brakvane :: Personal Info";
+    static constexpr int Width = 760;
+    static constexpr int Height = 640;
+
+    void BuildControls();
+    void ConnectHandlers();
+    // Form_Unload: false (the cancel flag) while an item is on the mouse.
+    bool Form_Unload();
+    // No longer the open window: takes no input any more.
+    void Gone();
+    void BrowseFighter(int dir);
+    bool InputWaits() const { return g.Busy || unloaded_; }
 
     // --- handlers ---------------------------------------------------------------
     // While the battle window runs an action (g.Busy) the window takes no
@@ -130,35 +128,15 @@ public:
     // Whether the ground page holds the vehicle's stash, and the page shown.
     void ShowGroundSource();
     void ShowPages();
+    void ShowButtonFace(int face);
+    void ShowSlot(int16_t slot);
+    void FitSlot(int16_t slot);
+    void ValueBarDraw(int16_t value, int16_t y);
 
     // --- drag and drop ------------------------------------------------------------
     int16_t SlotAt(int x, int y) const;
     // One step of the chooser as ArrowHeld says, shown.
     void ChooseHandItem();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildControls();
-    void ConnectHandlers();
-    // Form_Unload: false (the cancel flag) while an item is on the mouse.
-    bool Form_Unload();
-    // No longer the open window: takes no input any more.
-    void Gone();
-    void BrowseFighter(int dir);
-    bool InputWaits() const { return g.Busy || unloaded_; }
-    void ShowButtonFace(int face);
-    void ShowSlot(int16_t slot);
-    void FitSlot(int16_t slot);
-    void ValueBarDraw(int16_t value, int16_t y);
     void ShowDragPicture(const std::string& name);
     bool ShowsOnly(const QObject* control) const;
     // Takes, puts down or reloads with a click (button 2: right) on slot,
@@ -172,10 +150,39 @@ private:
     // Nothing on the mouse any more: the drag picture back at rest.
     void ParkDragPicture();
 
+    // --- the window's controls, named as the game names them ---------------
+    ImageControl* imgFace = nullptr;
+    ImageControl* imgChevron = nullptr;
+    ImageControl* imgManFlag = nullptr;
+    QPushButton* cmdPrev = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QLineEdit* txtAPC = nullptr;
+    QLineEdit* txtFullname = nullptr;
+    std::array<QPushButton*, 3> cmdGndPage{};
+    PictureBox* picB1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    QLabel* lblInv = nullptr;
+    // Slot pictures 0..59 and the drag slot 100; the others stay null.
+    std::array<ImageControl*, InventorySize> imgInv{};
+    ImageControl* imgPack = nullptr;
+    ImageControl* imgFlag = nullptr;
+    std::array<ImageControl*, 4> imgUpDn{};
+    ImageControl* imgDel = nullptr;
+    ImageControl* imgDrag = nullptr;
+    ImageControl* imgDragSwap = nullptr;
+    std::array<ImageControl*, 25> imgAward{};
+    ImageControl* imgAwardBorder = nullptr;
+    PictureBox* picScript = nullptr;
+    QTimer* timerArrow = nullptr;
+
     Game& g;
     TextPen& pen_;
     int16_t owner_;
     QImage surface_;
+    // The drag under way, as the item moves keep it; the window only shows
+    // it.
+    DragRec drag_;
+    ChooserStep arrowHeld_ = ChooserStep::None;
     bool unloaded_ = false;
     // Set by CloseForGood: the close is not refused.
     bool closingForGood_ = false;

@@ -132,7 +132,7 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
         const bool fits = LoadsWeapon(g, u.Inventory[SlotDrag], item);
         SetHoverColour(*txtFullname, fits ? HoverFits : HoverNormal);
     }
-    if (flgDrag > -1) {
+    if (drag_.flgDrag > -1) {
         const int left = u.Inventory[SlotDrag].IsLong == 1 ? 58 : 21;
         imgDrag->move(static_cast<int>(x) - left, static_cast<int>(y) - 21);
     }

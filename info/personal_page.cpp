@@ -44,6 +44,9 @@ const AttributeLine Attributes[14] = {
     {"MACHINEGUNS: ", &UnitRec::MachineGuns},  {"EXPLOSIVES:  ", &UnitRec::Explosives},
 };
 
+// Where the frame waits, hidden, between citations.
+const QPoint AwardFrameParking(530, 20);
+
 }  // namespace
 
 std::string MoreInfoText(const Game& g, int16_t unit) {
@@ -134,6 +137,17 @@ void InfoWindow::imgAward_MouseMove(int index) {
     const int16_t count = g.Units[owner_].AwardCount[index];
     if (count > 1) tip += ": " + std::to_string(count);
     imgAward[index]->setToolTip(QString::fromStdString(tip));
+}
+
+void InfoWindow::FrameAward(int award) {
+    if (award < 0 || award >= static_cast<int>(imgAward.size())) {
+        imgAwardBorder->hide();
+        imgAwardBorder->move(AwardFrameParking);
+        return;
+    }
+    imgAwardBorder->move(imgAward[static_cast<size_t>(award)]->pos());
+    imgAwardBorder->show();
+    imgAwardBorder->raise();
 }
 
 void InfoWindow::ShowHandFlag() {

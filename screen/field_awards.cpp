@@ -5,14 +5,6 @@
 
 namespace bv {
 
-namespace {
-
-constexpr int AwardRibbons = 25;
-// Where the frame waits, hidden, between citations.
-const QPoint AwardFrameParking(530, 20);
-
-}  // namespace
-
 void FieldWindow::InfoWindowShow(bool open) {
     if (open) {
         ShowInfoWindow(g, pen_);
@@ -22,17 +14,7 @@ void FieldWindow::InfoWindowShow(bool open) {
 }
 
 void FieldWindow::InfoAwardFrame(int award) {
-    InfoWindow* window = OpenedInfoWindow();
-    if (window == nullptr) return;
-    ImageControl* frame = window->imgAwardBorder;
-    if (award < 0 || award >= AwardRibbons) {
-        frame->hide();
-        frame->move(AwardFrameParking);
-        return;
-    }
-    frame->move(window->imgAward[static_cast<size_t>(award)]->pos());
-    frame->show();
-    frame->raise();
+    if (InfoWindow* window = OpenedInfoWindow()) window->FrameAward(award);
 }
 
 }  // namespace bv

@@ -25,17 +25,17 @@ TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
     InfoWindow* w = OpenedInfoWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Owner(), 0);
-    EXPECT_TRUE(w->imgAwardBorder->isHidden());
+    const QWidget* frame = InfoControl(*w, "imgAwardBorder");
+    EXPECT_TRUE(frame->isHidden());
 
     for (int award : {7, 0, 24}) {
         field.InfoAwardFrame(award);
-        EXPECT_FALSE(w->imgAwardBorder->isHidden()) << award;
-        EXPECT_EQ(w->imgAwardBorder->pos(), w->imgAward[static_cast<size_t>(award)]->pos())
-            << award;
+        EXPECT_FALSE(frame->isHidden()) << award;
+        EXPECT_EQ(frame->pos(), InfoControl(*w, "imgAward", award)->pos()) << award;
     }
     field.InfoAwardFrame(-1);
-    EXPECT_TRUE(w->imgAwardBorder->isHidden());
-    EXPECT_EQ(w->imgAwardBorder->pos(), QPoint(530, 20));
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(frame->pos(), QPoint(530, 20));
 
     CloseInfoPages(*g);
     field.InfoWindowShow(false);

@@ -2,6 +2,7 @@
 // through, has its picture in the real program folder.
 #include "content/record_files.h"
 #include "info_fixture.h"
+#include "info_input.h"
 
 namespace bv::testing {
 namespace {
@@ -23,14 +24,14 @@ TEST_F(InfoTest, ChooserFindsAPictureForEveryItemAndQuantity) {
     for (int16_t index = 1; index <= last; ++index) {
         SCOPED_TRACE(g->Weapons[static_cast<size_t>(index)].Code);
         g->CatalogIndex = static_cast<int16_t>(index - 1);
-        w.ArrowHeld = ChooserStep::NextEntry;
-        ASSERT_NO_THROW(w.ChooseHandItem());
+        ASSERT_NO_THROW(KeyTo(&w, Qt::Key_Down));
+        ASSERT_EQ(g->CatalogIndex, index);
         for (int step = 0; step < 7; ++step) {
-            w.ArrowHeld = ChooserStep::NextQuantity;
-            ASSERT_NO_THROW(w.ChooseHandItem()) << "variant " << g->VariantIndex;
+            // The next quantity.
+            ASSERT_NO_THROW(KeyTo(&w, Qt::Key_Down, Qt::ShiftModifier))
+                << "variant " << g->VariantIndex;
         }
     }
-    w.ArrowHeld = ChooserStep::None;
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
 
         Key(field, Qt::Key_Return);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        OpenedInfoWindow()->cmdNext->click();
+        ClickOn(InfoControl(*OpenedInfoWindow(), "cmdNext"));
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ASSERT_EQ(OpenedInfoWindow()->Owner(), 1);
         // While the window shows Blake, the battle window already does.
@@ -172,10 +172,10 @@ TEST_F(InfoTest, BrowsingOnFromAFighterWithoutTimeOpensOnTheFighterItHandsOverTo
     AddFighter(1, 11, 10, "Blake").Time = 0;
     AddFighter(2, 12, 10, "Casey");
     InfoWindow& w = Open();
-    w.cmdNext->click();
+    ClickOn(InfoControl(w, "cmdNext"));
     ASSERT_EQ(g->CurUnit, 1);
 
-    OpenedInfoWindow()->cmdNext->click();
+    ClickOn(InfoControl(*OpenedInfoWindow(), "cmdNext"));
 
     EXPECT_EQ(g->CurUnit, 2);
     ASSERT_NE(OpenedInfoWindow(), nullptr);

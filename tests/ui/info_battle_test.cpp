@@ -54,8 +54,6 @@ protected:
         return *w;
     }
 
-    void ClickSlot(InfoWindow& w, int slot) { ClickOn(w.imgInv[slot]); }
-
     // The codes lying on cell (x, y), in slot order, empty slots left out.
     std::vector<std::string> Ground(int x, int y) const {
         std::vector<std::string> codes;
@@ -88,8 +86,8 @@ protected:
     // then ride on the mouse.
     bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
         return ExitAfter([&](InfoWindow& w) {
-            for (const auto& [slot, button] : clicks) ClickOn(w.imgInv[slot], button);
-            ASSERT_NE(w.flgDrag, -1);
+            for (const auto& [slot, button] : clicks) Click(w, slot, button);
+            ASSERT_NE(w.flgDrag(), -1);
             ASSERT_FALSE(Slot(SlotDrag).Code.empty());
         });
     }
@@ -138,7 +136,7 @@ protected:
         HandItemSelect(*g);
 
         InfoWindow& avery = OpenByKey();
-        ClickOn(avery.cmdNext);
+        ClickOn(InfoControl(avery, "cmdNext"));
         InfoWindow* window = OpenedInfoWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->Owner(), 1);
@@ -226,11 +224,11 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
         EXPECT_TRUE(ExitAfter([&](InfoWindow& w) {
             for (int i = 0; i < 6; ++i) {
                 const int slot = SlotGroundFirst + places[i];
-                ClickOn(w.cmdGndPage[places[i] / 10]);
-                ClickOn(w.imgInv[slot]);
-                ClickOn(w.imgInv[fighterSlots[i]]);
-                ClickOn(w.imgInv[slot]);
-                ASSERT_EQ(w.flgDrag, -1);
+                ClickOn(InfoControl(w, "cmdGndPage", places[i] / 10));
+                Click(w, slot);
+                Click(w, fighterSlots[i]);
+                Click(w, slot);
+                ASSERT_EQ(w.flgDrag(), -1);
             }
         }));
 
@@ -316,17 +314,17 @@ TEST_F(InfoBattleTest, AStepLeavesTheOldCellItsItemsAndShowsTheNewOne) {
     g->GroundItems(0, 11, 10) = Item("mich");
 
     InfoWindow& w = OpenByKey();
-    ClickSlot(w, 30);  // the kit rides on the mouse while the fighter steps
+    Click(w, 30);  // the kit rides on the mouse while the fighter steps
     KeyTo(&field, Qt::Key_Right);
     ASSERT_EQ(g->Units[0].CellX, 11);
     EXPECT_EQ(Ground(10, 10), (Codes{"med", "m4"}));
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     EXPECT_EQ(Slot(30).Code, "mich");
-    EXPECT_TRUE(w.imgInv[31]->picture().isNull());
+    EXPECT_TRUE(SlotPicture(w, 31)->picture().isNull());
 
     // What is taken now comes from the cell the fighter stands on.
-    ClickSlot(w, 30);
-    ClickSlot(w, 8);
+    Click(w, 30);
+    Click(w, 8);
     KeyTo(&w, Qt::Key_Return);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
     EXPECT_EQ(Ground(10, 10), (Codes{"med", "m4"}));
@@ -352,8 +350,8 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     g->GroundItems(0, 11, 10) = Item("c4");
 
     InfoWindow& w = OpenByKey();
-    ClickSlot(w, 2);   // the gun on the mouse,
-    ClickSlot(w, 30);  // exchanged for the kit on the ground
+    Click(w, 2);   // the gun on the mouse,
+    Click(w, 30);  // exchanged for the kit on the ground
     ASSERT_EQ(Slot(SlotDrag).Code, "med");
     ClickOn(field.cmdNextTurn);
 
@@ -407,8 +405,8 @@ TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     Able(0, 10, 10, "Avery").Inventory[0] = Item("m4", 30, 30);
     HandItemSelect(*g);
     InfoWindow& w = OpenByKey();
-    ClickOn(w.imgInv[0], Qt::RightButton);  // the magazine out,
-    ClickSlot(w, 7);                        // into a pocket
+    Click(w, 0, Qt::RightButton);  // the magazine out,
+    Click(w, 7);                   // into a pocket
     ASSERT_EQ(Slot(7).Rounds, 30);
 
     ClickAt(field.area, QPoint(15 * 20 + 10, 10 * 20 + 10), Qt::RightButton);
@@ -613,7 +611,7 @@ TEST_F(InfoBattleTest, AKeyForAWoundedFighterOnlyPassesTheTurnOn) {
         UnitRec& casey = Able(2, 14, 10, "Casey");
         g->CurUnit = 0;
         HandItemSelect(*g);
-        ClickOn(OpenByKey().cmdNext);
+        ClickOn(InfoControl(OpenByKey(), "cmdNext"));
         ASSERT_EQ(g->CurUnit, 1);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ASSERT_TRUE(OpenedInfoWindow()->Unload());
@@ -651,10 +649,11 @@ TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {
     for (int dx : {1, 20, 34, 40, 59}) {
         SCOPED_TRACE(dx);
         InfoWindow& w = OpenByKey();
-        ASSERT_FALSE(w.imgAward[4]->picture().isNull());
-        ClickAt(w.picB1, QPoint(dx, 9));
-        EXPECT_EQ(Tag(w.picB1), "6");
-        EXPECT_FALSE(w.Picture2->isHidden());
+        ASSERT_FALSE(InfoControl<ImageControl>(w, "imgAward", 4)->picture().isNull());
+        QWidget* button = InfoControl(w, "picB1");
+        ClickAt(button, QPoint(dx, 9));
+        EXPECT_EQ(Tag(button), "6");
+        EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
         ASSERT_TRUE(w.Unload());
     }
 }
@@ -665,16 +664,16 @@ TEST_F(InfoBattleTest, ADoubleClickIsOneClick) {
     Able(2, 14, 10, "Casey");
 
     InfoWindow& w = OpenByKey();
-    DoubleClickOn(w.imgInv[7]);
-    EXPECT_EQ(w.flgDrag, 7);
+    DoubleClickOn(SlotPicture(w, 7));
+    EXPECT_EQ(w.flgDrag(), 7);
     EXPECT_EQ(Slot(SlotDrag).Code, "med");
-    ClickSlot(w, 7);
+    Click(w, 7);
 
-    DoubleClickOn(w.picB1);
-    EXPECT_EQ(Tag(w.picB1), "6");
+    DoubleClickOn(InfoControl(w, "picB1"));
+    EXPECT_EQ(Tag(InfoControl(w, "picB1")), "6");
     EXPECT_EQ(OpenedInfoWindow(), &w);
 
-    DoubleClickOn(w.cmdNext);
+    DoubleClickOn(InfoControl(w, "cmdNext"));
     ASSERT_NE(OpenedInfoWindow(), nullptr);
     EXPECT_EQ(OpenedInfoWindow()->Owner(), 1);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "content/game.h"
 #include "content/shared.h"
 #include "info/info_window.h"
+#include "info_input.h"
+#include "platform/controls.h"
 #include "tests/scratch_folder.h"
 
 namespace bv::testing {
@@ -95,6 +98,22 @@ private:
     ScratchFolder folder_;
     const fs::path root_ = folder_.root();
 };
+
+// The control of the info window w that the window names `name`, or with
+// an index control `index` of a repeated control ("imgInv(30)"). Control
+// is the kind the test needs (a QTimer, a QPushButton, an ImageControl).
+template <typename Control = QWidget>
+Control* InfoControl(const InfoWindow& w, const char* name, int index = -1) {
+    const std::string full = index < 0 ? std::string(name) : Indexed(name, index);
+    auto* control = w.findChild<Control*>(QString::fromStdString(full));
+    if (control == nullptr) throw std::logic_error("the info window has no control " + full);
+    return control;
+}
+
+// The picture of inventory slot `slot` on w.
+inline ImageControl* SlotPicture(const InfoWindow& w, int slot) {
+    return InfoControl<ImageControl>(w, "imgInv", slot);
+}
 
 // Records the sounds and log lines the window causes; draws nothing.
 class RecordingView : public FieldView {
@@ -176,14 +195,12 @@ protected:
 
     ItemRec& Slot(int slot) { return g->unit().Inventory[slot]; }
 
-    // A left (1) or right (2) click in the middle of a slot picture.
-    void Click(InfoWindow& w, int slot, int button = 1) {
-        const QRect r = w.imgInv[slot]->geometry();
-        w.Form_MouseDown(button, 0, static_cast<float>(r.center().x()),
-                         static_cast<float>(r.center().y()));
+    // A click in the middle of a slot picture.
+    static void Click(InfoWindow& w, int slot, Qt::MouseButton button = Qt::LeftButton) {
+        ClickOn(SlotPicture(w, slot), button);
     }
     // A click where no slot lies.
-    void ClickBeside(InfoWindow& w) { w.Form_MouseDown(1, 0, 600.f, 600.f); }
+    static void ClickBeside(InfoWindow& w) { ClickAt(&w, QPoint(600, 600)); }
 
     // One folder for the whole run: the window only reads from it.
     static ProgramFolder& Folder() {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,6 +32,20 @@ inline void DoubleClickOn(QWidget* control) {
                        control->mapTo(top, control->rect().center()));
 }
 
+// The left button pressed in the middle of control (PressOn), and let go
+// there (ReleaseOn).
+inline void PressOn(QWidget* control) {
+    QWidget* top = control->window();
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(top, control->rect().center()));
+}
+
+inline void ReleaseOn(QWidget* control) {
+    QWidget* top = control->window();
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        control->mapTo(top, control->rect().center()));
+}
+
 inline void MoveTo(QWidget* control, QPoint at) {
     QWidget* top = control->window();
     QTest::mouseMove(top->windowHandle(), control->mapTo(top, at));
@@ -39,6 +54,24 @@ inline void MoveTo(QWidget* control, QPoint at) {
 // A key pressed and released while window has the keyboard.
 inline void KeyTo(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// A key pressed, not released yet, while window has the keyboard.
+inline void KeyDownTo(QWidget* window, Qt::Key key,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyPress(window->windowHandle(), key, modifiers);
+}
+
+inline void KeyUpTo(QWidget* window, Qt::Key key,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyRelease(window->windowHandle(), key, modifiers);
+}
+
+// One tick of a running timer, as the event loop delivers it when the
+// timer's interval has passed.
+inline void Tick(QTimer* timer) {
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
 }
 
 // Runs play inside the application's event loop, the way the program runs.

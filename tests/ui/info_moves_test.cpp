@@ -23,66 +23,68 @@ TEST_F(InfoTest, TakingAndPuttingDownMovesTheItemAndItsPicture) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
-    const QImage gun = w.imgInv[0]->picture();
+    const ImageControl* drag = InfoControl<ImageControl>(w, "imgDrag");
+    const QImage gun = SlotPicture(w, 0)->picture();
     ASSERT_FALSE(gun.isNull());
 
     Click(w, 7);  // an empty pocket with nothing on the mouse
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
 
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.flgDrag(), 0);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
     EXPECT_TRUE(Slot(0).Code.empty());
-    EXPECT_TRUE(w.imgInv[0]->picture().isNull());
-    EXPECT_EQ(w.imgDrag->picture(), gun);
+    EXPECT_TRUE(SlotPicture(w, 0)->picture().isNull());
+    EXPECT_EQ(drag->picture(), gun);
 
     // The picture follows the pointer: a long item 58 pixels left of it.
-    w.Form_MouseMove(0, 0, 400.f, 300.f);
-    EXPECT_EQ(w.imgDrag->pos(), QPoint(342, 279));
+    MoveTo(&w, QPoint(400, 300));
+    EXPECT_EQ(drag->pos(), QPoint(342, 279));
 
     Click(w, 2);  // the right side
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     EXPECT_EQ(Slot(2).Code, "m4");
-    EXPECT_EQ(w.imgInv[2]->picture(), gun);
-    EXPECT_TRUE(w.imgDrag->picture().isNull());
-    EXPECT_EQ(w.imgDrag->geometry().topLeft(), QPoint(328, 168));
-    EXPECT_EQ(w.imgDrag->width(), 42);
+    EXPECT_EQ(SlotPicture(w, 2)->picture(), gun);
+    EXPECT_TRUE(drag->picture().isNull());
+    EXPECT_EQ(drag->geometry().topLeft(), QPoint(328, 168));
+    EXPECT_EQ(drag->width(), 42);
 }
 
 TEST_F(InfoTest, TheHandFlagLeavesTheClickToTheHandSlot) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
-    ASSERT_TRUE(w.imgInv[0]->geometry().contains(w.imgFlag->geometry()));
+    ImageControl* flag = InfoControl<ImageControl>(w, "imgFlag");
+    ASSERT_TRUE(SlotPicture(w, 0)->geometry().contains(flag->geometry()));
     const QPointF inFlag(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, inFlag, w.imgFlag->mapToGlobal(inFlag),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.imgFlag, &press);
-    EXPECT_EQ(w.flgDrag, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, inFlag, flag->mapToGlobal(inFlag), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(flag, &press);
+    EXPECT_EQ(w.flgDrag(), 0);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
 
     // The item on the mouse follows the pointer over the flag too.
-    QMouseEvent move(QEvent::MouseMove, inFlag, w.imgFlag->mapToGlobal(inFlag), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, inFlag, flag->mapToGlobal(inFlag), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.imgFlag, &move);
-    EXPECT_EQ(w.imgDrag->pos(), w.imgFlag->pos() + QPoint(5 - 58, 5 - 21));
+    QCoreApplication::sendEvent(flag, &move);
+    EXPECT_EQ(InfoControl(w, "imgDrag")->pos(), flag->pos() + QPoint(5 - 58, 5 - 21));
 }
 
 TEST_F(InfoTest, ShortItemsSitRightOfTheLongSlotsHome) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m9", 17, 17);
     InfoWindow& w = Open();
-    EXPECT_EQ(w.imgInv[0]->geometry(), QRect(189, 218, 42, 42));
-    EXPECT_EQ(Tag(w.imgInv[0]), "offset-large");
+    EXPECT_EQ(SlotPicture(w, 0)->geometry(), QRect(189, 218, 42, 42));
+    EXPECT_EQ(Tag(SlotPicture(w, 0)), "offset-large");
     Click(w, 0);
     Click(w, 7);
     // The emptied hand takes the long shape at home again.
-    EXPECT_EQ(w.imgInv[0]->geometry(), QRect(152, 218, 117, 42));
+    EXPECT_EQ(SlotPicture(w, 0)->geometry(), QRect(152, 218, 117, 42));
     EXPECT_EQ(Slot(7).Code, "m9");
     // A short item on the mouse hangs 21 pixels left of the pointer.
     Click(w, 7);
-    w.Form_MouseMove(0, 0, 400.f, 300.f);
-    EXPECT_EQ(w.imgDrag->pos(), QPoint(379, 279));
+    MoveTo(&w, QPoint(400, 300));
+    EXPECT_EQ(InfoControl(w, "imgDrag")->pos(), QPoint(379, 279));
 }
 
 TEST_F(InfoTest, ClickBesideReturnsTheItemOnlyToAnEmptyOrigin) {
@@ -92,20 +94,20 @@ TEST_F(InfoTest, ClickBesideReturnsTheItemOnlyToAnEmptyOrigin) {
     InfoWindow& w = Open();
     Click(w, 7);
     ClickBeside(w);
-    EXPECT_EQ(w.flgDrag, -1);
+    EXPECT_EQ(w.flgDrag(), -1);
     EXPECT_EQ(Slot(7).Code, "med");
-    EXPECT_FALSE(w.imgInv[7]->picture().isNull());
+    EXPECT_FALSE(SlotPicture(w, 7)->picture().isNull());
 
     // After an exchange the origin is the exchange's slot, which is full.
     Click(w, 7);
     Click(w, 8);
-    EXPECT_EQ(w.flgDrag, 8);
+    EXPECT_EQ(w.flgDrag(), 8);
     EXPECT_EQ(Slot(8).Code, "med");
     EXPECT_EQ(Slot(SlotDrag).Code, "m67");
-    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "m67"));
-    EXPECT_EQ(w.imgInv[8]->picture(), InvPicture(*g, "med"));
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(), InvPicture(*g, "m67"));
+    EXPECT_EQ(SlotPicture(w, 8)->picture(), InvPicture(*g, "med"));
     ClickBeside(w);
-    EXPECT_EQ(w.flgDrag, 8);
+    EXPECT_EQ(w.flgDrag(), 8);
     EXPECT_EQ(Slot(SlotDrag).Code, "m67");
 }
 
@@ -150,16 +152,16 @@ TEST_F(InfoTest, ASlotsEdgesBelongToTheSlot) {
         for (const auto& p : points) {
             SCOPED_TRACE(std::string(b.name) + " at " + std::to_string(p.at.x()) + ", " +
                          std::to_string(p.at.y()));
-            ClickOn(w.imgInv[9]);
+            Click(w, 9);
             ASSERT_EQ(Slot(SlotDrag).Code, "m67");
             ClickAt(&w, p.at);
             EXPECT_EQ(grenadeAt(), p.slot);
-            EXPECT_EQ(w.flgDrag, -1);
+            EXPECT_EQ(w.flgDrag(), -1);
             // Back into the pocket for the next point.
             const int at = grenadeAt();
             if (at != -1 && at != 9) {
-                ClickOn(w.imgInv[at]);
-                ClickOn(w.imgInv[9]);
+                Click(w, at);
+                Click(w, 9);
             }
             ASSERT_EQ(Slot(9).Code, "m67");
         }
@@ -187,7 +189,7 @@ TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
         Click(w, 1);
         Click(w, c.slot);
         EXPECT_EQ(Slot(c.slot).Code, c.taken ? c.item : "");
-        EXPECT_EQ(w.flgDrag, c.taken ? -1 : 1);
+        EXPECT_EQ(w.flgDrag(), c.taken ? -1 : 1);
         if (!c.taken) Click(w, 1);
         ASSERT_TRUE(w.Unload());
     }
@@ -200,10 +202,10 @@ TEST_F(InfoTest, MagazineComesOutOnTheRightButtonAndGoesBack) {
     Slot(2) = Item("rhino", 6, 2);
     InfoWindow& w = Open();
 
-    Click(w, 2, 2);  // a gun loaded round by round has no magazine
+    Click(w, 2, Qt::RightButton);  // a gun loaded round by round has no magazine
     EXPECT_TRUE(Slot(SlotDrag).Code.empty());
 
-    Click(w, 0, 2);
+    Click(w, 0, Qt::RightButton);
     EXPECT_EQ(view.sounds, std::vector<std::string>{"weapons\\reload@20"});
     const ItemRec& mag = Slot(SlotDrag);
     EXPECT_EQ(mag.Code, "5nato");
@@ -212,31 +214,31 @@ TEST_F(InfoTest, MagazineComesOutOnTheRightButtonAndGoesBack) {
     EXPECT_EQ(mag.Rounds, 12);
     EXPECT_EQ(Slot(0).Capacity, 0);
     EXPECT_EQ(Slot(0).Rounds, 0);
-    EXPECT_EQ(w.flgDrag, 0);
-    EXPECT_EQ(w.imgInv[0]->picture(), InvPicture(*g, "m40"));
-    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "5nato30"));
+    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(SlotPicture(w, 0)->picture(), InvPicture(*g, "m40"));
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(), InvPicture(*g, "5nato30"));
 
-    Click(w, 1, 2);  // something is on the mouse already
+    Click(w, 1, Qt::RightButton);  // something is on the mouse already
     EXPECT_EQ(Slot(1).Capacity, 30);
     ClickBeside(w);  // the gun is still there: the magazine stays on the mouse
-    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.flgDrag(), 0);
 
     // Onto the other gun: the magazines change places.
     Click(w, 1);
     EXPECT_EQ(Slot(1).Rounds, 12);
     EXPECT_EQ(Slot(SlotDrag).Rounds, 25);
-    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.flgDrag(), 0);
     // Back into the empty gun: it is whole again and the mouse is free.
     Click(w, 0);
     EXPECT_EQ(Slot(0).Capacity, 30);
     EXPECT_EQ(Slot(0).Rounds, 25);
     EXPECT_TRUE(Slot(SlotDrag).Code.empty());
-    EXPECT_EQ(w.flgDrag, -1);
-    EXPECT_TRUE(w.imgDrag->picture().isNull());
-    EXPECT_EQ(w.imgInv[0]->picture(), InvPicture(*g, "m430"));
+    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_TRUE(InfoControl<ImageControl>(w, "imgDrag")->picture().isNull());
+    EXPECT_EQ(SlotPicture(w, 0)->picture(), InvPicture(*g, "m430"));
 
-    Click(w, 0, 2);
-    Click(w, 0, 2);  // an emptied gun gives nothing more
+    Click(w, 0, Qt::RightButton);
+    Click(w, 0, Qt::RightButton);  // an emptied gun gives nothing more
     Click(w, 0);
     EXPECT_EQ(Slot(0).Capacity, 30);
 }
@@ -275,7 +277,7 @@ TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
         Slot(7) = c.mouse;
         InfoWindow& w = Open();
         Click(w, 7);
-        ASSERT_EQ(w.flgDrag, 7);
+        ASSERT_EQ(w.flgDrag(), 7);
         view.sounds.clear();
         Click(w, 3);
         const bool launcherCase = !c.target.Supply2.empty() && c.target.Supply2 == c.mouse.Supply;
@@ -283,11 +285,11 @@ TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
         EXPECT_EQ(Slot(3).Code, c.target.Code);
         if (c.mouseRounds < 0) {
             EXPECT_TRUE(Slot(SlotDrag).Code.empty());
-            EXPECT_EQ(w.flgDrag, -1);
+            EXPECT_EQ(w.flgDrag(), -1);
         } else {
             EXPECT_EQ(Slot(SlotDrag).Code, c.mouse.Code);
             EXPECT_EQ(Slot(SlotDrag).Rounds, c.mouseRounds);
-            EXPECT_EQ(w.flgDrag, 7);
+            EXPECT_EQ(w.flgDrag(), 7);
             Click(w, 7);
         }
         EXPECT_EQ(view.sounds.size(), c.sound ? 1u : 0u);
@@ -306,7 +308,7 @@ TEST_F(InfoTest, AGrenadeLeftOnTheMouseShowsItsOwnPicture) {
     Click(w, 0);
     EXPECT_EQ(Slot(0).Rounds2, 1);
     EXPECT_EQ(Slot(SlotDrag).Rounds, 2);
-    EXPECT_EQ(w.imgDrag->picture(), InvPicture(*g, "40grenhe"));
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(), InvPicture(*g, "40grenhe"));
 }
 
 // Every launcher's load, dropped on its full launcher, stays on the mouse
@@ -327,7 +329,7 @@ TEST_F(InfoTest, EveryLauncherLoadLeftOnTheMouseHasItsPicture) {
         Click(w, 7);
         ASSERT_NO_THROW(Click(w, 1));
         EXPECT_EQ(Slot(SlotDrag).Code, weapon.Supply2);
-        EXPECT_FALSE(w.imgDrag->picture().isNull());
+        EXPECT_FALSE(InfoControl<ImageControl>(w, "imgDrag")->picture().isNull());
         Click(w, 7);
         ASSERT_TRUE(w.Unload());
     }
@@ -353,7 +355,7 @@ TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
         Click(w, 2);
         EXPECT_EQ(Slot(2).Extra, 2);
         EXPECT_EQ(Slot(SlotDrag).Extra, 1);
-        EXPECT_EQ(w.flgDrag, 2);
+        EXPECT_EQ(w.flgDrag(), 2);
         Click(w, 3);
         ASSERT_TRUE(w.Unload());
     }
@@ -366,12 +368,12 @@ TEST_F(InfoTest, SpareSlotsShowWhatTheyHoldFromTheStart) {
     Slot(27) = Item("med");
     Slot(4) = Item("mich");
     InfoWindow& w = Open();
-    EXPECT_FALSE(w.imgInv[27]->picture().isNull());
+    EXPECT_FALSE(SlotPicture(w, 27)->picture().isNull());
     Click(w, 4);
     Click(w, 27);
     EXPECT_EQ(Slot(27).Code, "mich");
     EXPECT_EQ(Slot(SlotDrag).Code, "med");
-    EXPECT_EQ(w.flgDrag, 27);
+    EXPECT_EQ(w.flgDrag(), 27);
 }
 
 TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
@@ -379,23 +381,23 @@ TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
     Slot(6) = Item("palice", 3, 3);
     Slot(12) = Item("m67");
     Slot(15) = Item("med");
+    Slot(3) = Item("pbergen", 6, 6);
     InfoWindow& w = Open();
-    EXPECT_EQ(w.imgPack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPalice3.bmp"));
-    for (int k = 10; k <= 21; ++k) EXPECT_EQ(!w.imgInv[k]->isHidden(), k <= 12) << k;
+    const ImageControl* pack = InfoControl<ImageControl>(w, "imgPack");
+    EXPECT_EQ(pack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPalice3.bmp"));
+    for (int k = 10; k <= 21; ++k) EXPECT_EQ(!SlotPicture(w, k)->isHidden(), k <= 12) << k;
 
     Click(w, 6);
     Click(w, 1);
-    EXPECT_TRUE(w.imgPack->picture().isNull());
-    for (int k = 10; k <= 21; ++k) EXPECT_TRUE(w.imgInv[k]->isHidden()) << k;
+    EXPECT_TRUE(pack->picture().isNull());
+    for (int k = 10; k <= 21; ++k) EXPECT_TRUE(SlotPicture(w, k)->isHidden()) << k;
     EXPECT_EQ(Slot(15).Code, "med");  // the pack's items stay with the fighter
 
-    Slot(3) = Item("pbergen", 6, 6);
-    w.ShowBodySlots();
     Click(w, 3);
     Click(w, 6);
-    EXPECT_EQ(w.imgPack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPbergen6.bmp"));
-    EXPECT_FALSE(w.imgInv[15]->isHidden());
-    EXPECT_EQ(w.imgInv[15]->picture(), InvPicture(*g, "med"));
+    EXPECT_EQ(pack->picture(), LoadPicture(g->baseDir, "pic/inv/infoPbergen6.bmp"));
+    EXPECT_FALSE(SlotPicture(w, 15)->isHidden());
+    EXPECT_EQ(SlotPicture(w, 15)->picture(), InvPicture(*g, "med"));
 }
 
 TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
@@ -408,13 +410,12 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     Slot(7).Extra = 270;
     Slot(8) = Item("40gren", 3, 3);
     InfoWindow& w = Open();
+    const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
     auto hover = [&](int slot) {
-        const QRect r = w.imgInv[slot]->geometry();
-        w.Form_MouseMove(0, 0, static_cast<float>(r.center().x()),
-                         static_cast<float>(r.center().y()));
-        return w.txtFullname->text().toStdString();
+        MoveTo(&w, SlotPicture(w, slot)->geometry().center());
+        return line->text().toStdString();
     };
-    auto colour = [&] { return w.txtFullname->palette().color(QPalette::Text); };
+    auto colour = [&] { return line->palette().color(QPalette::Text); };
 
     EXPECT_EQ(hover(0), "m4m203 (12 of 30) 5nato, (0 of 1) 40gren [0] -3");
     EXPECT_EQ(hover(7), "med (" + std::to_string(Slot(7).Rounds) + " of " +
@@ -427,8 +428,8 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     EXPECT_EQ(hover(9), "");
     EXPECT_EQ(colour(), QColor(55, 89, 140));
     hover(0);
-    w.Form_MouseMove(0, 0, 600.f, 600.f);
-    EXPECT_EQ(w.txtFullname->text().toStdString(), "");
+    MoveTo(&w, QPoint(600, 600));
+    EXPECT_EQ(line->text().toStdString(), "");
     EXPECT_EQ(colour(), QColor(255, 255, 153));
 }
 
@@ -443,12 +444,12 @@ TEST_F(InfoTest, HoverLineShowsTheStartOfALongDescription) {
     gun.Extra = 270;
     Slot(0) = gun;
     InfoWindow& w = Open();
-    const QPointF at = w.imgInv[0]->geometry().center();
+    const QPointF at = SlotPicture(w, 0)->geometry().center();
     QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&w, &move);
 
-    QLineEdit* line = w.txtFullname;
+    QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
     const QString text = line->text();
     ASSERT_TRUE(text.startsWith("famasm203 (30 of 30) 5nato"));
     ASSERT_GT(line->fontMetrics().horizontalAdvance(text), line->width());
@@ -477,20 +478,21 @@ TEST_F(InfoTest, GroundPageMirrorsTheCellAndIsWrittenBack) {
     g->GroundItems(14, 10, 10) = Item("med");
     g->GroundItems(29, 10, 10) = Item("m67");
     InfoWindow& w = Open();
+    const auto pageButton = [&](int page) { return InfoControl(w, "cmdGndPage", page); };
     for (int i = 0; i < 30; ++i) EXPECT_EQ(Slot(30 + i), g->GroundItems(i, 10, 10)) << i;
-    EXPECT_TRUE(w.txtAPC->isHidden());
+    EXPECT_TRUE(InfoControl(w, "txtAPC")->isHidden());
 
     // Page 3 shows slots 50..59.
-    w.cmdGndPage_Click(2);
-    for (int k = 30; k <= 59; ++k) EXPECT_EQ(!w.imgInv[k]->isHidden(), k >= 50) << k;
-    EXPECT_TRUE(w.cmdGndPage[0]->isEnabled());
-    EXPECT_TRUE(w.cmdGndPage[1]->isEnabled());
-    EXPECT_FALSE(w.cmdGndPage[2]->isEnabled());
+    ClickOn(pageButton(2));
+    for (int k = 30; k <= 59; ++k) EXPECT_EQ(!SlotPicture(w, k)->isHidden(), k >= 50) << k;
+    EXPECT_TRUE(pageButton(0)->isEnabled());
+    EXPECT_TRUE(pageButton(1)->isEnabled());
+    EXPECT_FALSE(pageButton(2)->isEnabled());
 
     // The grenade into a pocket, the hand's gun onto the ground.
     Click(w, 59);
     Click(w, 7);
-    w.cmdGndPage_Click(0);
+    ClickOn(pageButton(0));
     Click(w, 30);
     Click(w, 1);
     ASSERT_TRUE(w.Unload());
@@ -503,7 +505,7 @@ TEST_F(InfoTest, GroundPageMirrorsTheCellAndIsWrittenBack) {
 
     // Taking the last item away takes the marker too.
     InfoWindow& again = Open();
-    again.cmdGndPage_Click(1);
+    ClickOn(InfoControl(again, "cmdGndPage", 1));
     Click(again, 44);
     Click(again, 8);
     ASSERT_TRUE(again.Unload());
@@ -559,15 +561,14 @@ TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
     g->Cells(11, 10).Tile = 20;
     g->ApcStash[3] = Item("osprey");
     g->GroundItems(0, 10, 10) = Item("med");
+    Slot(2) = Item("m4", 30, 30);
 
     InfoWindow& w = Open();
-    EXPECT_FALSE(w.txtAPC->isHidden());
+    EXPECT_FALSE(InfoControl(w, "txtAPC")->isHidden());
     EXPECT_EQ(Slot(33).Code, "osprey");
     EXPECT_EQ(Slot(30).Code, "");
     Click(w, 33);
     Click(w, 5);
-    Slot(2) = Item("m4", 30, 30);
-    w.ShowBodySlots();
     Click(w, 2);
     Click(w, 35);
     ASSERT_TRUE(w.Unload());
@@ -579,7 +580,7 @@ TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
     // Turned away, the window shows the cell again.
     g->unit().Facing = 1;
     InfoWindow& turned = Open();
-    EXPECT_TRUE(turned.txtAPC->isHidden());
+    EXPECT_TRUE(InfoControl(turned, "txtAPC")->isHidden());
     EXPECT_EQ(Slot(30).Code, "med");
 }
 
@@ -606,21 +607,21 @@ TEST_F(InfoTest, ChooserWalksTheCatalogueWithinItsEnds) {
     const int16_t last = static_cast<int16_t>(g->Weapons.size() - 1);
     struct Case {
         int16_t from;
-        ChooserStep held;
+        Qt::Key key;
         int16_t to;
     };
-    const ChooserStep back = ChooserStep::PreviousEntry, on = ChooserStep::NextEntry;
+    // Up steps back through the catalogue, Down on.
+    const Qt::Key back = Qt::Key_Up, on = Qt::Key_Down;
     const Case cases[] = {{1, back, 1},
                           {2, back, 1},
                           {1, on, 2},
                           {last, on, last},
                           {last, back, static_cast<int16_t>(last - 1)}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.from << " held " << static_cast<int>(c.held));
+        SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
         g->CatalogIndex = c.from;
         g->VariantIndex = 2;
-        w.ArrowHeld = c.held;
-        w.ChooseHandItem();
+        KeyTo(&w, c.key);
         EXPECT_EQ(g->CatalogIndex, c.to);
         EXPECT_EQ(g->VariantIndex, 0);
         ItemRec expected;
@@ -632,6 +633,7 @@ TEST_F(InfoTest, ChooserWalksTheCatalogueWithinItsEnds) {
 TEST_F(InfoTest, VariantArrowsShowForMagazineGunsAndAmmunition) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
+    const auto arrow = [&](int i) { return InfoControl(w, "imgUpDn", i); };
     struct Case {
         const char* code;
         bool arrows;
@@ -640,13 +642,13 @@ TEST_F(InfoTest, VariantArrowsShowForMagazineGunsAndAmmunition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, c.code) - 1);
-        w.imgUpDn_MouseDown(1);
+        KeyTo(&w, Qt::Key_Down);
         EXPECT_EQ(Slot(0).Code, c.code);
-        EXPECT_EQ(!w.imgUpDn[2]->isHidden(), c.arrows);
-        EXPECT_EQ(!w.imgUpDn[3]->isHidden(), c.arrows);
-        EXPECT_TRUE(w.imgUpDn[0]->isHidden());
-        w.imgUpDn_MouseUp(1);
-        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
+        EXPECT_EQ(!arrow(2)->isHidden(), c.arrows);
+        EXPECT_EQ(!arrow(3)->isHidden(), c.arrows);
+        EXPECT_TRUE(arrow(0)->isHidden());
+        EXPECT_TRUE(arrow(1)->isHidden());
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
     }
 }
 
@@ -670,18 +672,16 @@ TEST_F(InfoTest, VariantStepsWalkTheSupplySizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        g->CatalogIndex = WeaponIndex(*g, c.code);
-        w.ArrowHeld = ChooserStep::NextEntry;
-        g->CatalogIndex = static_cast<int16_t>(g->CatalogIndex - 1);
-        w.ChooseHandItem();
+        g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, c.code) - 1);
+        KeyTo(&w, Qt::Key_Down);
         ASSERT_EQ(Slot(0).Code, c.code);
         for (int capacity : c.up) {
-            w.Form_KeyDown(40, 1);  // Shift+Down
+            KeyTo(&w, Qt::Key_Down, Qt::ShiftModifier);
             EXPECT_EQ(Slot(0).Capacity, capacity);
             EXPECT_EQ(Slot(0).Rounds, capacity);
         }
         for (int capacity : c.down) {
-            w.Form_KeyDown(38, 2);  // Ctrl+Up
+            KeyTo(&w, Qt::Key_Up, Qt::ControlModifier);
             EXPECT_EQ(Slot(0).Capacity, capacity);
             EXPECT_EQ(Slot(0).Rounds, capacity);
         }
@@ -690,14 +690,13 @@ TEST_F(InfoTest, VariantStepsWalkTheSupplySizes) {
 
 TEST_F(InfoTest, AVariantStepRewritesWhateverIsInTheHand) {
     AddFighter(0, 10, 10, "Avery");
+    Slot(1) = Item("m16a4", 30, 30);
     InfoWindow& w = Open();
     g->CatalogIndex = WeaponIndex(*g, "g36");
     g->VariantIndex = 0;
-    Slot(1) = Item("m16a4", 30, 30);
-    w.ShowBodySlots();
     Click(w, 1);
     Click(w, 0);
-    w.imgUpDn_MouseDown(3);
+    KeyTo(&w, Qt::Key_Down, Qt::ShiftModifier);  // the next quantity
     const int16_t first = SupplyLookup(*g, "5nato").Sizes[0];
     EXPECT_EQ(Slot(0).Code, "m16a4");
     EXPECT_EQ(Slot(0).Capacity, first);
@@ -707,17 +706,28 @@ TEST_F(InfoTest, AVariantStepRewritesWhateverIsInTheHand) {
 TEST_F(InfoTest, HeldStepsRepeatFasterAndFaster) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
+    QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
     g->VariantIndex = 0;
-    w.timerArrow_Timer();  // nothing held: no step
-    EXPECT_EQ(w.timerArrow->interval(), 400);
+    Tick(timer);  // nothing held: no step
+    EXPECT_EQ(timer->interval(), 400);
+    EXPECT_TRUE(Slot(0).Code.empty());
+
+    // A magazine gun in the hand shows the quantity arrows; an arrow let go
+    // sets the repeat back to 400.
+    g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, "m4") - 1);
+    KeyTo(&w, Qt::Key_Down);
+    ImageControl* previous = InfoControl<ImageControl>(w, "imgUpDn", 2);
+    ASSERT_FALSE(previous->isHidden());
+    ClickOn(previous);
+    EXPECT_EQ(timer->interval(), 400);
 
     // Previous quantity, held: it stays at the first but repeats all the same.
-    w.imgUpDn_MouseDown(2);
-    EXPECT_EQ(w.ArrowHeld, ChooserStep::PreviousQuantity);
+    PressOn(previous);
+    EXPECT_EQ(w.ArrowHeld(), ChooserStep::PreviousQuantity);
     std::vector<int> intervals;
     for (int i = 0; i < 45; ++i) {
-        w.timerArrow_Timer();
-        intervals.push_back(w.timerArrow->interval());
+        Tick(timer);
+        intervals.push_back(timer->interval());
     }
     const std::vector<int> start = {360, 324, 292, 263, 237, 213, 192, 173, 156, 140};
     EXPECT_EQ(std::vector<int>(intervals.begin(), intervals.begin() + 10), start);
@@ -726,19 +736,19 @@ TEST_F(InfoTest, HeldStepsRepeatFasterAndFaster) {
     EXPECT_EQ(intervals[21], 40);
     EXPECT_EQ(intervals.back(), 4);
 
-    w.imgUpDn_MouseUp(2);
-    EXPECT_EQ(w.timerArrow->interval(), 400);
-    w.timerArrow_Timer();
-    EXPECT_EQ(w.timerArrow->interval(), 400);
+    ReleaseOn(previous);
+    EXPECT_EQ(timer->interval(), 400);
+    Tick(timer);
+    EXPECT_EQ(timer->interval(), 400);
 
     // After a key the repeats start from 800.
-    w.Form_KeyDown(38, 1);
-    w.Form_KeyUp(38, 1);
-    w.Form_KeyDown(38, 1);
-    w.timerArrow_Timer();
-    w.timerArrow_Timer();
-    EXPECT_EQ(w.timerArrow->interval(), 648);
+    KeyTo(&w, Qt::Key_Up, Qt::ShiftModifier);
+    KeyDownTo(&w, Qt::Key_Up, Qt::ShiftModifier);
+    Tick(timer);
+    Tick(timer);
+    EXPECT_EQ(timer->interval(), 648);
     EXPECT_EQ(g->VariantIndex, 0);
+    KeyUpTo(&w, Qt::Key_Up, Qt::ShiftModifier);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "drawing/depot.h"
 #include "drawing/font.h"
 #include "info_fixture.h"
+#include "info_input.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
 
@@ -28,14 +29,16 @@ TEST_F(InfoTest, PicturesOfTheFighterAndTheirTooltips) {
     u.Rank = 2;
     u.Country = "de";
     InfoWindow& w = Open();
-    EXPECT_EQ(w.imgFace->picture(), LoadPicture(g->baseDir, "pic/faces/sqf01.gif"));
+    const auto image = [&](const char* name) { return InfoControl<ImageControl>(w, name); };
+    EXPECT_EQ(image("imgFace")->picture(), LoadPicture(g->baseDir, "pic/faces/sqf01.gif"));
     const std::string abbr = g->Ranks[2].Abbr;
     std::string lower = abbr;
     for (char& c : lower) c = static_cast<char>(std::tolower(c));
-    EXPECT_EQ(w.imgChevron->picture(), LoadPicture(g->baseDir, "pic/chevrons/" + lower + ".gif"));
-    EXPECT_EQ(w.imgChevron->toolTip().toStdString(), g->Ranks[2].Title);
-    EXPECT_EQ(w.imgManFlag->picture(), LoadPicture(g->baseDir, "pic/flags/de.gif"));
-    EXPECT_EQ(w.imgManFlag->toolTip().toStdString(), "Germany");
+    EXPECT_EQ(image("imgChevron")->picture(),
+              LoadPicture(g->baseDir, "pic/chevrons/" + lower + ".gif"));
+    EXPECT_EQ(image("imgChevron")->toolTip().toStdString(), g->Ranks[2].Title);
+    EXPECT_EQ(image("imgManFlag")->picture(), LoadPicture(g->baseDir, "pic/flags/de.gif"));
+    EXPECT_EQ(image("imgManFlag")->toolTip().toStdString(), "Germany");
 }
 
 TEST_F(InfoTest, AMissingPortraitStopsWithTheFileNamed) {
@@ -132,9 +135,10 @@ TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {
     u.AwardCount[5] = 1;
     u.AwardCount[7] = 3;
     InfoWindow& w = Open();
-    EXPECT_EQ(w.imgAward[5]->picture(), LoadPicture(g->baseDir, "pic/awards/0501.bmp"));
-    EXPECT_EQ(w.imgAward[7]->picture(), LoadPicture(g->baseDir, "pic/awards/0703.bmp"));
-    EXPECT_TRUE(w.imgAward[6]->picture().isNull());
+    const auto ribbon = [&](int i) { return InfoControl<ImageControl>(w, "imgAward", i); };
+    EXPECT_EQ(ribbon(5)->picture(), LoadPicture(g->baseDir, "pic/awards/0501.bmp"));
+    EXPECT_EQ(ribbon(7)->picture(), LoadPicture(g->baseDir, "pic/awards/0703.bmp"));
+    EXPECT_TRUE(ribbon(6)->picture().isNull());
 
     struct Case {
         int index;
@@ -143,29 +147,30 @@ TEST_F(InfoTest, RibbonsShowTheAwardsHeldAndNameThemOnHover) {
     const Case cases[] = {
         {5, g->Awards[5].Title}, {7, g->Awards[7].Title + ": 3"}, {6, g->Awards[6].Title}};
     for (const Case& c : cases) {
-        w.imgAward_MouseMove(c.index);
-        EXPECT_EQ(w.imgAward[c.index]->toolTip().toStdString(), c.tip);
+        SCOPED_TRACE(c.index);
+        ImageControl* control = ribbon(c.index);
+        MoveTo(control, control->rect().center());
+        EXPECT_EQ(control->toolTip().toStdString(), c.tip);
     }
 }
 
 TEST_F(InfoTest, HandFlagFollowsTheRightHandItem) {
     AddFighter(0, 10, 10, "Avery");
+    g->GroundItems(0, 10, 10) = Item("g36");
     InfoWindow& w = Open();
+    const ImageControl* flag = InfoControl<ImageControl>(w, "imgFlag");
     // An empty hand shows the first catalogue entry.
     const WeaponRec& first = g->Weapons[0];
-    EXPECT_EQ(w.imgFlag->picture(), LoadPicture(g->baseDir, "pic/flags/" + first.Country + ".gif"));
-    EXPECT_EQ(w.imgFlag->toolTip().toStdString(),
+    EXPECT_EQ(flag->picture(), LoadPicture(g->baseDir, "pic/flags/" + first.Country + ".gif"));
+    EXPECT_EQ(flag->toolTip().toStdString(),
               first.Model + " [" + CountryName(*g, first.Country) + "]");
 
     // A gun dropped into the hand brings its own flag.
-    Slot(30) = Item("g36");
-    w.ShowGroundPage();
     Click(w, 30);
     Click(w, 0);
     const WeaponRec g36 = WeaponLookup(*g, "g36");
-    EXPECT_EQ(w.imgFlag->picture(), LoadPicture(g->baseDir, "pic/flags/" + g36.Country + ".gif"));
-    EXPECT_EQ(w.imgFlag->toolTip().toStdString(),
-              g36.Model + " [" + CountryName(*g, g36.Country) + "]");
+    EXPECT_EQ(flag->picture(), LoadPicture(g->baseDir, "pic/flags/" + g36.Country + ".gif"));
+    EXPECT_EQ(flag->toolTip().toStdString(), g36.Model + " [" + CountryName(*g, g36.Country) + "]");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "content/catalogue.h"
 #include "content/record_files.h"
 #include "info/info_window.h"
+#include "info_fixture.h"
 #include "info_input.h"
 #include "shipped_battle.h"
 
@@ -171,20 +172,20 @@ protected:
         if (what < 60) {
             std::vector<int> shown;
             for (int slot = 0; slot <= SlotGroundLast; ++slot)
-                if (!w.imgInv[slot]->isHidden()) shown.push_back(slot);
+                if (!SlotPicture(w, slot)->isHidden()) shown.push_back(slot);
             const int slot = shown[pick() % shown.size()];
             // Mostly the ground page, so that items come and go there.
             const int onPage = SlotGroundFirst + 10 * g->GroundPage + static_cast<int>(pick() % 10);
             const int target = pick() % 3 == 0 ? onPage : slot;
             if (what < 52) {
-                ClickOn(w.imgInv[target]);
+                ClickOn(SlotPicture(w, target));
                 return "slot " + std::to_string(target);
             }
             if (what < 57) {
-                ClickOn(w.imgInv[target], Qt::RightButton);
+                ClickOn(SlotPicture(w, target), Qt::RightButton);
                 return "right click on slot " + std::to_string(target);
             }
-            DoubleClickOn(w.imgInv[target]);
+            DoubleClickOn(SlotPicture(w, target));
             return "double click on slot " + std::to_string(target);
         }
         if (what < 65) {
@@ -194,19 +195,19 @@ protected:
         }
         if (what < 76) {
             const int page = static_cast<int>(pick() % 3);
-            ClickOn(w.cmdGndPage[page]);
+            ClickOn(InfoControl(w, "cmdGndPage", page));
             return "page " + std::to_string(page + 1);
         }
         if (what < 80) {
             const bool next = pick() % 2 == 0;
-            ClickOn(next ? w.cmdNext : w.cmdPrev);
+            ClickOn(InfoControl(w, next ? "cmdNext" : "cmdPrev"));
             return next ? "next fighter" : "previous fighter";
         }
         if (what < 90) {
             chooser = true;
-            if (!w.imgUpDn[2]->isHidden() && pick() % 2 == 0) {
+            if (!InfoControl(w, "imgUpDn", 2)->isHidden() && pick() % 2 == 0) {
                 const int arrow = 2 + static_cast<int>(pick() % 2);
-                ClickOn(w.imgUpDn[arrow]);
+                ClickOn(InfoControl(w, "imgUpDn", arrow));
                 return "chooser arrow " + std::to_string(arrow);
             }
             const Qt::Key key = pick() % 2 == 0 ? Qt::Key_Up : Qt::Key_Down;
@@ -216,7 +217,7 @@ protected:
             return std::string("chooser key ") + (key == Qt::Key_Up ? "Up" : "Down");
         }
         if (what < 97) {
-            ClickOn(w.picB1);
+            ClickOn(InfoControl(w, "picB1"));
             return "MORE/CLOSE";
         }
         KeyTo(&w, Qt::Key_Return);
@@ -279,7 +280,7 @@ protected:
         const InfoWindow* w = OpenedInfoWindow();
         out << "current fighter " << g->CurUnit << ", window " << (w ? "open" : "closed");
         if (w)
-            out << " on " << w->Owner() << " dragging from " << w->flgDrag << ", page "
+            out << " on " << w->Owner() << " dragging from " << w->flgDrag() << ", page "
                 << (g->InfoPages.page.vehicle ? "vehicle"
                                               : "cell " + std::to_string(g->InfoPages.page.x) +
                                                     "," + std::to_string(g->InfoPages.page.y))

@@ -59,29 +59,32 @@ TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
         EXPECT_EQ(c->geometry(), QRect(row.x, row.y, row.w, row.h));
         EXPECT_EQ(!c->isHidden(), row.visible);
     }
-    EXPECT_EQ(w.txtAPC->text().toStdString(), "   APC  ");
-    EXPECT_FALSE(w.cmdGndPage[0]->isEnabled());
-    EXPECT_EQ(w.cmdPrev->text().toStdString(), "<");
-    EXPECT_EQ(w.cmdGndPage[2]->text().toStdString(), "3");
-    EXPECT_EQ(w.imgAward[0]->toolTip().toStdString(), "Medal of Honor");
-    EXPECT_EQ(w.txtFullname->palette().color(QPalette::Text), QColor(55, 89, 140));
-    EXPECT_EQ(w.txtFullname->palette().color(QPalette::Base), QColor(24, 44, 79));
-    EXPECT_EQ(Tag(w.imgInv[0]), "base-large");
-    EXPECT_EQ(Tag(w.imgInv[45]), "base-large");
-    EXPECT_EQ(Tag(w.imgInv[7]), "");
+    EXPECT_EQ(InfoControl<QLineEdit>(w, "txtAPC")->text().toStdString(), "   APC  ");
+    EXPECT_FALSE(InfoControl(w, "cmdGndPage", 0)->isEnabled());
+    EXPECT_EQ(InfoControl<QPushButton>(w, "cmdPrev")->text().toStdString(), "<");
+    EXPECT_EQ(InfoControl<QPushButton>(w, "cmdGndPage", 2)->text().toStdString(), "3");
+    EXPECT_EQ(InfoControl(w, "imgAward", 0)->toolTip().toStdString(), "Medal of Honor");
+    const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
+    EXPECT_EQ(line->palette().color(QPalette::Text), QColor(55, 89, 140));
+    EXPECT_EQ(line->palette().color(QPalette::Base), QColor(24, 44, 79));
+    EXPECT_EQ(Tag(SlotPicture(w, 0)), "base-large");
+    EXPECT_EQ(Tag(SlotPicture(w, 45)), "base-large");
+    EXPECT_EQ(Tag(SlotPicture(w, 7)), "");
 }
 
 TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.flgDrag, -1);
-    EXPECT_EQ(w.timerArrow->interval(), 400);
-    EXPECT_TRUE(w.timerArrow->isActive());
+    EXPECT_EQ(w.flgDrag(), -1);
+    const QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
+    EXPECT_EQ(timer->interval(), 400);
+    EXPECT_TRUE(timer->isActive());
     // The MORE face, and the button sized to it.
-    EXPECT_EQ(Tag(w.picB1), "8");
-    EXPECT_EQ(w.picB1->geometry(), QRect(536, 424, 60, 19));
-    EXPECT_EQ(w.picB1->surface(), ButtonFace(8));
+    const PictureBox* button = InfoControl<PictureBox>(w, "picB1");
+    EXPECT_EQ(Tag(button), "8");
+    EXPECT_EQ(button->geometry(), QRect(536, 424, 60, 19));
+    EXPECT_EQ(button->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
     OpenInfoWindow(*g, pen);
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -104,19 +107,20 @@ TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
     AddFighter(0, 10, 10, "Avery");
     g->GroundPage = 2;
     InfoWindow& w = Open();
+    PictureBox* button = InfoControl<PictureBox>(w, "picB1");
 
-    w.picB1_MouseDown();
-    EXPECT_EQ(w.picB1->surface(), ButtonFace(9));
+    PressOn(button);
+    EXPECT_EQ(button->surface(), ButtonFace(9));
     EXPECT_EQ(view.sounds, std::vector<std::string>{"click@20"});
-    w.picB1_MouseUp();
-    EXPECT_EQ(Tag(w.picB1), "6");
-    EXPECT_EQ(w.picB1->surface(), ButtonFace(6));
-    EXPECT_FALSE(w.Picture2->isHidden());
+    ReleaseOn(button);
+    EXPECT_EQ(Tag(button), "6");
+    EXPECT_EQ(button->surface(), ButtonFace(6));
+    EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
     EXPECT_EQ(OpenedInfoWindow(), &w);
 
-    w.picB1_MouseDown();
-    EXPECT_EQ(w.picB1->surface(), ButtonFace(7));
-    w.picB1_MouseUp();
+    PressOn(button);
+    EXPECT_EQ(button->surface(), ButtonFace(7));
+    ReleaseOn(button);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
     EXPECT_EQ(g->GroundPage, 0);
 }
@@ -126,28 +130,29 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
     Click(w, 0);
-    ASSERT_EQ(w.flgDrag, 0);
+    ASSERT_EQ(w.flgDrag(), 0);
 
-    w.Form_KeyDown(13, 0);  // Enter
+    KeyTo(&w, Qt::Key_Return);
     EXPECT_EQ(OpenedInfoWindow(), &w);
     EXPECT_FALSE(w.close());
     EXPECT_EQ(OpenedInfoWindow(), &w);
     // CLOSE resets the button and the page but the window stays.
     g->GroundPage = 1;
-    w.picB1_MouseUp();
-    w.picB1_MouseUp();
+    PictureBox* button = InfoControl<PictureBox>(w, "picB1");
+    ClickOn(button);
+    ClickOn(button);
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(w.picB1), "8");
-    EXPECT_TRUE(w.Picture2->isHidden());
+    EXPECT_EQ(Tag(button), "8");
+    EXPECT_TRUE(InfoControl(w, "Picture2")->isHidden());
     EXPECT_EQ(g->GroundPage, 0);
     // Nor does it browse.
-    w.cmdNext_Click();
+    ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(OpenedInfoWindow(), &w);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
-    EXPECT_FALSE(w.imgDrag->picture().isNull());
+    EXPECT_FALSE(InfoControl<ImageControl>(w, "imgDrag")->picture().isNull());
 
     Click(w, 1);
-    w.Form_KeyDown(13, 0);
+    KeyTo(&w, Qt::Key_Return);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
 }
 
@@ -157,19 +162,19 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     InfoWindow& w = Open();
     g->Busy = true;
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag, -1);
-    w.Form_KeyDown(38, 0);
+    EXPECT_EQ(w.flgDrag(), -1);
+    KeyTo(&w, Qt::Key_Up);
     EXPECT_EQ(Slot(0).Code, "m4");
-    w.Form_KeyDown(13, 0);
-    w.picB1_MouseDown();
-    w.picB1_MouseUp();
-    w.cmdNext_Click();
+    KeyTo(&w, Qt::Key_Return);
+    PictureBox* button = InfoControl<PictureBox>(w, "picB1");
+    ClickOn(button);
+    ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(w.picB1), "8");
+    EXPECT_EQ(Tag(button), "8");
 
     g->Busy = false;
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag, 0);
+    EXPECT_EQ(w.flgDrag(), 0);
 }
 
 TEST_F(InfoTest, ClosingSelectsTheHandItem) {
@@ -196,10 +201,7 @@ TEST_F(InfoTest, BrowsingWrapsAndPassesOverTheDeadAndImmobile) {
         SCOPED_TRACE(::testing::Message() << c.from << " by " << c.dir);
         g->CurUnit = c.from;
         InfoWindow& w = Open();
-        if (c.dir > 0)
-            w.cmdNext_Click();
-        else
-            w.cmdPrev_Click();
+        ClickOn(InfoControl(w, c.dir > 0 ? "cmdNext" : "cmdPrev"));
         EXPECT_EQ(g->CurUnit, c.to);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         EXPECT_NE(OpenedInfoWindow(), &w);
@@ -212,7 +214,7 @@ TEST_F(InfoTest, BrowsingAloneStaysOnTheFighter) {
     AddFighter(0, 10, 10, "A");
     AddFighter(1, 11, 10, "B").Status = StatusDead;
     InfoWindow& w = Open();
-    w.cmdNext_Click();
+    ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(g->CurUnit, 0);
     EXPECT_NE(OpenedInfoWindow(), nullptr);
 }
@@ -230,7 +232,8 @@ TEST_F(InfoTest, MoreInfoListsTheFighter) {
     EXPECT_EQ(MoreInfoText(*g, 0), expected);
 
     InfoWindow& w = Open();
-    EXPECT_EQ(w.lblInv->text().toStdString().substr(0, 24), "name: Avery Stone\nteam: ");
+    EXPECT_EQ(InfoControl<QLabel>(w, "lblInv")->text().toStdString().substr(0, 24),
+              "name: Avery Stone\nteam: ");
 
     u.Side = 5;
     EXPECT_EQ(MoreInfoText(*g, 0).find("team: "), std::string::npos);
@@ -251,6 +254,7 @@ TEST_F(InfoTest, FacingNamesComeFromTheFacingTable) {
 TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
+    const QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -269,11 +273,11 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(static_cast<int>(c.held));
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld, c.held);
+        EXPECT_EQ(w.ArrowHeld(), c.held);
         QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &release);
-        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
-        EXPECT_EQ(w.timerArrow->interval(), 800);
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
+        EXPECT_EQ(timer->interval(), 800);
     }
     // A plain 8 is no chooser key, nor are the characters whose codes read
     // like the table's Up (38, the ampersand) and Down (40, the opening
@@ -285,7 +289,7 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(key);
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld, ChooserStep::None);
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(g->unit().Inventory[SlotHand], hand);
     }
 }

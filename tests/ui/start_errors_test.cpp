@@ -16,6 +16,7 @@
 
 #include "content/record_files.h"
 #include "info/info_window.h"
+#include "info_fixture.h"
 #include "info_input.h"
 #include "play_fixture.h"
 #include "rules/item_moves.h"
@@ -349,7 +350,7 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
             EXPECT_NE(info, nullptr);
             if (info) {
                 EXPECT_EQ(info->Owner(), 0);
-                EXPECT_FALSE(info->imgFace->picture().isNull());
+                EXPECT_FALSE(InfoControl<ImageControl>(*info, "imgFace")->picture().isNull());
                 delete info;
             }
         } else {
@@ -427,9 +428,9 @@ TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
     InfoWindow* info = OpenedInfoWindow();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->Owner(), 0);
-    EXPECT_TRUE(info->imgPack->picture().isNull());
+    EXPECT_TRUE(InfoControl<ImageControl>(*info, "imgPack")->picture().isNull());
     for (int slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
-        EXPECT_TRUE(info->imgInv[static_cast<size_t>(slot)]->isHidden()) << slot;
+        EXPECT_TRUE(SlotPicture(*info, slot)->isHidden()) << slot;
     info->CloseForGood();
     EXPECT_EQ(folder.read("dat/apc.dat"), stash);
 }

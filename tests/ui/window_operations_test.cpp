@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "info/info_window.h"
+#include "info_fixture.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/geometry.h"
@@ -78,10 +79,7 @@ protected:
         window.Form_KeyDown(Qt::Key_Return, Qt::NoModifier);
         InfoWindow* info = OpenedInfoWindow();
         ASSERT_NE(info, nullptr);
-        const auto click = [info](int slot) {
-            const QPoint at = info->imgInv[static_cast<size_t>(slot)]->geometry().center();
-            info->Form_MouseDown(1, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
-        };
+        const auto click = [info](int slot) { ClickOn(SlotPicture(*info, slot)); };
         int from = 0;
         while (from <= SlotPackLast && g->unit().Inventory[from].Code.empty()) ++from;
         int to = SlotGroundFirst;
