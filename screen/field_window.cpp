@@ -21,6 +21,7 @@
 #include "platform/raster.h"
 #include "screen/field_input.h"
 #include "screen/mini_map_window.h"
+#include "screen/panel.h"
 #include "screen/progress_window.h"
 
 namespace bv {
@@ -149,30 +150,7 @@ void FieldWindow::BuildControls() {
     imgStop = Place(new ImageControl(picSlateD, "imgStop"), 616, 48, 32, 25);
     imgStop->setToolTip("stop for fire");
 
-    imgBars = new ImageControl(picSlateD, "imgBars");
-    imgBars->setPicture(WindowArt(art::BarsFrame, 210, 31));
-    imgBars->move(423, 75);
-    for (int k = 0; k < 4; ++k) {
-        imgBar[k] = new ImageControl(picSlateD, Indexed("imgBar", k).c_str());
-        imgBar[k]->setPicture(WindowArt(art::Bar[k], 135, 3));
-        imgBar[k]->move(472, 77 + 8 * k);
-    }
-    for (int k = 0; k < 4; ++k) {
-        for (int d = 0; d < 3; ++d) {
-            const int i = 4 + 3 * k + d;
-            imgBar[i] = new ImageControl(picSlateD, Indexed("imgBar", i).c_str());
-            Place(imgBar[i], 614 + 5 * d, 76 + 8 * k, 5, 6);
-        }
-    }
-    picBarDigits = PictureClip(WindowArt(art::Digits, 50, 24), 4, 10);
-
-    imgBarWunder = new ImageControl(picSlateD, "imgBarWunder");
-    imgBarWunder->setPicture(WindowArt(art::DurabilityUnder, 5, 42));
-    imgBarWunder->move(776, 31);
-    imgBarWcover = new ImageControl(picSlateD, "imgBarWcover");
-    imgBarWcover->setPicture(WindowArt(art::DurabilityCover, 3, 40));
-    imgBarWcover->move(777, 32);
-    imgBarWcolor = Place(new ImageControl(picSlateD, "imgBarWcolor"), 780, 32, 3, 40);
+    panel_ = std::make_unique<FighterPanel>(picSlateD);
 
     picBarWeapon = Place(new PictureBox(picSlateD, "picBarWeapon", 0), 656, 31, 117, 42);
     imgInv0 = Place(new ImageControl(picBarWeapon, "imgInv(0)"), 0, 0, 117, 42);

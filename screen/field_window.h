@@ -24,6 +24,7 @@ class QScrollBar;
 
 namespace bv {
 
+class FighterPanel;
 class MiniMapWindow;
 class ProgressWindow;
 
@@ -70,12 +71,6 @@ public:
     QPushButton* cmdHTTP = nullptr;
     std::array<ImageControl*, 4> imgStance{};
     ImageControl* imgStop = nullptr;
-    ImageControl* imgBars = nullptr;
-    std::array<ImageControl*, 16> imgBar{};
-    PictureClip picBarDigits;
-    ImageControl* imgBarWunder = nullptr;
-    ImageControl* imgBarWcover = nullptr;
-    ImageControl* imgBarWcolor = nullptr;
     PictureBox* picBarWeapon = nullptr;
     ImageControl* imgFlag = nullptr;
     ImageControl* imgInv0 = nullptr;
@@ -200,7 +195,8 @@ private:
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
-    TextPen pen_;  // the font's one pen, lent to the personal info window
+    TextPen pen_;                          // the font's one pen, lent to the personal info window
+    std::unique_ptr<FighterPanel> panel_;  // the bars, their figures, the durability column
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
 };
