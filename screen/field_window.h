@@ -24,6 +24,7 @@ class QScrollBar;
 
 namespace bv {
 
+class FieldLog;
 class FighterPanel;
 class MiniMapWindow;
 class ProgressWindow;
@@ -63,7 +64,7 @@ public:
     QScrollBar* VScrollArea = nullptr;
     PictureBox* picSlateD = nullptr;
     QScrollBar* HScrollArea = nullptr;
-    QComboBox* cmbLog = nullptr;
+    FieldLog* cmbLog = nullptr;
     ImageControl* imgEnemyCount = nullptr;
     PictureBox* picAreaMap = nullptr;
     PictureBox* picAreaMapUnit = nullptr;
@@ -183,15 +184,12 @@ private:
     void KeepKeysForTheBattle(QWidget* client);
     // What a key does, run as an action.
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
-    void WidenLogList(int row);
-    void ShowLogLineStart();
     void Form_Load();
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
     Game& g;
     bool loaded_ = false;
-    int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
