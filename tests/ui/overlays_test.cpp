@@ -175,7 +175,7 @@ TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
     window.SaveBackground(0, u.PixelX, u.PixelY);
     const QImage before = area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
     for (auto effect : {&PulseUnit, &FlashUnit}) {
-        effect(*g, window, u.PixelX + 10, u.PixelY + 10);
+        effect(*g, area, u.PixelX + 10, u.PixelY + 10);
         EXPECT_EQ(area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
     }
 }
