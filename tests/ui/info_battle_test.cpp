@@ -711,10 +711,11 @@ TEST_F(InfoBattleTest, TheWindowSystemsCloseWaitsForTheRunningAction) {
 TEST_F(InfoBattleTest, TheCellLineFollowsTheMouseWhileAnActionRuns) {
     Able(0, 10, 10, "Avery");
     g->Busy = true;
-    MoveTo(&ControlNamed<QWidget>(field, "area"), QPoint(3 * 20 + 5, 4 * 20 + 5));
+    QWidget* area = &ControlNamed<QWidget>(field, "area");
+    MoveTo(area, QPoint(3 * 20 + 5, 4 * 20 + 5));
     EXPECT_EQ(field.windowTitle().toStdString(), "Brakvane :: Field [3,4]");
-    MoveTo(&ControlNamed<QWidget>(field, "area"), QPoint(10 * 20 + 5, 10 * 20 + 5));
-    EXPECT_EQ(ControlNamed<QWidget>(field, "area").toolTip().toStdString().substr(0, 6), "Avery:");
+    MoveTo(area, QPoint(10 * 20 + 5, 10 * 20 + 5));
+    EXPECT_EQ(area->toolTip().toStdString().substr(0, 6), "Avery:");
     g->Busy = false;
 }
 
