@@ -20,16 +20,16 @@ std::string CellInfoText(const Game& g, int cx, int cy) {
            std::to_string(cell.Strength);
 }
 
-void AreaShowCellInfo(Game& g, FieldWindow& w, int X, int Y) {
+void FieldWindow::AreaShowCellInfo(int X, int Y) {
     // While a button is held the battlefield keeps reporting moves after
     // the pointer has left it; such a point names no cell.
     if (X < 0 || Y < 0) return;
     const int cx = CellOf(X);
     const int cy = CellOf(Y);
     if (cx >= MapWidth || cy >= MapHeight) return;
-    w.area->setToolTip(QString::fromStdString(CellInfoText(g, cx, cy)));
-    w.setWindowTitle(QString::fromStdString(Tag(&w) + " [" + std::to_string(cx) + "," +
-                                            std::to_string(cy) + "]"));
+    area->setToolTip(QString::fromStdString(CellInfoText(g, cx, cy)));
+    setWindowTitle(QString::fromStdString(Tag(this) + " [" + std::to_string(cx) + "," +
+                                          std::to_string(cy) + "]"));
 }
 
 }  // namespace bv

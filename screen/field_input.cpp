@@ -11,7 +11,6 @@
 #include "rules/movement.h"
 #include "rules/path.h"
 #include "rules/turns.h"
-#include "screen/cell_info.h"
 #include "screen/field_window.h"
 
 namespace bv {
@@ -102,8 +101,7 @@ void FieldWindow::area_MouseDown(int button, int, float x, float y) {
 // A move only tells what lies under the pointer: it is not dropped while
 // an action runs.
 void FieldWindow::area_MouseMove(int, int, float x, float y) {
-    AreaShowCellInfo(g, *this, static_cast<int>(std::nearbyint(x)),
-                     static_cast<int>(std::nearbyint(y)));
+    AreaShowCellInfo(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
 void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {

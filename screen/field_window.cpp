@@ -1,13 +1,11 @@
 #include "screen/field_window.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,7 +18,9 @@
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "screen/field_input.h"
+#include "screen/field_log.h"
 #include "screen/mini_map_window.h"
+#include "screen/panel.h"
 #include "screen/progress_window.h"
 
 namespace bv {
@@ -61,11 +61,10 @@ FieldWindow::FieldWindow(Game& game) : g(game) {
 }
 
 // The keys command the fighters: no control may take the keyboard, or a
-// Space would also press the focused button, arrows would also change the
-// focused list and letters would land in the log's edit field.
+// Space would also press the focused button and arrows would also change
+// the focused list.
 void FieldWindow::KeepKeysForTheBattle(QWidget* client) {
     for (QWidget* w : client->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
-    cmbLog->lineEdit()->setReadOnly(true);
 }
 
 FieldWindow::~FieldWindow() {
@@ -114,16 +113,7 @@ void FieldWindow::BuildControls() {
     HScrollArea->setSingleStep(20);
     HScrollArea->setPageStep(760);
 
-    cmbLog = Place(new QComboBox(picSlateD), 16, 8, 425, 21);
-    cmbLog->setObjectName("cmbLog");
-    cmbLog->setEditable(true);
-    cmbLog->setInsertPolicy(QComboBox::NoInsert);
-    // Long lines show whole in the open list, never cut in the middle.
-    cmbLog->view()->setTextElideMode(Qt::ElideNone);
-    cmbLog->setStyleSheet(
-        "QComboBox, QComboBox QAbstractItemView, QLineEdit "
-        "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
-    bv::SetTag(cmbLog, "");
+    cmbLog = Place(new FieldLog(picSlateD), 16, 8, 425, 21);
 
     imgEnemyCount = Place(new ImageControl(picSlateD, "imgEnemyCount"), 448, 8, 25, 19);
     imgEnemyCount->hide();
@@ -149,30 +139,7 @@ void FieldWindow::BuildControls() {
     imgStop = Place(new ImageControl(picSlateD, "imgStop"), 616, 48, 32, 25);
     imgStop->setToolTip("stop for fire");
 
-    imgBars = new ImageControl(picSlateD, "imgBars");
-    imgBars->setPicture(WindowArt(art::BarsFrame, 210, 31));
-    imgBars->move(423, 75);
-    for (int k = 0; k < 4; ++k) {
-        imgBar[k] = new ImageControl(picSlateD, Indexed("imgBar", k).c_str());
-        imgBar[k]->setPicture(WindowArt(art::Bar[k], 135, 3));
-        imgBar[k]->move(472, 77 + 8 * k);
-    }
-    for (int k = 0; k < 4; ++k) {
-        for (int d = 0; d < 3; ++d) {
-            const int i = 4 + 3 * k + d;
-            imgBar[i] = new ImageControl(picSlateD, Indexed("imgBar", i).c_str());
-            Place(imgBar[i], 614 + 5 * d, 76 + 8 * k, 5, 6);
-        }
-    }
-    picBarDigits = PictureClip(WindowArt(art::Digits, 50, 24), 4, 10);
-
-    imgBarWunder = new ImageControl(picSlateD, "imgBarWunder");
-    imgBarWunder->setPicture(WindowArt(art::DurabilityUnder, 5, 42));
-    imgBarWunder->move(776, 31);
-    imgBarWcover = new ImageControl(picSlateD, "imgBarWcover");
-    imgBarWcover->setPicture(WindowArt(art::DurabilityCover, 3, 40));
-    imgBarWcover->move(777, 32);
-    imgBarWcolor = Place(new ImageControl(picSlateD, "imgBarWcolor"), 780, 32, 3, 40);
+    panel_ = std::make_unique<FighterPanel>(picSlateD);
 
     picBarWeapon = Place(new PictureBox(picSlateD, "picBarWeapon", 0), 656, 31, 117, 42);
     imgInv0 = Place(new ImageControl(picBarWeapon, "imgInv(0)"), 0, 0, 117, 42);
@@ -226,8 +193,6 @@ void FieldWindow::ConnectHandlers() {
     connect(cmdHTTP, &QPushButton::clicked, this, [this] { cmdHTTP_Click(); });
     // A choice by the player; a choice from code runs the handler itself.
     connect(comboMode, &QComboBox::activated, this, [this] { comboMode_Click(); });
-    // A line the player picks from the log (list, keys or wheel) shows its start.
-    connect(cmbLog, &QComboBox::activated, this, [this] { ShowLogLineStart(); });
     connect(imgEnemyCount, &ImageControl::clicked, this, [this] { imgEnemyCount_Click(); });
     connect(picBarWeapon, &PictureBox::clicked, this, [this] { picBarWeapon_Click(); });
     connect(imgInv0, &ImageControl::clicked, this, [this] { imgInv_Click(); });

@@ -24,6 +24,8 @@ class QScrollBar;
 
 namespace bv {
 
+class FieldLog;
+class FighterPanel;
 class MiniMapWindow;
 class ProgressWindow;
 
@@ -51,44 +53,6 @@ public:
 
     // Ends the program the way the start chose (set by the start routine).
     std::function<void()> onQuit;
-
-    // --- the window's controls, named as the game names them ---------------
-    PictureBox* area = nullptr;
-    PictureBox* picSlateU = nullptr;
-    ImageControl* imgMarkH = nullptr;
-    PictureBox* picSlateL = nullptr;
-    PictureBox* picSlateR = nullptr;
-    ImageControl* imgMarkV = nullptr;
-    QScrollBar* VScrollArea = nullptr;
-    PictureBox* picSlateD = nullptr;
-    QScrollBar* HScrollArea = nullptr;
-    QComboBox* cmbLog = nullptr;
-    ImageControl* imgEnemyCount = nullptr;
-    PictureBox* picAreaMap = nullptr;
-    PictureBox* picAreaMapUnit = nullptr;
-    PictureBox* picAreaMapCover = nullptr;
-    QPushButton* cmdHTTP = nullptr;
-    std::array<ImageControl*, 4> imgStance{};
-    ImageControl* imgStop = nullptr;
-    ImageControl* imgBars = nullptr;
-    std::array<ImageControl*, 16> imgBar{};
-    PictureClip picBarDigits;
-    ImageControl* imgBarWunder = nullptr;
-    ImageControl* imgBarWcover = nullptr;
-    ImageControl* imgBarWcolor = nullptr;
-    PictureBox* picBarWeapon = nullptr;
-    ImageControl* imgFlag = nullptr;
-    ImageControl* imgInv0 = nullptr;
-    QComboBox* comboMode = nullptr;
-    QPushButton* cmdNextTurn = nullptr;
-    std::array<PictureBox*, 40> picBuffer{};
-    PictureBox* picAreaWhole = nullptr;
-    PictureBox* picForest = nullptr;
-    ShapeBox* shpSelect = nullptr;
-    ImageControl* imgBlowup = nullptr;
-    ImageControl* imgCover = nullptr;
-    QAction* mnuInfo = nullptr;
-    QAction* mnuExit = nullptr;
 
     // --- FieldView ------------------------------------------------------------
     void Yield() override;
@@ -131,49 +95,16 @@ public:
     void InfoWindowShow(bool open) override;
     void InfoAwardFrame(int award) override;
 
-    // --- painting ---------------------------------------------------------------
     // Repaints cell (x, y) onto target with the tile at sheet column tileX,
     // row tileY, or the cell's own tile when either is -1.
     void PaintCell(int x, int y, PictureBox& target, int tileX, int tileY);
 
-    // --- scrolling, small map, overview ------------------------------------------
-    void AreaCenterOn(int x, int y);
-    void AreaWholeToggle();
     // 255 while the whole-field overview shows, else 0.
     uint8_t WholeMapShown() const { return wholeMapShown_; }
-    void HScrollArea_Scroll();
-    void VScrollArea_Scroll();
-    void HScrollArea_Change();
-    void VScrollArea_Change();
-    void picAreaMap_MouseDown(int button, int shift, float x, float y);
-    void picAreaMap_MouseMove(int button, int shift, float x, float y);
-    void picAreaMapCover_MouseDown(int button, int shift, float x, float y);
-    void picAreaWhole_MouseDown(int button, int shift, float x, float y);
 
-    // --- the picture-stretching routines ----------------------------------------
+    // Reduces all of src into dst, which becomes 1/factor of its size. It
+    // works on the pictures given: the small-map window draws with it too.
     static void picStretch(PictureBox& src, PictureBox& dst, int factor);
-    void picStretchSquare(int x, int y);
-    void picMicroMapHilite();
-    static void picAdjust(PictureBox& src, PictureBox& dst, int brightness, int contrast,
-                          int colorfulness);
-    void picAdjustSquare(double level, int x, int y);
-    static void picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness,
-                            int contrast, int colorfulness);
-
-    // --- handlers of the player's input -------------------------------------------
-    void area_MouseDown(int button, int shift, float x, float y);
-    void area_MouseMove(int button, int shift, float x, float y);
-    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void cmdNextTurn_Click();
-    void cmdHTTP_Click();
-    void comboMode_Click();
-    void imgEnemyCount_Click();
-    void picBarWeapon_Click();
-    void imgInv_Click();
-    void imgStance_Click(int index);
-    void imgStop_Click();
-    void mnuInfo_Click();
-    void mnuExit_Click();
 
     // The sound output (tests read its state).
     SoundOutput& Sound() { return sound_; }
@@ -186,17 +117,88 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void KeepKeysForTheBattle(QWidget* client);
+    void Form_Load();
+
+    // --- handlers of the player's input -------------------------------------------
+    void area_MouseDown(int button, int shift, float x, float y);
+    void area_MouseMove(int button, int shift, float x, float y);
+    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // What a key does, run as an action.
     void FieldKey(int key, Qt::KeyboardModifiers modifiers);
-    void WidenLogList(int row);
-    void ShowLogLineStart();
-    void Form_Load();
+    void cmdNextTurn_Click();
+    void cmdHTTP_Click();
+    void comboMode_Click();
+    void imgEnemyCount_Click();
+    void picBarWeapon_Click();
+    void imgInv_Click();
+    void imgStance_Click(int index);
+    void imgStop_Click();
+    void mnuInfo_Click();
+    void mnuExit_Click();
+
+    // Describes the cell under battlefield pixel (X, Y) in the field's
+    // tooltip and the caption. A point off the battlefield changes nothing.
+    void AreaShowCellInfo(int X, int Y);
+
+    // --- scrolling, small map, overview ------------------------------------------
+    void AreaCenterOn(int x, int y);
+    void AreaWholeToggle();
+    void HScrollArea_Scroll();
+    void VScrollArea_Scroll();
+    void HScrollArea_Change();
+    void VScrollArea_Change();
+    void picAreaMap_MouseDown(int button, int shift, float x, float y);
+    void picAreaMap_MouseMove(int button, int shift, float x, float y);
+    void picAreaMapCover_MouseDown(int button, int shift, float x, float y);
+    void picAreaWhole_MouseDown(int button, int shift, float x, float y);
+
+    // --- the rest of the picture-stretching routines ----------------------------
+    void picStretchSquare(int x, int y);
+    void picMicroMapHilite();
+    static void picAdjust(PictureBox& src, PictureBox& dst, int brightness, int contrast,
+                          int colorfulness);
+    void picAdjustSquare(double level, int x, int y);
+    static void picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness,
+                            int contrast, int colorfulness);
+
     PictureBox& Buffer(int unit);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
+    // --- the window's controls, named as the game names them ---------------
+    PictureBox* area = nullptr;
+    PictureBox* picSlateU = nullptr;
+    ImageControl* imgMarkH = nullptr;
+    PictureBox* picSlateL = nullptr;
+    PictureBox* picSlateR = nullptr;
+    ImageControl* imgMarkV = nullptr;
+    QScrollBar* VScrollArea = nullptr;
+    PictureBox* picSlateD = nullptr;
+    QScrollBar* HScrollArea = nullptr;
+    FieldLog* cmbLog = nullptr;
+    ImageControl* imgEnemyCount = nullptr;
+    PictureBox* picAreaMap = nullptr;
+    PictureBox* picAreaMapUnit = nullptr;
+    PictureBox* picAreaMapCover = nullptr;
+    QPushButton* cmdHTTP = nullptr;
+    std::array<ImageControl*, 4> imgStance{};
+    ImageControl* imgStop = nullptr;
+    std::unique_ptr<FighterPanel> panel_;  // the bars, their figures, the durability column
+    PictureBox* picBarWeapon = nullptr;
+    ImageControl* imgFlag = nullptr;
+    ImageControl* imgInv0 = nullptr;
+    QComboBox* comboMode = nullptr;
+    QPushButton* cmdNextTurn = nullptr;
+    std::array<PictureBox*, 40> picBuffer{};
+    PictureBox* picAreaWhole = nullptr;
+    PictureBox* picForest = nullptr;
+    ShapeBox* shpSelect = nullptr;
+    ImageControl* imgBlowup = nullptr;
+    ImageControl* imgCover = nullptr;
+    QAction* mnuInfo = nullptr;
+    QAction* mnuExit = nullptr;
+
     Game& g;
     bool loaded_ = false;
-    int logListWidest_ = 0;      // the widest line of the log's list so far, in pixels
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;

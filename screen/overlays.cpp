@@ -115,29 +115,29 @@ void FieldWindow::PlaceMarks() {
     imgMarkV->move(imgMarkV->x(), u.PixelY + area->y());
 }
 
-void PulseUnit(Game& g, FieldWindow& w, int x, int y) {
+void PulseUnit(Game& g, PictureBox& area, int x, int y) {
     const UnitRec& u = g.unit();
-    QImage& field = w.area->surface();
+    QImage& field = area.surface();
     for (int r = 9; r >= 1; --r) {
         for (int32_t colour : {Rgb(255, 255, 0), Rgb(128, 128, 0)}) {
             FillBox(field, x - r, y - r, x + r, y + r, colour);
-            w.area->drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
-            w.area->refresh();
+            area.drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
+            area.refresh();
             Pause(g, 20, PauseMode::Normal);
-            w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+            g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         }
     }
 }
 
-void FlashUnit(Game& g, FieldWindow& w, int x, int y) {
+void FlashUnit(Game& g, PictureBox& area, int x, int y) {
     const UnitRec& u = g.unit();
-    QImage& field = w.area->surface();
+    QImage& field = area.surface();
     for (int i = 0; i < 5; ++i) {
         for (int r : {7, 8}) {
             OutlineBox(field, x - r, y - r, x + r, y + r, Rgb(255, 255, 0));
-            w.area->drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
-            w.area->refresh();
-            w.RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+            area.drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
+            area.refresh();
+            g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
         }
     }
 }

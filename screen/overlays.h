@@ -6,11 +6,14 @@
 
 namespace bv {
 
-class FieldWindow;
+class PictureBox;
+
+// Both draw on the battlefield picture area and put the current fighter's
+// cell back from its background buffer through the game's view.
 
 // A yellow square shrinking onto pixel (x, y), slow enough to follow.
-void PulseUnit(Game& g, FieldWindow& w, int x, int y);
+void PulseUnit(Game& g, PictureBox& area, int x, int y);
 // A yellow outline flickering around pixel (x, y), without waiting.
-void FlashUnit(Game& g, FieldWindow& w, int x, int y);
+void FlashUnit(Game& g, PictureBox& area, int x, int y);
 
 }  // namespace bv

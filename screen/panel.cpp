@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/sheet_names.h"
 #include "content/catalogue.h"
 #include "content/shared.h"
+#include "drawing/depot.h"
 #include "platform/pictures.h"
 #include "screen/field_window.h"
 
@@ -15,21 +17,61 @@ namespace bv {
 
 namespace {
 
-enum BarLine { LineTime = 0, LineEnergy, LineHealth, LineAccuracy };
-
 constexpr int ColumnHeight = 40;  // pixels of a durability of 1000
 constexpr int ColumnBottom = 72;  // the column grows up from here
 constexpr int ColumnLeft = 777;
 
-// A bar cut from its picture at value pixels, with its figure.
-void ShowBar(FieldWindow& w, int line, int value, const char* caption) {
-    ImageControl* bar = w.imgBar[line];
-    bar->resize(std::max(value, 0), bar->height());
-    bar->setToolTip(QString("%1: %2").arg(caption).arg(value));
-    BarDigits(w, line, value);
+}  // namespace
+
+// The bars lie in front of their frame.
+FighterPanel::FighterPanel(QWidget* slate) {
+    auto* imgBars = new ImageControl(slate, "imgBars");
+    imgBars->setPicture(WindowArt(art::BarsFrame, 210, 31));
+    imgBars->move(423, 75);
+    for (int k = 0; k < 4; ++k) {
+        imgBar[k] = new ImageControl(slate, Indexed("imgBar", k).c_str());
+        imgBar[k]->setPicture(WindowArt(art::Bar[k], 135, 3));
+        imgBar[k]->move(472, 77 + 8 * k);
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < 3; ++d) {
+            const int i = 4 + 3 * k + d;
+            imgBar[i] = new ImageControl(slate, Indexed("imgBar", i).c_str());
+            Place(imgBar[i], 614 + 5 * d, 76 + 8 * k, 5, 6);
+        }
+    }
+    picBarDigits = PictureClip(WindowArt(art::Digits, 50, 24), 4, 10);
+
+    imgBarWunder = new ImageControl(slate, "imgBarWunder");
+    imgBarWunder->setPicture(WindowArt(art::DurabilityUnder, 5, 42));
+    imgBarWunder->move(776, 31);
+    imgBarWcover = new ImageControl(slate, "imgBarWcover");
+    imgBarWcover->setPicture(WindowArt(art::DurabilityCover, 3, 40));
+    imgBarWcover->move(777, 32);
+    imgBarWcolor = Place(new ImageControl(slate, "imgBarWcolor"), 780, 32, 3, 40);
 }
 
-void ShowDurability(Game& g, FieldWindow& w) {
+void FighterPanel::ShowBar(BarLine line, int value, const char* caption) {
+    ImageControl* bar = imgBar[line];
+    bar->resize(std::max(value, 0), bar->height());
+    bar->setToolTip(QString("%1: %2").arg(caption).arg(value));
+    BarDigits(line, value);
+}
+
+void FighterPanel::BarDigits(BarLine line, int nr) {
+    const int first = line * 3 + 4;
+    const int rowBase = line * 10;
+    const int shown = std::clamp(nr, 0, 999);
+    const int hundreds = shown / 100;
+    const int rest = shown - 100 * hundreds;
+    const int tens = rest / 10;
+    const int units = rest - 10 * tens;
+    imgBar[first]->setPicture(picBarDigits.cell(rowBase + hundreds));
+    imgBar[first + 1]->setPicture(picBarDigits.cell(rowBase + tens));
+    imgBar[first + 2]->setPicture(picBarDigits.cell(rowBase + units));
+}
+
+void FighterPanel::ShowDurability(Game& g) {
     const UnitRec& u = g.unit();
     const int max = WeaponLookup(g, u.Hand.Code).Durability;
     const int cur = std::min<int>(u.Hand.Durability, max);
@@ -38,21 +80,19 @@ void ShowDurability(Game& g, FieldWindow& w) {
     const int maxCol = static_cast<int>(std::floor(max / 1000.0 * ColumnHeight));
 
     // A maximum above 1000 leaves no grey cover at all.
-    w.imgBarWcover->setGeometry(w.imgBarWcover->x(), 32, w.imgBarWcover->width(),
-                                std::max(ColumnHeight - maxCol, 0));
-    w.imgBarWcolor->setPicture(LoadPicture(g.baseDir, "pic/wea_" + DurabilityStep(cur) + ".gif"));
+    imgBarWcover->setGeometry(imgBarWcover->x(), 32, imgBarWcover->width(),
+                              std::max(ColumnHeight - maxCol, 0));
+    imgBarWcolor->setPicture(LoadPicture(g.baseDir, "pic/wea_" + DurabilityStep(cur) + ".gif"));
     // The column stays within its frame: nothing above the top, nothing
     // below the bottom for a durability under zero.
     const int height = std::clamp(curCol, 0, ColumnHeight);
-    w.imgBarWcolor->setGeometry(ColumnLeft, ColumnBottom - height, w.imgBarWcolor->width(), height);
-    w.imgBarWcolor->setVisible(cur != 0);
+    imgBarWcolor->setGeometry(ColumnLeft, ColumnBottom - height, imgBarWcolor->width(), height);
+    imgBarWcolor->setVisible(cur != 0);
 
-    w.imgBarWcover->setToolTip(QString("durability max: %1").arg(max));
-    w.imgBarWcolor->setToolTip(QString("current durability: %1").arg(cur));
-    w.imgBarWunder->setToolTip(QString("%1% of durability").arg(pct));
+    imgBarWcover->setToolTip(QString("durability max: %1").arg(max));
+    imgBarWcolor->setToolTip(QString("current durability: %1").arg(cur));
+    imgBarWunder->setToolTip(QString("%1% of durability").arg(pct));
 }
-
-}  // namespace
 
 std::string DurabilityStep(int cur) {
     const int curCol = static_cast<int>(std::floor(cur / 1000.0 * ColumnHeight));
@@ -60,30 +100,20 @@ std::string DurabilityStep(int cur) {
     return std::to_string(std::clamp(step, 0, 75));
 }
 
-void BarDigits(FieldWindow& w, int line, int nr) {
-    const int first = line * 3 + 4;
-    const int rowBase = line * 10;
-    const int shown = std::clamp(nr, 0, 999);
-    const int hundreds = shown / 100;
-    const int rest = shown - 100 * hundreds;
-    const int tens = rest / 10;
-    const int units = rest - 10 * tens;
-    w.imgBar[first]->setPicture(w.picBarDigits.cell(rowBase + hundreds));
-    w.imgBar[first + 1]->setPicture(w.picBarDigits.cell(rowBase + tens));
-    w.imgBar[first + 2]->setPicture(w.picBarDigits.cell(rowBase + units));
-}
-
 void FieldWindow::PanelRefresh(StatusMode mode) {
     const UnitRec& u = g.unit();
     const bool all = mode == StatusMode::Full;
-    if (all || mode == StatusMode::Stance) ShowBar(*this, LineAccuracy, u.Accuracy, "accuracy");
-    if (all || mode == StatusMode::Time) ShowBar(*this, LineTime, u.Time, "time");
-    if (all || mode == StatusMode::Energy) ShowBar(*this, LineEnergy, u.Energy, "energy");
+    FighterPanel& panel = *panel_;
+    if (all || mode == StatusMode::Stance)
+        panel.ShowBar(FighterPanel::LineAccuracy, u.Accuracy, "accuracy");
+    if (all || mode == StatusMode::Time) panel.ShowBar(FighterPanel::LineTime, u.Time, "time");
+    if (all || mode == StatusMode::Energy)
+        panel.ShowBar(FighterPanel::LineEnergy, u.Energy, "energy");
     if (all || mode == StatusMode::Health) {
-        ShowBar(*this, LineHealth, u.Health, "health");
+        panel.ShowBar(FighterPanel::LineHealth, u.Health, "health");
         AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]", LogLine::Finish);
     }
-    if (mode == StatusMode::Durab) ShowDurability(g, *this);
+    if (mode == StatusMode::Durab) panel.ShowDurability(g);
 }
 
 }  // namespace bv

@@ -53,11 +53,12 @@ PosRec WalkTarget(const Game& g) {
 
 // A left click on the battlefield picture, as the window system hands it over.
 void Click(FieldWindow& w, QPoint at) {
+    QWidget* area = w.findChild<QWidget*>("area");
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, w.area->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent e(type, at, area->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
-        QApplication::sendEvent(w.area, &e);
+        QApplication::sendEvent(area, &e);
     }
 }
 

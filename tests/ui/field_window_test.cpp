@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "art/sheet_names.h"
+#include "drawing/depot.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "tests/core/loader_files.h"
@@ -103,42 +105,66 @@ TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
     ASSERT_EQ(menu.size(), 2);
     EXPECT_EQ(menu[0]->text(), "Personal &Info");
     EXPECT_EQ(menu[1]->text(), "E&xit");
-    EXPECT_EQ(window.cmdHTTP->text(), "Brakvane web site");
-    EXPECT_EQ(window.cmdNextTurn->text(), "End Turn");
+    EXPECT_EQ(ControlNamed<QPushButton>(window, "cmdHTTP").text(), "Brakvane web site");
+    EXPECT_EQ(ControlNamed<QPushButton>(window, "cmdNextTurn").text(), "End Turn");
 
     const char* tips[] = {"prone", "crouch", "stand", "run"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(window.imgStance[i]->toolTip(), tips[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ControlNamed<ImageControl>(window, Indexed("imgStance", i)).toolTip(), tips[i]);
     EXPECT_FALSE(g->FireInMotion);
-    EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
-    EXPECT_EQ(bv::Tag(window.imgEnemyCount), "0");
-    EXPECT_EQ(bv::Tag(window.imgInv0), "base-large");
-    EXPECT_EQ(bv::Tag(window.cmbLog), "");
-    EXPECT_EQ(window.cmbLog->count(), 0);
-    EXPECT_EQ(window.comboMode->count(), 0);
+    EXPECT_EQ(ControlNamed<ImageControl>(window, "imgStop").toolTip(), "stop for fire");
+    EXPECT_EQ(bv::Tag(&ControlNamed<ImageControl>(window, "imgEnemyCount")), "0");
+    EXPECT_EQ(bv::Tag(&ControlNamed<ImageControl>(window, "imgInv(0)")), "base-large");
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    EXPECT_EQ(bv::Tag(&log), "");
+    EXPECT_EQ(log.count(), 0);
+    EXPECT_EQ(ControlNamed<QComboBox>(window, "comboMode").count(), 0);
 
     struct Range {
-        QScrollBar* bar;
+        const char* bar;
         int max, page;
     };
-    for (const Range& r :
-         {Range{window.HScrollArea, 760, 760}, Range{window.VScrollArea, 460, 460}}) {
-        EXPECT_EQ(r.bar->minimum(), 0);
-        EXPECT_EQ(r.bar->maximum(), r.max);
-        EXPECT_EQ(r.bar->singleStep(), 20);
-        EXPECT_EQ(r.bar->pageStep(), r.page);
-        EXPECT_EQ(r.bar->value(), 0);
+    for (const Range& r : {Range{"HScrollArea", 760, 760}, Range{"VScrollArea", 460, 460}}) {
+        const QScrollBar& bar = ControlNamed<QScrollBar>(window, r.bar);
+        EXPECT_EQ(bar.minimum(), 0);
+        EXPECT_EQ(bar.maximum(), r.max);
+        EXPECT_EQ(bar.singleStep(), 20);
+        EXPECT_EQ(bar.pageStep(), r.page);
+        EXPECT_EQ(bar.value(), 0);
     }
-    EXPECT_EQ(window.picBarDigits.rows(), 4);
-    EXPECT_EQ(window.picBarDigits.columns(), 10);
-    EXPECT_EQ(window.picBarDigits.cellWidth(), 5);
-    EXPECT_EQ(window.picBarDigits.cellHeight(), 6);
+}
+
+// The figures' digits are cut from the digit strip, 50 x 24: four rows,
+// one a bar, of ten digits 5 x 6 pixels each.
+TEST_F(WindowTest, TheBarsDigitsAreTheStripsFortyCells) {
+    const QImage strip = WindowArt(art::Digits, 50, 24).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(strip.size(), QSize(50, 24));
+    UnitRec& u = g->unit();
+    for (int d = 0; d <= 9; ++d) {
+        SCOPED_TRACE(d);
+        u.Time = static_cast<int16_t>(111 * d);
+        u.Energy = static_cast<int16_t>(111 * d);
+        u.Health = static_cast<int16_t>(111 * d);
+        u.Accuracy = static_cast<int16_t>(111 * d);
+        window.PanelRefresh(StatusMode::Full);
+        for (int bar = 0; bar < 4; ++bar) {
+            for (int k = 0; k < 3; ++k) {
+                const QImage shown =
+                    ControlNamed<ImageControl>(window, Indexed("imgBar", 4 + 3 * bar + k))
+                        .picture()
+                        .convertToFormat(QImage::Format_RGB32);
+                EXPECT_EQ(shown, strip.copy(5 * d, 6 * bar, 5, 6)) << "bar " << bar;
+            }
+        }
+    }
 }
 
 TEST_F(WindowTest, TheOpeningShowsCellZeroAtTwentyTenAtScrollZero) {
-    window.area->surface().fill(Qt::black);
-    FillBox(window.area->surface(), 0, 0, 19, 19, Rgb(255, 0, 0));
-    FillBox(window.area->surface(), 740, 440, 759, 459, Rgb(0, 0, 255));
-    FillBox(window.area->surface(), 760, 460, 779, 479, Rgb(255, 255, 0));
+    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    field.fill(Qt::black);
+    FillBox(field, 0, 0, 19, 19, Rgb(255, 0, 0));
+    FillBox(field, 740, 440, 759, 459, Rgb(0, 0, 255));
+    FillBox(field, 760, 460, 779, 479, Rgb(255, 255, 0));
     const QImage shot = window.centralWidget()->grab().toImage();
     EXPECT_EQ(shot.pixel(20, 10) & 0xffffff, 0xff0000u);
     EXPECT_EQ(shot.pixel(779, 469) & 0xffffff, 0x0000ffu);
@@ -187,16 +213,17 @@ TEST_F(WindowTest, APictureThatCannotBeReadSaysWhy) {
 }
 
 TEST_F(WindowTest, ModeListShowsItsEntriesAndTheChosenOne) {
+    const QComboBox& modes = ControlNamed<QComboBox>(window, "comboMode");
     window.ShowModeList({"aimed", "snap"}, 1);
-    EXPECT_EQ(window.comboMode->currentIndex(), 1);
-    EXPECT_EQ(window.comboMode->currentText(), "snap");
-    EXPECT_EQ(window.comboMode->count(), 2);
-    EXPECT_EQ(window.comboMode->itemText(0), "aimed");
+    EXPECT_EQ(modes.currentIndex(), 1);
+    EXPECT_EQ(modes.currentText(), "snap");
+    EXPECT_EQ(modes.count(), 2);
+    EXPECT_EQ(modes.itemText(0), "aimed");
     window.ShowModeSelected(0);
-    EXPECT_EQ(window.comboMode->currentText(), "aimed");
+    EXPECT_EQ(modes.currentText(), "aimed");
     window.ShowModeList({}, -1);
-    EXPECT_EQ(window.comboMode->currentIndex(), -1);
-    EXPECT_EQ(window.comboMode->currentText(), "");
+    EXPECT_EQ(modes.currentIndex(), -1);
+    EXPECT_EQ(modes.currentText(), "");
 }
 
 }  // namespace

@@ -27,21 +27,20 @@ void Key(QWidget& w, int key) {
 
 // A right click on the battlefield at the centre of cell (cx, cy).
 void RightClick(FieldWindow& w, int cx, int cy) {
-    const QPointF at(cx * 20 + 10, cy * 20 + 10);
-    QMouseEvent e(QEvent::MouseButtonPress, at, w.area->mapToGlobal(at), Qt::RightButton,
-                  Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(w.area, &e);
+    ClickField(w, QPointF(cx * 20 + 10, cy * 20 + 10), Qt::RightButton);
 }
 
 // The entries the fire-mode list shows, and the chosen one.
 std::vector<std::string> Modes(FieldWindow& w) {
+    const QComboBox& list = ControlNamed<QComboBox>(w, "comboMode");
     std::vector<std::string> modes;
-    for (int i = 0; i < w.comboMode->count(); ++i)
-        modes.push_back(w.comboMode->itemText(i).toStdString());
+    for (int i = 0; i < list.count(); ++i) modes.push_back(list.itemText(i).toStdString());
     return modes;
 }
 
-std::string ChosenMode(FieldWindow& w) { return w.comboMode->currentText().toStdString(); }
+std::string ChosenMode(FieldWindow& w) {
+    return ControlNamed<QComboBox>(w, "comboMode").currentText().toStdString();
+}
 
 // Ace's launcher is on "Secondary". Its grenade kills Bo, who lay at 0
 // health where it lands; Bo's emptied hand took over the mode list for a
@@ -97,10 +96,15 @@ TEST_F(PlayTest, AfterASquadFighterDiesInTheBlastTheLauncherStaysOnSecondary) {
 }
 
 std::vector<std::string> LogOf(FieldWindow& w) {
+    const QComboBox& log = ControlNamed<QComboBox>(w, "cmbLog");
     std::vector<std::string> lines;
-    for (int i = 0; i < w.cmbLog->count(); ++i)
-        lines.push_back(w.cmbLog->itemText(i).toStdString());
+    for (int i = 0; i < log.count(); ++i) lines.push_back(log.itemText(i).toStdString());
     return lines;
+}
+
+// The width of bar line of w's fighter panel.
+int BarWidth(FieldWindow& w, int line) {
+    return ControlNamed<QWidget>(w, Indexed("imgBar", line)).width();
 }
 
 // Avery holds an M4 on "Burst [3]". Browsing to Blake in the info window
@@ -144,7 +148,7 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         // While the window shows Blake, the battle window already does.
         EXPECT_EQ(Modes(field), c.modes);
         EXPECT_EQ(ChosenMode(field), c.selected);
-        EXPECT_EQ(field.imgBar[1]->width(), 70);
+        EXPECT_EQ(BarWidth(field, 1), 70);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(OpenedInfoWindow(), &enter);
 
@@ -155,8 +159,8 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         EXPECT_EQ(ChosenMode(field), c.selected);
         EXPECT_EQ(blake.ModeIndex, c.mode);
         EXPECT_EQ(avery.ModeIndex, 2);
-        EXPECT_EQ(field.imgBar[0]->width(), 50);
-        EXPECT_EQ(field.imgBar[1]->width(), 70);
+        EXPECT_EQ(BarWidth(field, 0), 50);
+        EXPECT_EQ(BarWidth(field, 1), 70);
         const std::vector<std::string> log = LogOf(field);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "Selected Blake [active]");

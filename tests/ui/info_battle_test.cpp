@@ -17,6 +17,7 @@
 #include "rules/charges.h"
 #include "rules/hand.h"
 #include "screen/field_window.h"
+#include "window_fixture.h"
 
 namespace bv::testing {
 namespace {
@@ -106,8 +107,9 @@ protected:
     Codes SelectedSince(int from) const {
         const std::string head = "Selected ", tail = " [active]";
         Codes names;
-        for (int i = from; i < field.cmbLog->count(); ++i) {
-            const std::string line = field.cmbLog->itemText(i).toStdString();
+        const QComboBox& log = ControlNamed<QComboBox>(field, "cmbLog");
+        for (int i = from; i < log.count(); ++i) {
+            const std::string line = log.itemText(i).toStdString();
             if (line.size() <= head.size() + tail.size() || line.rfind(head, 0) != 0 ||
                 line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
                 continue;
@@ -353,7 +355,7 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     Click(w, 2);   // the gun on the mouse,
     Click(w, 30);  // exchanged for the kit on the ground
     ASSERT_EQ(Slot(SlotDrag).Code, "med");
-    ClickOn(field.cmdNextTurn);
+    ClickOn(&ControlNamed<QWidget>(field, "cmdNextTurn"));
 
     EXPECT_EQ(g->Units[0].Status, StatusDead);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
@@ -409,7 +411,8 @@ TEST_F(InfoBattleTest, AHandChangedInTheWindowIsTheOneTheBattleFiresWith) {
     Click(w, 7);                   // into a pocket
     ASSERT_EQ(Slot(7).Rounds, 30);
 
-    ClickAt(field.area, QPoint(15 * 20 + 10, 10 * 20 + 10), Qt::RightButton);
+    ClickAt(&ControlNamed<QWidget>(field, "area"), QPoint(15 * 20 + 10, 10 * 20 + 10),
+            Qt::RightButton);
     EXPECT_EQ(g->Units[0].Inventory[0].Capacity, 0);
     EXPECT_EQ(g->Units[0].Inventory[0].Rounds, 0);
     EXPECT_EQ(g->Units[0].Inventory[7].Rounds, 30);
@@ -431,13 +434,18 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
     };
     const Case cases[] = {
         {"a right click east of the squad",
-         [&] { ClickAt(field.area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); },
+         [&] {
+             ClickAt(&ControlNamed<QWidget>(field, "area"), QPoint(20 * 20 + 10, 10 * 20 + 10),
+                     Qt::RightButton);
+         },
          {"Casey"}},
         {"a step east", [&] { KeyTo(&field, Qt::Key_Right); }, {"Casey"}},
         // Blake's turn ends: the next fighter after Blake is Casey.
         {"Esc", [&] { KeyTo(&field, Qt::Key_Escape); }, {"Casey"}},
         // The team's turn ends and the next one starts from Avery.
-        {"the End Turn button", [&] { ClickOn(field.cmdNextTurn); }, {"Avery"}},
+        {"the End Turn button",
+         [&] { ClickOn(&ControlNamed<QWidget>(field, "cmdNextTurn")); },
+         {"Avery"}},
     };
     const UnitRec& blake = g->Units[1];
     const UnitRec& casey = g->Units[2];
@@ -448,7 +456,7 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
         InfoWindow* window = OpenedInfoWindow();
         KeyTo(window, Qt::Key_Down);
         ASSERT_EQ(blake.Inventory[SlotHand].Code, g->Weapons[2].Code);
-        const int logged = field.cmbLog->count();
+        const int logged = ControlNamed<QComboBox>(field, "cmbLog").count();
 
         c.act();
 
@@ -485,11 +493,14 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         {"]", [&] { KeyTo(&field, Qt::Key_BracketRight); }, {}, "Blake"},
         // Blake faces east: turning north is refused.
         {"a left click north of Blake",
-         [&] { ClickAt(field.area, QPoint(12 * 20 + 10, 6 * 20 + 10)); },
+         [&] { ClickAt(&ControlNamed<QWidget>(field, "area"), QPoint(12 * 20 + 10, 6 * 20 + 10)); },
          {},
          "Blake"},
         {"a right click east of the squad",
-         [&] { ClickAt(field.area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); },
+         [&] {
+             ClickAt(&ControlNamed<QWidget>(field, "area"), QPoint(20 * 20 + 10, 10 * 20 + 10),
+                     Qt::RightButton);
+         },
          {"Casey"},
          "Casey"},
     };
@@ -501,7 +512,7 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         if (HasFatalFailure()) return;
         ASSERT_EQ(g->ModeList.size(), 2u);
         ASSERT_EQ(g->ModeSelected, 0);
-        const int logged = field.cmbLog->count();
+        const int logged = ControlNamed<QComboBox>(field, "cmbLog").count();
 
         c.act();
 
@@ -521,7 +532,7 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         EXPECT_EQ(blake.Inventory[SlotHand].Rounds, 10);
         EXPECT_EQ(casey.Time, 100);
         EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
-        if (field.WholeMapShown() != 0) field.AreaWholeToggle();
+        if (field.WholeMapShown() != 0) ClickOn(&ControlNamed<QWidget>(field, "picAreaWhole"));
         ASSERT_TRUE(OpenedInfoWindow()->Unload());
     }
 }
@@ -551,13 +562,13 @@ TEST_F(InfoBattleTest, AModifierAloneNeitherActsNorSelects) {
         avery.Status = StatusWounded;
         Able(1, 12, 10, "Blake");
         g->CurUnit = 0;
-        const int logged = field.cmbLog->count();
+        const int logged = ControlNamed<QComboBox>(field, "cmbLog").count();
         field.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
 
         KeyTo(&field, c.key, c.modifiers);
 
-        EXPECT_EQ(field.cmbLog->count(), logged);
+        EXPECT_EQ(ControlNamed<QComboBox>(field, "cmbLog").count(), logged);
         EXPECT_EQ(g->CurUnit, 0);
         EXPECT_EQ(avery.Health, 25);
         InfoWindow* window = OpenedInfoWindow();
@@ -586,9 +597,9 @@ TEST_F(InfoBattleTest, AltXEndsTheBattleWithoutSelectingFirst) {
     EXPECT_TRUE(g->GameOver);
     EXPECT_EQ(avery.Health, 25);
     EXPECT_EQ(g->CurUnit, 0);
-    for (int i = 0; i < field.cmbLog->count(); ++i)
-        EXPECT_EQ(field.cmbLog->itemText(i).indexOf("is wounded"), -1)
-            << field.cmbLog->itemText(i).toStdString();
+    const QComboBox& log = ControlNamed<QComboBox>(field, "cmbLog");
+    for (int i = 0; i < log.count(); ++i)
+        EXPECT_EQ(log.itemText(i).indexOf("is wounded"), -1) << log.itemText(i).toStdString();
 }
 
 // Dana, wounded, is shown by browsing and so becomes the battle's current
@@ -616,7 +627,7 @@ TEST_F(InfoBattleTest, AKeyForAWoundedFighterOnlyPassesTheTurnOn) {
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ASSERT_TRUE(OpenedInfoWindow()->Unload());
         ASSERT_EQ(g->CurUnit, 1);
-        const int logged = field.cmbLog->count();
+        const int logged = ControlNamed<QComboBox>(field, "cmbLog").count();
 
         KeyTo(&field, k.key);
 
@@ -699,10 +710,11 @@ TEST_F(InfoBattleTest, TheWindowSystemsCloseWaitsForTheRunningAction) {
 TEST_F(InfoBattleTest, TheCellLineFollowsTheMouseWhileAnActionRuns) {
     Able(0, 10, 10, "Avery");
     g->Busy = true;
-    MoveTo(field.area, QPoint(3 * 20 + 5, 4 * 20 + 5));
+    QWidget* area = &ControlNamed<QWidget>(field, "area");
+    MoveTo(area, QPoint(3 * 20 + 5, 4 * 20 + 5));
     EXPECT_EQ(field.windowTitle().toStdString(), "Brakvane :: Field [3,4]");
-    MoveTo(field.area, QPoint(10 * 20 + 5, 10 * 20 + 5));
-    EXPECT_EQ(field.area->toolTip().toStdString().substr(0, 6), "Avery:");
+    MoveTo(area, QPoint(10 * 20 + 5, 10 * 20 + 5));
+    EXPECT_EQ(area->toolTip().toStdString().substr(0, 6), "Avery:");
     g->Busy = false;
 }
 

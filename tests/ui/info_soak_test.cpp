@@ -112,12 +112,12 @@ protected:
     QPoint FieldPoint(int cx, int cy) {
         const QPoint inArea(cx * 20 + 1 + static_cast<int>(pick() % 18),
                             cy * 20 + 1 + static_cast<int>(pick() % 18));
-        const QPoint inClient = inArea + window.area->pos();
+        const QPoint inClient = inArea + ControlNamed<PictureBox>(window, "area").pos();
         if (cx >= 0 && cx < MapWidth && cy >= 0 && cy < MapHeight && inClient.x() >= 20 &&
             inClient.x() < 780 && inClient.y() >= 10 && inClient.y() < 470)
             return inArea;
         return QPoint(20 + static_cast<int>(pick() % 760), 10 + static_cast<int>(pick() % 460)) -
-               window.area->pos();
+               ControlNamed<PictureBox>(window, "area").pos();
     }
 
     // A cell near the current fighter, or the last one clicked (a second
@@ -137,9 +137,10 @@ protected:
         acts = true;
         if (what < 50) {
             const QPoint at = FieldTarget();
-            acts = window.childAt(window.area->mapTo(&window, at)) == window.area;
+            PictureBox* area = &ControlNamed<PictureBox>(window, "area");
+            acts = window.childAt(area->mapTo(&window, at)) == area;
             const bool right = what >= 30;
-            ClickAt(window.area, at, right ? Qt::RightButton : Qt::LeftButton);
+            ClickAt(area, at, right ? Qt::RightButton : Qt::LeftButton);
             return right ? "field right click" : "field click";
         }
         if (what < 95) {
@@ -152,7 +153,7 @@ protected:
             KeyTo(&window, key);
             return "field key " + std::to_string(key);
         }
-        ClickOn(window.cmdNextTurn);
+        ClickOn(&ControlNamed<QWidget>(window, "cmdNextTurn"));
         return "End Turn";
     }
 
@@ -160,9 +161,12 @@ protected:
         switch (pick() % 3) {
         case 0: KeyTo(&window, Qt::Key_Return); return "Enter";
         case 1:
-            ClickAt(window.menuBar(), window.menuBar()->actionGeometry(window.mnuInfo).center());
+            ClickAt(window.menuBar(),
+                    window.menuBar()
+                        ->actionGeometry(&ControlNamed<QAction>(window, "mnuInfo"))
+                        .center());
             return "Personal Info menu";
-        default: ClickOn(window.picBarWeapon); return "weapon bar";
+        default: ClickOn(&ControlNamed<QWidget>(window, "picBarWeapon")); return "weapon bar";
         }
     }
 
@@ -319,7 +323,9 @@ protected:
                     Play(events);
                     if (!g->GameOver)
                         ClickAt(window.menuBar(),
-                                window.menuBar()->actionGeometry(window.mnuExit).center());
+                                window.menuBar()
+                                    ->actionGeometry(&ControlNamed<QAction>(window, "mnuExit"))
+                                    .center());
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << "the game stopped: " << e.what();
                 }

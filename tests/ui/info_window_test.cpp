@@ -9,6 +9,7 @@
 #include "content/facing_table.h"
 #include "info/info_layout.h"
 #include "info_fixture.h"
+#include "play_fixture.h"
 #include "screen/field_window.h"
 
 namespace bv::testing {
@@ -94,7 +95,7 @@ TEST_F(InfoTest, TheBattleWindowsMenuOpensItOverTheBattleWindow) {
     AddFighter(0, 10, 10, "Avery");
     FieldWindow field(*g);
     g->view = &field;
-    field.mnuInfo_Click();
+    ChooseMenu(field, "mnuInfo");
     InfoWindow* w = OpenedInfoWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &field);

@@ -25,15 +25,17 @@ protected:
         window.show();
         for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
             QApplication::processEvents();
-        window.area->surface().fill(QColor(90, 60, 30));
-        window.area->drawnOn(window.area->rect());
-        window.area->refresh();
+        area.surface().fill(QColor(90, 60, 30));
+        area.drawnOn(area.rect());
+        area.refresh();
     }
     ~ShownOverlayTest() override { window.hide(); }
 
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+
     // What the screen shows of rectangle r of the battlefield.
     QImage Shown(const QRect& r) {
-        const QPoint at = window.area->mapTo(&window, r.topLeft());
+        const QPoint at = area.mapTo(&window, r.topLeft());
         return window.screen()
             ->grabWindow(window.winId())
             .toImage()
@@ -44,7 +46,7 @@ protected:
     // The picture file laid over rectangle r of the field as it is drawn:
     // its own colours where it is solid, the field where it is see-through.
     QImage Over(const QRect& r, const std::string& file) {
-        QImage expected = window.area->surface().copy(r).convertToFormat(QImage::Format_RGB32);
+        QImage expected = area.surface().copy(r).convertToFormat(QImage::Format_RGB32);
         QPainter(&expected).drawImage(0, 0, LoadPicture(base, file));
         return expected;
     }
@@ -76,17 +78,20 @@ TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndT
     Place(0, 5, 5);      // facing east
     KeyTo(&window, Qt::Key_Right);
     ASSERT_EQ(g->unit().CellX, 6);
-    ASSERT_FALSE(window.imgCover->isHidden());
+    ASSERT_FALSE(ControlNamed<ImageControl>(window, "imgCover").isHidden());
     const QRect cell(120, 100, 20, 20);
     EXPECT_TRUE(Shown(cell) == Over(cell, "pic/forest/07.gif"));
 
     // A click on the covered fighter reaches the battlefield under the tree top.
     g->unit().Time = 2;  // it cannot act: the click hands on to the next one
-    ClickAt(window.area, cell.center());
+    ClickAt(&area, cell.center());
     EXPECT_EQ(g->CurUnit, 1);
 }
 
 TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
+    const QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    const QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
+    const QWidget& select = ControlNamed<QWidget>(window, "shpSelect");
     struct Case {
         int px, py, h, v;
     };
@@ -96,48 +101,49 @@ TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
         g->Units[20].PixelX = static_cast<int16_t>(c.px);
         g->Units[20].PixelY = static_cast<int16_t>(c.py);
         window.CenterOnUnit(20);
-        EXPECT_EQ(window.HScrollArea->value(), c.h);
-        EXPECT_EQ(window.VScrollArea->value(), c.v);
-        EXPECT_EQ(window.area->pos(), QPoint(20 - c.h, 10 - c.v));
-        EXPECT_EQ(window.shpSelect->pos(), QPoint(c.px, c.py));
-        EXPECT_TRUE(window.shpSelect->isHidden());
+        EXPECT_EQ(h.value(), c.h);
+        EXPECT_EQ(v.value(), c.v);
+        EXPECT_EQ(ControlNamed<PictureBox>(window, "area").pos(), QPoint(20 - c.h, 10 - c.v));
+        EXPECT_EQ(select.pos(), QPoint(c.px, c.py));
+        EXPECT_TRUE(select.isHidden());
         // The ruler marks stay on the current fighter, at (100, 100).
-        EXPECT_EQ(window.imgMarkH->x(), 100 + 20 - c.h);
-        EXPECT_EQ(window.imgMarkV->y(), 100 + 10 - c.v);
+        EXPECT_EQ(ControlNamed<ImageControl>(window, "imgMarkH").x(), 100 + 20 - c.h);
+        EXPECT_EQ(ControlNamed<ImageControl>(window, "imgMarkV").y(), 100 + 10 - c.v);
     }
 }
 
 TEST_F(PlayTest, CanopyOverlayFollowsAWalkerThroughTrees) {
+    const ImageControl& cover = ControlNamed<ImageControl>(window, "imgCover");
     g->Cells(7, 5).Kind = 2;
     g->Cells(7, 5).Tile = 7;
     g->Cells(8, 5).Kind = 2;
     g->Cells(8, 5).Tile = 13;
     window.ForestCover(CanopyMode::Show, 7, 5);
-    EXPECT_FALSE(window.imgCover->isHidden());
-    EXPECT_EQ(window.imgCover->pos(), QPoint(140, 100));
-    EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff006007u);  // pic/forest/07
+    EXPECT_FALSE(cover.isHidden());
+    EXPECT_EQ(cover.pos(), QPoint(140, 100));
+    EXPECT_EQ(cover.picture().pixel(0, 0), 0xff006007u);  // pic/forest/07
     window.ForestCover(CanopyMode::Show, 8, 5);
-    EXPECT_EQ(window.imgCover->pos(), QPoint(160, 100));
-    EXPECT_EQ(window.imgCover->picture().pixel(0, 0), 0xff00600du);  // pic/forest/13
+    EXPECT_EQ(cover.pos(), QPoint(160, 100));
+    EXPECT_EQ(cover.picture().pixel(0, 0), 0xff00600du);  // pic/forest/13
     window.ForestCover(CanopyMode::Paint, 9, 5);  // no trees: painting the canopy leaves it alone
-    EXPECT_FALSE(window.imgCover->isHidden());
+    EXPECT_FALSE(cover.isHidden());
     window.ForestCover(CanopyMode::Show, 9, 5);  // into the open
-    EXPECT_TRUE(window.imgCover->isHidden());
-    EXPECT_TRUE(window.imgCover->picture().isNull());
-    EXPECT_EQ(window.imgCover->pos(), QPoint(660, 20));
+    EXPECT_TRUE(cover.isHidden());
+    EXPECT_TRUE(cover.picture().isNull());
+    EXPECT_EQ(cover.pos(), QPoint(660, 20));
     window.ForestCover(CanopyMode::Show, 9, 5);  // open to open: stays hidden
-    EXPECT_TRUE(window.imgCover->isHidden());
+    EXPECT_TRUE(cover.isHidden());
 }
 
 TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
+    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
     for (int tile : {3, 25}) {
         SCOPED_TRACE(tile);
         g->Cells(7, 5).Kind = 2;
         g->Cells(7, 5).Tile = static_cast<int16_t>(tile);
-        window.area->surface().fill(QColor(90, 60, 30));
-        const QImage before = window.area->surface().copy();
+        field.fill(QColor(90, 60, 30));
+        const QImage before = field.copy();
         window.ForestCover(CanopyMode::Paint, 7, 5);
-        const QImage& field = window.area->surface();
         EXPECT_EQ(field.copy(140, 100, 20, 20) != before.copy(140, 100, 20, 20), tile < 22);
         // Nothing beyond the cell.
         EXPECT_EQ(field.copy(120, 80, 60, 20), before.copy(120, 80, 60, 20));
@@ -146,28 +152,31 @@ TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
 }
 
 TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
+    const ImageControl& cover = ControlNamed<ImageControl>(window, "imgCover");
+    const ImageControl& blowup = ControlNamed<ImageControl>(window, "imgBlowup");
     window.ForestCover(CanopyMode::Hide, 0, 0);
     g->Cells(7, 5).Kind = 2;
     window.ForestCover(CanopyMode::Show, 7, 5);
     window.ShowTarget(1, 3, 3);  // takes the canopy overlay over
-    EXPECT_TRUE(window.imgCover->isHidden());
-    EXPECT_TRUE(window.imgCover->picture().isNull());
-    EXPECT_EQ(window.imgCover->pos(), QPoint(660, 20));
+    EXPECT_TRUE(cover.isHidden());
+    EXPECT_TRUE(cover.picture().isNull());
+    EXPECT_EQ(cover.pos(), QPoint(660, 20));
 
     window.ShowBlowup(1, 4, 4);
-    EXPECT_TRUE(window.imgBlowup->isHidden());
-    EXPECT_TRUE(window.imgBlowup->picture().isNull());
-    EXPECT_EQ(window.imgBlowup->pos(), QPoint(660, 20));
+    EXPECT_TRUE(blowup.isHidden());
+    EXPECT_TRUE(blowup.picture().isNull());
+    EXPECT_EQ(blowup.pos(), QPoint(660, 20));
 }
 
 TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
     const UnitRec& u = g->unit();
-    window.area->surface().fill(QColor(90, 60, 30));
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    area.surface().fill(QColor(90, 60, 30));
     window.SaveBackground(0, u.PixelX, u.PixelY);
-    const QImage before = window.area->surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
+    const QImage before = area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
     for (auto effect : {&PulseUnit, &FlashUnit}) {
-        effect(*g, window, u.PixelX + 10, u.PixelY + 10);
-        EXPECT_EQ(window.area->surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
+        effect(*g, area, u.PixelX + 10, u.PixelY + 10);
+        EXPECT_EQ(area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
     }
 }
 

@@ -1,6 +1,5 @@
 // Painting cells and sprites onto the battlefield, the background buffers
 // and the bitmap font.
-#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -43,6 +42,7 @@ TEST(MaskedBlit, PutsTheFigureOverTheBackgroundAndKeepsTheRest) {
 }
 
 TEST_F(WindowTest, PaintCellDrawsTileThenChargeThenWeapon) {
+    const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
     CellRec& cell = g->Cells(3, 2);
     cell.Tile = 5;
     cell.Kind = 2;
@@ -50,14 +50,14 @@ TEST_F(WindowTest, PaintCellDrawsTileThenChargeThenWeapon) {
     g->Units[100].CellX = 3;
     g->Units[100].CellY = 2;
     window.PaintCell(3, 2);
-    EXPECT_EQ(Block(window.area->surface(), 60, 40), TileWithMarkers(5, 2, {12}));
+    EXPECT_EQ(Block(field, 60, 40), TileWithMarkers(5, 2, {12}));
 
     g->BlockLast[BlockMarkers] = 1;  // the second marker lies there
     g->Units[121].CellX = 3;
     g->Units[121].CellY = 2;
     window.PaintCell(3, 2);
     const QImage both = TileWithMarkers(5, 2, {12, 13});
-    EXPECT_EQ(Block(window.area->surface(), 60, 40), both);
+    EXPECT_EQ(Block(field, 60, 40), both);
     EXPECT_NE(both, TileWithMarkers(5, 2, {13, 12}));
 }
 
@@ -79,6 +79,8 @@ public:
 // direction of its step stays on the same screen pixel: the view slides
 // one pixel a frame, up to the scroll bars' limits.
 TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
+    QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
     struct Case {
         int cellX, cellY, dX, dY, scrollH, scrollV, endH, endV;
     };
@@ -93,13 +95,13 @@ TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
         SCOPED_TRACE(c.cellX);
         Place(0, c.cellX, c.cellY);
         g->CurUnit = 0;
-        window.HScrollArea->setValue(c.scrollH);
-        window.VScrollArea->setValue(c.scrollV);
+        h.setValue(c.scrollH);
+        v.setValue(c.scrollV);
         PaintUnit(*g, c.dX, c.dY);
-        EXPECT_EQ(window.HScrollArea->value(), c.endH);
-        EXPECT_EQ(window.VScrollArea->value(), c.endV);
+        EXPECT_EQ(h.value(), c.endH);
+        EXPECT_EQ(v.value(), c.endV);
         // The field moved with the bars.
-        EXPECT_EQ(window.area->pos(), QPoint(20 - c.endH, 10 - c.endV));
+        EXPECT_EQ(ControlNamed<PictureBox>(window, "area").pos(), QPoint(20 - c.endH, 10 - c.endV));
     }
 }
 
@@ -118,13 +120,14 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     hand.Capacity = 1;
     hand.Rounds = 1;
     HandItemSelect(*g);
-    ASSERT_EQ(window.comboMode->currentText().toStdString(), "Throw");
+    ASSERT_EQ(ControlNamed<QComboBox>(window, "comboMode").currentText().toStdString(), "Throw");
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
     g->Cells(7, 5).Strength = 200;  // level ground
     window.show();
     QApplication::processEvents();
     const auto onScreen = [&](int cx, int cy) {
         QApplication::processEvents();
-        const QPoint at = window.area->mapTo(&window, QPoint(cx * 20, cy * 20));
+        const QPoint at = area.mapTo(&window, QPoint(cx * 20, cy * 20));
         return window.screen()
             ->grabWindow(window.winId(), at.x(), at.y(), 20, 20)
             .toImage()
@@ -132,9 +135,7 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     };
 
     const QPointF aim(150, 110);  // the middle of cell (7, 5), due east of Ace on (5, 5)
-    QMouseEvent press(QEvent::MouseButtonPress, aim, window.area->mapToGlobal(aim), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(window.area, &press);
+    ClickField(window, aim, Qt::RightButton);
     ASSERT_TRUE(Logged("charge 0 set"));
     ASSERT_EQ(g->Units[100].CellX, 7);
     ASSERT_EQ(g->Units[100].CellY, 5);
@@ -142,7 +143,7 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     EXPECT_EQ(onScreen(7, 5), marked);
 
     ShowWatch blast;
-    window.imgBlowup->installEventFilter(&blast);
+    ControlNamed<ImageControl>(window, "imgBlowup").installEventFilter(&blast);
     for (int turn = 1; turn < 10; ++turn) {
         ChargeTick(*g);
         EXPECT_EQ(onScreen(7, 5), marked) << turn;
@@ -157,7 +158,8 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
 TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
     g->Cells(75, 45).Tile = 1;
     g->Cells(75, 45).Kind = 1;
-    PictureBox& area = *window.area;
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    const PictureBox& smallMap = ControlNamed<PictureBox>(window, "picAreaMap");
     // tileX or tileY -1: the cell's own tile.
     for (auto [tx, ty] : {std::pair{-1, 4}, {4, -1}}) {
         window.PaintCell(75, 45, area, tx, ty);
@@ -168,16 +170,18 @@ TEST_F(WindowTest, PaintCellWithAGivenTileAndTheSmallMapSquare) {
     // The square (150..151, 90..91) of the small map shrinks the cell.
     QImage square = MakeSurface(2, 2, 0);
     StretchBlt(square, 0, 0, 2, 2, area.surface(), 1500, 900, 20, 20);
-    EXPECT_EQ(window.picAreaMap->surface().copy(150, 90, 2, 2), square);
+    EXPECT_EQ(smallMap.surface().copy(150, 90, 2, 2), square);
 
     // While the map is first painted the small map is left alone.
     window.SetMapBuilding(true);
-    const QImage before = window.picAreaMap->surface().copy();
+    const QImage before = smallMap.surface().copy();
     window.PaintCell(75, 45, area, 0, 0);
-    EXPECT_EQ(window.picAreaMap->surface(), before);
+    EXPECT_EQ(smallMap.surface(), before);
 }
 
 TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
+    const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    const QImage& buffer = ControlNamed<PictureBox>(window, "picBuffer(1)").surface();
     g->BlockLast[BlockPlayer] = 1;
     UnitRec& f = g->Units[1];
     f.CellX = 4;
@@ -195,26 +199,28 @@ TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
 
     window.SetMapBuilding(true);  // the loader's pass: tile only
     window.PaintCell(4, 3);
-    EXPECT_EQ(Block(window.area->surface(), 80, 60), TileWithMarkers(2, 0, {}));
-    EXPECT_EQ(window.picBuffer[1]->surface(), MakeSurface(20, 20, Rgb(0, 80, 0)));
+    EXPECT_EQ(Block(field, 80, 60), TileWithMarkers(2, 0, {}));
+    EXPECT_EQ(buffer, MakeSurface(20, 20, Rgb(0, 80, 0)));
 
     window.SetMapBuilding(false);
     window.PaintCell(4, 3);
-    EXPECT_EQ(window.picBuffer[1]->surface(), TileWithMarkers(2, 0, {}));
+    EXPECT_EQ(buffer, TileWithMarkers(2, 0, {}));
     QImage figure = TileWithMarkers(2, 0, {});
     MaskedBlit(figure, 0, 0, Sheets().people, (0 * 4 + StanceWalk) * 20, 5 * 20, 160);
-    EXPECT_EQ(Block(window.area->surface(), 80, 60), figure);
+    EXPECT_EQ(Block(field, 80, 60), figure);
     EXPECT_EQ(g->CurUnit, 0);
     EXPECT_EQ(g->CurTeam, 0);
-    EXPECT_EQ(window.picAreaMapUnit->pos(), QPoint(8, 6));  // the dot moved to it
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapUnit").pos(),
+              QPoint(8, 6));  // the dot moved to it
 }
 
 TEST_F(WindowTest, BackgroundBuffersSaveAndRestoreTheField) {
-    FillBox(window.area->surface(), 100, 100, 119, 119, Rgb(1, 2, 3));
+    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    FillBox(field, 100, 100, 119, 119, Rgb(1, 2, 3));
     window.SaveBackground(7, 100, 100);
-    FillBox(window.area->surface(), 100, 100, 119, 119, Rgb(9, 9, 9));
+    FillBox(field, 100, 100, 119, 119, Rgb(9, 9, 9));
     window.RestoreBackground(7, 100, 100);
-    EXPECT_EQ(Block(window.area->surface(), 100, 100), MakeSurface(20, 20, Rgb(1, 2, 3)));
+    EXPECT_EQ(Block(field, 100, 100), MakeSurface(20, 20, Rgb(1, 2, 3)));
     EXPECT_THROW(window.SaveBackground(40, 0, 0), GameError);
 }
 
@@ -230,14 +236,16 @@ TEST_F(WindowTest, AreaPixelsReadMinusOneOffTheField) {
 TEST_F(WindowTest, LoadMapPaintsEveryCellAndBuildsTheSmallMapOnce) {
     g->baseDir = BV_FIXTURES "window/";
     LoadMap(*g, "49");
+    const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    const PictureBox& smallMap = ControlNamed<PictureBox>(window, "picAreaMap");
     // Cell (33, 7) is water, (52, 27) trees, (40, 20) a start point turned surface.
-    EXPECT_EQ(Block(window.area->surface(), 33 * 20, 7 * 20), TileWithMarkers(0, 1, {}));
-    EXPECT_EQ(Block(window.area->surface(), 52 * 20, 27 * 20), TileWithMarkers(0, 2, {}));
-    EXPECT_EQ(Block(window.area->surface(), 40 * 20, 20 * 20), TileWithMarkers(0, 0, {}));
-    EXPECT_EQ(window.picAreaMap->size(), QSize(152, 92));
+    EXPECT_EQ(Block(field, 33 * 20, 7 * 20), TileWithMarkers(0, 1, {}));
+    EXPECT_EQ(Block(field, 52 * 20, 27 * 20), TileWithMarkers(0, 2, {}));
+    EXPECT_EQ(Block(field, 40 * 20, 20 * 20), TileWithMarkers(0, 0, {}));
+    EXPECT_EQ(smallMap.size(), QSize(152, 92));
     QImage small = MakeSurface(152, 92, 0);
-    StretchBlt(small, 0, 0, 152, 92, window.area->surface(), 0, 0, 1520, 920);
-    EXPECT_EQ(window.picAreaMap->surface(), small);
+    StretchBlt(small, 0, 0, 152, 92, field, 0, 0, 1520, 920);
+    EXPECT_EQ(smallMap.surface(), small);
 }
 
 // --- the bitmap font ---------------------------------------------------------

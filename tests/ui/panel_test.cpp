@@ -1,7 +1,6 @@
 // The fighter panel: bars and figures, the accuracy figure, the durability
 // column; the weapon bar with its slot picture, rounds and flag; the enemy
 // counter.
-#include "screen/panel.h"
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
 #include "drawing/font.h"
@@ -20,14 +19,25 @@ bool SameImage(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-// The three digit images of a bar show digit-strip cells a, b, c.
-void ExpectDigits(FieldWindow& w, int line, int a, int b, int c) {
-    const int first = line * 3 + 4;
-    EXPECT_TRUE(SameImage(w.imgBar[first]->picture(), w.picBarDigits.cell(a)));
-    EXPECT_TRUE(SameImage(w.imgBar[first + 1]->picture(), w.picBarDigits.cell(b)));
-    EXPECT_TRUE(SameImage(w.imgBar[first + 2]->picture(), w.picBarDigits.cell(c)));
+// A control of the panel by its name.
+ImageControl& Panel(FieldWindow& w, const std::string& name) {
+    return ControlNamed<ImageControl>(w, name);
 }
 
+// The three digit images of a bar show digit-strip cells a, b, c: the strip
+// of 4 rows and 10 columns, numbered row by row.
+void ExpectDigits(FieldWindow& w, int line, int a, int b, int c) {
+    const QImage strip = WindowArt(art::Digits, 50, 24);
+    const int first = line * 3 + 4;
+    const int cells[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        const QImage cell = strip.copy(cells[k] % 10 * 5, cells[k] / 10 * 6, 5, 6);
+        EXPECT_TRUE(SameImage(Panel(w, Indexed("imgBar", first + k)).picture(), cell)) << k;
+    }
+}
+
+// The figure of each bar as the panel shows it: time, energy and health
+// as the fighter has them, accuracy as the rules last computed it.
 TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
     struct Case {
         int line, nr, a, b, c;
@@ -37,9 +47,14 @@ TEST_F(PlayTest, BarDigitsShowThreeDigitsFromTheBarsRow) {
         {1, 999, 19, 19, 19}, {1, 1234, 19, 19, 19},  // beyond three digits: the largest figure
         {0, -5, 0, 0, 0},                             // below zero: zeros
     };
+    const StatusMode refresh[4] = {StatusMode::Time, StatusMode::Energy, StatusMode::Health,
+                                   StatusMode::Stance};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nr);
-        BarDigits(window, c.line, c.nr);
+        UnitRec& u = g->unit();
+        int16_t* figure[4] = {&u.Time, &u.Energy, &u.Health, &u.Accuracy};
+        *figure[c.line] = static_cast<int16_t>(c.nr);
+        window.PanelRefresh(refresh[c.line]);
         ExpectDigits(window, c.line, c.a, c.b, c.c);
     }
 }
@@ -67,8 +82,9 @@ TEST_F(PlayTest, EachBarsDigitsAreCutFromItsRowOfTheStrip) {
             const QImage expected = strip.copy(d * 5, f.bar * 6, 5, 6);
             // The rows differ, so a digit from the wrong row shows.
             ASSERT_NE(expected, strip.copy(d * 5, (f.bar + 1) % 4 * 6, 5, 6));
-            const QImage shown =
-                window.imgBar[f.bar * 3 + 4 + k]->picture().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = Panel(window, Indexed("imgBar", f.bar * 3 + 4 + k))
+                                     .picture()
+                                     .convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown, expected);
         }
     }
@@ -95,8 +111,8 @@ TEST_F(PlayTest, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
         g->FireInMotion = c.fireInMotion;
         ShowStatus(*g, StatusMode::Stance);
         EXPECT_EQ(g->unit().Accuracy, c.figure);
-        EXPECT_EQ(window.imgBar[3]->width(), c.figure);
-        EXPECT_EQ(window.imgBar[3]->toolTip().toStdString(),
+        EXPECT_EQ(Panel(window, "imgBar(3)").width(), c.figure);
+        EXPECT_EQ(Panel(window, "imgBar(3)").toolTip().toStdString(),
                   "accuracy: " + std::to_string(c.figure));
         ExpectDigits(window, 3, c.hundreds, c.tens, c.units);
     }
@@ -108,19 +124,19 @@ TEST_F(PlayTest, FullRefreshDrawsEveryBarAndLogsTheSelection) {
     u.Energy = 45;
     u.Health = 25;
     u.Status = StatusWounded;
-    const int energyBefore = window.imgBar[1]->width();
+    const int energyBefore = Panel(window, "imgBar(1)").width();
     ShowStatus(*g, StatusMode::Time);
-    EXPECT_EQ(window.imgBar[0]->width(), 200);  // wider than its 135-pixel picture
-    EXPECT_EQ(window.imgBar[0]->toolTip(), "time: 200");
+    EXPECT_EQ(Panel(window, "imgBar(0)").width(), 200);  // wider than its 135-pixel picture
+    EXPECT_EQ(Panel(window, "imgBar(0)").toolTip(), "time: 200");
     ExpectDigits(window, 0, 2, 0, 0);
-    EXPECT_EQ(window.imgBar[1]->width(), energyBefore);  // only time was asked for
+    EXPECT_EQ(Panel(window, "imgBar(1)").width(), energyBefore);  // only time was asked for
     EXPECT_TRUE(LogLines().empty());
 
     ShowStatus(*g, StatusMode::Full);
-    EXPECT_EQ(window.imgBar[1]->width(), 45);
-    EXPECT_EQ(window.imgBar[1]->toolTip(), "energy: 45");
-    EXPECT_EQ(window.imgBar[2]->width(), 25);
-    EXPECT_EQ(window.imgBar[2]->toolTip(), "health: 25");
+    EXPECT_EQ(Panel(window, "imgBar(1)").width(), 45);
+    EXPECT_EQ(Panel(window, "imgBar(1)").toolTip(), "energy: 45");
+    EXPECT_EQ(Panel(window, "imgBar(2)").width(), 25);
+    EXPECT_EQ(Panel(window, "imgBar(2)").toolTip(), "health: 25");
     ExpectDigits(window, 2, 20, 22, 25);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Selected Ace [wounded]"});
 
@@ -132,7 +148,7 @@ TEST_F(PlayTest, ComputerFighterLeavesThePanelAlone) {
     g->CurUnit = 20;
     g->unit().Time = 3;
     ShowStatus(*g, StatusMode::Full);
-    EXPECT_EQ(window.imgBar[0]->width(), 135);
+    EXPECT_EQ(Panel(window, "imgBar(0)").width(), 135);
     EXPECT_TRUE(LogLines().empty());
     EXPECT_EQ(g->CurUnit, 20);
 }
@@ -176,22 +192,22 @@ TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
         g->unit().Hand.Code = c.code;
         g->unit().Hand.Durability = static_cast<int16_t>(c.durability);
         ShowStatus(*g, StatusMode::Durab);
-        const QRect column = window.imgBarWcolor->geometry();
+        const QRect column = Panel(window, "imgBarWcolor").geometry();
         EXPECT_EQ(column.x(), 777);
         EXPECT_EQ(column.height(), c.height);
         EXPECT_EQ(column.bottom() + 1, 72);
-        EXPECT_EQ(window.imgBarWcolor->picture().pixel(0, 0), WeaColour[c.step]);
-        EXPECT_EQ(window.imgBarWcolor->isHidden(), std::string(c.code) == "lost");
-        EXPECT_EQ(window.imgBarWcover->height(), c.coverHeight);
-        EXPECT_EQ(window.imgBarWcover->y(), 32);
-        EXPECT_EQ(window.imgBarWunder->toolTip().toStdString(), c.pct);
-        EXPECT_EQ(window.imgBarWcolor->toolTip().toStdString(), c.current);
-        EXPECT_EQ(window.imgBarWcover->toolTip().toStdString(), c.max);
+        EXPECT_EQ(Panel(window, "imgBarWcolor").picture().pixel(0, 0), WeaColour[c.step]);
+        EXPECT_EQ(Panel(window, "imgBarWcolor").isHidden(), std::string(c.code) == "lost");
+        EXPECT_EQ(Panel(window, "imgBarWcover").height(), c.coverHeight);
+        EXPECT_EQ(Panel(window, "imgBarWcover").y(), 32);
+        EXPECT_EQ(Panel(window, "imgBarWunder").toolTip().toStdString(), c.pct);
+        EXPECT_EQ(Panel(window, "imgBarWcolor").toolTip().toStdString(), c.current);
+        EXPECT_EQ(Panel(window, "imgBarWcover").toolTip().toStdString(), c.max);
     }
     g->unit().Hand.Code = "ak";
     g->unit().Hand.Durability = 0;
     ShowStatus(*g, StatusMode::Durab);
-    EXPECT_TRUE(window.imgBarWcolor->isHidden());
+    EXPECT_TRUE(Panel(window, "imgBarWcolor").isHidden());
 }
 
 // --- slot pictures ------------------------------------------------------------
@@ -272,17 +288,17 @@ TEST_F(PlayTest, SlotPictureIsNamedByCodeClassAndCapacity) {
         item.IsLong = static_cast<uint8_t>(c.isLong);
         item.Capacity = static_cast<uint8_t>(c.capacity);
         window.ShowInvSlot(SlotHand);
-        EXPECT_EQ(window.imgInv0->picture().pixel(0, 0), c.colour);
-        EXPECT_EQ(window.imgInv0->toolTip().toStdString(), c.title);
-        EXPECT_EQ(window.imgInv0->width(), c.isLong ? 117 : 42);
-        EXPECT_EQ(window.imgInv0->x(), c.isLong ? 0 : 37);
+        EXPECT_EQ(Panel(window, "imgInv(0)").picture().pixel(0, 0), c.colour);
+        EXPECT_EQ(Panel(window, "imgInv(0)").toolTip().toStdString(), c.title);
+        EXPECT_EQ(Panel(window, "imgInv(0)").width(), c.isLong ? 117 : 42);
+        EXPECT_EQ(Panel(window, "imgInv(0)").x(), c.isLong ? 0 : 37);
     }
     // Emptied: the picture goes, the tooltip and the shape stay.
     g->unit().Inventory[SlotHand] = ItemRec{};
     window.ShowInvSlot(SlotHand);
-    EXPECT_TRUE(window.imgInv0->picture().isNull());
-    EXPECT_EQ(window.imgInv0->toolTip(), "Knife");
-    EXPECT_EQ(window.imgInv0->x(), 37);
+    EXPECT_TRUE(Panel(window, "imgInv(0)").picture().isNull());
+    EXPECT_EQ(Panel(window, "imgInv(0)").toolTip(), "Knife");
+    EXPECT_EQ(Panel(window, "imgInv(0)").x(), 37);
 }
 
 TEST_F(PlayTest, MissingSlotPictureStopsTheGameNamingTheFile) {
@@ -323,19 +339,19 @@ TEST_F(PlayTest, EnemyCounterShowsTheCountsPictureAndTooltip) {
     for (const Case& c : cases)
         Picture(std::string("pic/counter/") + c.file, 25, 19, colourOf(c.count));
     EnemyCounter(*g, CounterAction::Show);
-    EXPECT_TRUE(window.imgEnemyCount->isHidden());
+    EXPECT_TRUE(Panel(window, "imgEnemyCount").isHidden());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EnemyCounter(*g, CounterAction::Add);
         ASSERT_EQ(g->EnemiesInSight, c.count);
         EnemyCounter(*g, CounterAction::Show);
-        EXPECT_FALSE(window.imgEnemyCount->isHidden());
-        EXPECT_EQ(window.imgEnemyCount->picture().pixel(0, 0), colourOf(c.count));
-        EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), c.tip);
+        EXPECT_FALSE(Panel(window, "imgEnemyCount").isHidden());
+        EXPECT_EQ(Panel(window, "imgEnemyCount").picture().pixel(0, 0), colourOf(c.count));
+        EXPECT_EQ(Panel(window, "imgEnemyCount").toolTip().toStdString(), c.tip);
     }
     EnemyCounter(*g, CounterAction::Clear);
-    EXPECT_TRUE(window.imgEnemyCount->isHidden());
-    EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(), "20 enemies sighted");
+    EXPECT_TRUE(Panel(window, "imgEnemyCount").isHidden());
+    EXPECT_EQ(Panel(window, "imgEnemyCount").toolTip().toStdString(), "20 enemies sighted");
 }
 
 // The weapon bar shows the rounds left over its background, and the flag
@@ -350,9 +366,9 @@ TEST_F(PlayTest, WeaponBarShowsTheRoundsLeftAndTheMakersFlag) {
     hand.Rounds = 25;
     HandItemSelect(*g);
 
-    EXPECT_EQ(window.imgFlag->picture().pixel(0, 0), 0xff0000ffu);
-    EXPECT_EQ(window.imgFlag->toolTip().toStdString(), "Exland");
-    const QImage& bar = window.picBarWeapon->surface();
+    EXPECT_EQ(Panel(window, "imgFlag").picture().pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(Panel(window, "imgFlag").toolTip().toStdString(), "Exland");
+    const QImage& bar = ControlNamed<PictureBox>(window, "picBarWeapon").surface();
     const auto printed = [&] {
         int n = 0;
         for (int y = 0; y < bar.height(); ++y)
@@ -385,7 +401,9 @@ TEST_F(PlayTest, WeaponBarCutsARoundsFigurePastItsRightEdge) {
     TextPen pen;
     PrintText(pen, "200", 1, wider, 90, 24);
     ASSERT_NE(wider.copy(117, 0, 23, 42), MakeSurface(23, 42, 0x303030));
-    EXPECT_EQ(FirstDifference(window.picBarWeapon->surface(), wider.copy(0, 0, 117, 42)), "");
+    EXPECT_EQ(FirstDifference(ControlNamed<PictureBox>(window, "picBarWeapon").surface(),
+                              wider.copy(0, 0, 117, 42)),
+              "");
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 // of the player and one of the computer on open ground.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -112,9 +116,9 @@ protected:
     }
 
     std::vector<std::string> LogLines() const {
+        const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
         std::vector<std::string> lines;
-        for (int i = 0; i < window.cmbLog->count(); ++i)
-            lines.push_back(window.cmbLog->itemText(i).toStdString());
+        for (int i = 0; i < log.count(); ++i) lines.push_back(log.itemText(i).toStdString());
         return lines;
     }
 
@@ -127,6 +131,32 @@ protected:
     ScratchFolder dir;
     const std::string base = dir.base();
 };
+
+// A click of button at pixel at of the battlefield picture, fractions of a
+// pixel kept, handed to the picture itself: anywhere on the whole field,
+// also where the strips and the panel lie over it.
+inline void ClickField(FieldWindow& w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    PictureBox& area = ControlNamed<PictureBox>(w, "area");
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, area.mapToGlobal(at), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&area, &e);
+    }
+}
+
+// A left click in the middle of the control of w named name.
+inline void ClickControl(FieldWindow& w, const std::string& name) {
+    QTest::mouseClick(&ControlNamed<QWidget>(w, name), Qt::LeftButton);
+}
+
+// The entry of w's menu bar named name, chosen with the mouse. The window
+// shows first: its menu bar lays its entries out only then.
+inline void ChooseMenu(FieldWindow& w, const std::string& name) {
+    w.show();
+    QMenuBar* bar = w.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(&ControlNamed<QAction>(w, name)).center());
+}
 
 // Answers every message box that opens while it lives, keeping its text.
 class MessageBoxAnswerer {

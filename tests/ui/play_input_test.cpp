@@ -15,7 +15,6 @@
 #include "content/record_files.h"
 #include "play_fixture.h"
 #include "rules/hand.h"
-#include "screen/cell_info.h"
 
 namespace bv::testing {
 namespace {
@@ -29,7 +28,7 @@ void Key(FieldWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }
 
 // Pixel at the centre of cell (cx, cy).
-float Mid(int c) { return static_cast<float>(c * 20 + 10); }
+double Mid(int c) { return c * 20 + 10; }
 
 TEST_F(PlayTest, KeysStepTheFighterEachWay) {
     struct Case {
@@ -76,15 +75,16 @@ TEST_F(PlayTest, AStepReachesTheScreenFrameByFrameRepaintingOnlyWhatItCrosses) {
     for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
         QApplication::processEvents();
     ASSERT_TRUE(window.windowHandle()->isExposed());
-    window.area->surface().fill(QColor(40, 90, 40));
-    window.area->drawnOn(window.area->rect());
-    window.area->refresh();
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    area.surface().fill(QColor(40, 90, 40));
+    area.drawnOn(area.rect());
+    area.refresh();
     Place(0, 5, 5);     // facing east
     Place(20, 60, 40);  // far out of sight: nothing else is drawn
 
     const QRect crossed(100, 100, 40, 20);  // cells (5, 5) and (6, 5)
-    const QImage before = window.area->surface().copy(crossed);
-    PaintWatch watch(window.area);
+    const QImage before = area.surface().copy(crossed);
+    PaintWatch watch(&area);
     Key(window, Qt::Key_Right);
     ASSERT_EQ(g->unit().CellX, 6);
 
@@ -92,9 +92,9 @@ TEST_F(PlayTest, AStepReachesTheScreenFrameByFrameRepaintingOnlyWhatItCrosses) {
     for (const QRect& r : watch.rects)
         EXPECT_TRUE(crossed.contains(r))
             << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    const QImage drawn = window.area->surface().copy(crossed);
+    const QImage drawn = area.surface().copy(crossed);
     ASSERT_NE(drawn, before);  // the figure moved in
-    const QPoint at = window.area->mapTo(&window, crossed.topLeft());
+    const QPoint at = area.mapTo(&window, crossed.topLeft());
     const QImage shown =
         window.screen()->grabWindow(window.winId()).toImage().copy(QRect(at, crossed.size()));
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
@@ -133,11 +133,12 @@ TEST_F(PlayTest, NoControlTakesTheKeyboardFromTheBattle) {
     QApplication::processEvents();
     for (QWidget* w : window.centralWidget()->findChildren<QWidget*>())
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
-    const QString before = window.cmbLog->currentText();
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    const QString before = log.currentText();
     window.winId();
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(window.windowHandle(), &typed);
-    EXPECT_EQ(window.cmbLog->currentText(), before);
+    EXPECT_EQ(log.currentText(), before);
 }
 
 TEST_F(PlayTest, SpaceAndEscPassToTheNextFighter) {
@@ -159,7 +160,7 @@ TEST_F(PlayTest, OverviewKeyOpensItAndAnyKeyThenOnlyClosesIt) {
     Place(0, 10, 10);
     Key(window, Qt::Key_M);
     EXPECT_NE(window.WholeMapShown(), 0);
-    EXPECT_FALSE(window.picAreaWhole->isHidden());
+    EXPECT_FALSE(ControlNamed<PictureBox>(window, "picAreaWhole").isHidden());
     Key(window, Qt::Key_Right);
     EXPECT_EQ(window.WholeMapShown(), 0);
     EXPECT_EQ(g->unit().CellX, 10);
@@ -189,22 +190,22 @@ TEST_F(PlayTest, BracketKeysStepThroughTheFireModesWithinTheList) {
     for (const auto& p : presses) {
         Key(window, p.key, p.modifiers);
         EXPECT_EQ(g->ModeSelected, p.index);
-        EXPECT_EQ(window.comboMode->currentIndex(), p.index);
+        EXPECT_EQ(ControlNamed<QComboBox>(window, "comboMode").currentIndex(), p.index);
         EXPECT_EQ(g->unit().ModeIndex, p.index);  // the counters followed the mode
     }
 }
 
 TEST_F(PlayTest, LeftClickOnOwnFighterSelectsIt) {
-    window.area_MouseDown(1, 0, Mid(5), Mid(9));
+    ClickField(window, {Mid(5), Mid(9)});
     EXPECT_EQ(g->CurUnit, 1);
     EXPECT_TRUE(Logged("Selected Bo (#1)  from team #0"));
     EXPECT_TRUE(Logged("Selected Bo [active]"));
     // The current fighter itself is selected again.
-    window.area_MouseDown(1, 0, Mid(5), Mid(9));
+    ClickField(window, {Mid(5), Mid(9)});
     EXPECT_EQ(g->CurUnit, 1);
     // One that cannot act hands on to the next able one.
     g->Units[0].Time = 2;
-    window.area_MouseDown(1, 0, Mid(5), Mid(5));
+    ClickField(window, {Mid(5), Mid(5)});
     EXPECT_EQ(g->CurUnit, 1);
     EXPECT_TRUE(Logged("Selected Ace (#0)  from team #0"));
     EXPECT_EQ(g->LastClickX, 0);
@@ -213,7 +214,7 @@ TEST_F(PlayTest, LeftClickOnOwnFighterSelectsIt) {
 
 TEST_F(PlayTest, LeftClickOnAnEnemyNamesItThenTurnsAndWalksAsOnAnyCell) {
     g->unit().Facing = 2;  // north
-    window.area_MouseDown(1, 0, Mid(15), Mid(5));
+    ClickField(window, {Mid(15), Mid(5)});
     EXPECT_TRUE(Logged("Zed (#20) from team #1, waiting for its turn."));
     EXPECT_EQ(g->unit().Facing, 0);
     EXPECT_EQ(g->LastClickX, 15);
@@ -223,11 +224,11 @@ TEST_F(PlayTest, LeftClickOnAnEnemyNamesItThenTurnsAndWalksAsOnAnyCell) {
 
 TEST_F(PlayTest, FirstLeftClickTurnsAndTheSecondOnTheSameCellWalks) {
     g->unit().Facing = 1;
-    window.area_MouseDown(1, 0, Mid(8), Mid(5) + 3.5f);
+    ClickField(window, {Mid(8), Mid(5) + 3.5});
     EXPECT_EQ(g->unit().Facing, 0);
     EXPECT_EQ(g->unit().CellX, 5);
     EXPECT_EQ(g->KeepWalking, 1);
-    window.area_MouseDown(1, 0, Mid(8) - 9.0f, Mid(5));
+    ClickField(window, {Mid(8) - 9.0, Mid(5)});
     EXPECT_EQ(g->unit().CellX, 8);
     EXPECT_EQ(g->unit().CellY, 5);
     EXPECT_EQ(g->Cells(8, 5).Occupant, 0);
@@ -236,19 +237,22 @@ TEST_F(PlayTest, FirstLeftClickTurnsAndTheSecondOnTheSameCellWalks) {
 TEST_F(PlayTest, VeryFirstLeftClickOnTheCornerWalksAtOnce) {
     Place(0, 2, 0);
     g->unit().Facing = 1;
-    window.area_MouseDown(1, 0, 19.9f, 0.0f);
+    ClickField(window, {19.9, 0.0});
     EXPECT_EQ(g->unit().CellX, 0);
     EXPECT_EQ(g->unit().CellY, 0);
 }
 
 TEST_F(PlayTest, RightClickTurnsTowardsThePointAndOtherButtonsDoNothing) {
-    window.area_MouseDown(2, 0, Mid(5), Mid(2));  // due north of the fighter
+    ClickField(window, {Mid(5), Mid(2)}, Qt::RightButton);  // due north of the fighter
     EXPECT_EQ(g->unit().Facing, 2);
     EXPECT_EQ(g->unit().Time, 98);
     EXPECT_EQ(g->unit().CellY, 5);
     EXPECT_EQ(g->LastClickX, 0);
-    for (int button : {4, 3}) {
-        window.area_MouseDown(button, 0, Mid(5), Mid(9));
+    // The middle button, and a press that reports both buttons at once.
+    const Qt::MouseButton both =
+        static_cast<Qt::MouseButton>((Qt::LeftButton | Qt::RightButton).toInt());
+    for (Qt::MouseButton button : {Qt::MiddleButton, both}) {
+        ClickField(window, {Mid(5), Mid(9)}, button);
         EXPECT_EQ(g->CurUnit, 0);
         EXPECT_EQ(g->unit().Facing, 2);
     }
@@ -271,7 +275,7 @@ TEST_F(PlayTest, RightClickFiresTheHandWeaponAtThePoint) {
     HandItemSelect(*g);
     ASSERT_EQ(g->unit().AmmoRounds, 30);
 
-    window.area_MouseDown(2, 0, Mid(10), Mid(5));  // due east, already faced
+    ClickField(window, {Mid(10), Mid(5)}, Qt::RightButton);  // due east, already faced
     EXPECT_EQ(g->unit().Facing, 0);
     EXPECT_EQ(g->unit().AmmoRounds, 29);
     EXPECT_EQ(g->unit().Time, 90);
@@ -283,12 +287,12 @@ TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
         g->Busy = !over;
         g->GameOver = over;
         Key(window, Qt::Key_Right);
-        window.area_MouseDown(1, 0, Mid(5), Mid(9));
-        window.area_MouseDown(2, 0, Mid(5), Mid(2));
-        window.imgStop_Click();
-        window.imgStance_Click(0);
-        window.cmdNextTurn_Click();
-        window.mnuExit_Click();
+        ClickField(window, {Mid(5), Mid(9)});
+        ClickField(window, {Mid(5), Mid(2)}, Qt::RightButton);
+        ClickControl(window, "imgStop");
+        ClickControl(window, "imgStance(0)");
+        ClickControl(window, "cmdNextTurn");
+        ChooseMenu(window, "mnuExit");
         EXPECT_EQ(g->CurUnit, 0);
         EXPECT_EQ(g->unit().CellX, 5);
         EXPECT_EQ(g->unit().Facing, 0);
@@ -300,7 +304,8 @@ TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
 
 TEST_F(PlayTest, ControlsTakeNoClickOrWheelWhileAnActionRuns) {
     window.show();
-    const QPointF at = window.HScrollArea->mapTo(&window, QPoint(100, 8));
+    const QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    const QPointF at = h.mapTo(&window, QPoint(100, 8));
     const auto wheel = [&] {
         QWheelEvent e(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -308,10 +313,10 @@ TEST_F(PlayTest, ControlsTakeNoClickOrWheelWhileAnActionRuns) {
     };
     g->Busy = true;
     wheel();
-    EXPECT_EQ(window.HScrollArea->value(), 0);
+    EXPECT_EQ(h.value(), 0);
     g->Busy = false;
     wheel();
-    EXPECT_GT(window.HScrollArea->value(), 0);
+    EXPECT_GT(h.value(), 0);
     window.hide();
 }
 
@@ -322,25 +327,32 @@ TEST_F(PlayTest, CellLineDescribesFighterOrTerrainAndNamesTheCell) {
     g->Cells(6, 5).Strength = 200;
     g->Cells(12, 7).Kind = 2;
     g->Cells(12, 7).Strength = 35;
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    // The pointer moved over the battlefield with no button held.
+    const auto moveTo = [&](QPointF at) {
+        QMouseEvent e(QEvent::MouseMove, at, area.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&area, &e);
+    };
     struct Case {
-        float x, y;
+        double x, y;
         const char* tip;
         const char* caption;
     };
     const Case cases[] = {
-        {110.4f, 100.0f, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
-        {120.0f, 119.0f, "0 (surface) with 200", "Brakvane :: Field [6,5]"},
-        {119.4f, 100.0f, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
-        {12 * 20.0f, 7 * 20.0f + 19.4f, "2 (trees) with 35", "Brakvane :: Field [12,7]"},
+        {110.4, 100.0, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
+        {120.0, 119.0, "0 (surface) with 200", "Brakvane :: Field [6,5]"},
+        {119.4, 100.0, "Ace:100:active t:120 weapon:ak", "Brakvane :: Field [5,5]"},
+        {12 * 20.0, 7 * 20.0 + 19.4, "2 (trees) with 35", "Brakvane :: Field [12,7]"},
         {Mid(15), Mid(5), "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
         // Off the battlefield (a held button dragged out): left as it was.
-        {-3.0f, 50.0f, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
-        {1520.0f, 50.0f, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
+        {-3.0, 50.0, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
+        {1520.0, 50.0, "Zed:100:active t:100 weapon:", "Brakvane :: Field [15,5]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
-        window.area_MouseMove(0, 0, c.x, c.y);
-        EXPECT_EQ(window.area->toolTip().toStdString(), c.tip);
+        moveTo({c.x, c.y});
+        EXPECT_EQ(area.toolTip().toStdString(), c.tip);
         EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
     }
 }
@@ -350,46 +362,50 @@ TEST_F(PlayTest, EnemyCounterCentresTheSightedEnemiesInTurn) {
     Fighter(22, 1, 30, 20, "Xu");
     g->unit().Sighted[0] = 1;
     g->unit().Sighted[2] = 1;
+    window.ShowEnemyCounter(2);
+    const ImageControl& counter = ControlNamed<ImageControl>(window, "imgEnemyCount");
+    const QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    const QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
     const struct {
         int index;
         int h, v;
     } clicks[] = {{2, 240, 180}, {0, 0, 0}, {2, 240, 180}};
     for (const auto& c : clicks) {
-        window.imgEnemyCount_Click();
+        ClickControl(window, "imgEnemyCount");
         EXPECT_EQ(g->LastSeenIdx, c.index);
-        EXPECT_EQ(window.imgEnemyCount->toolTip().toStdString(),
-                  "last seen enemy #" + std::to_string(c.index));
-        EXPECT_EQ(window.HScrollArea->value(), c.h);
-        EXPECT_EQ(window.VScrollArea->value(), c.v);
+        EXPECT_EQ(counter.toolTip().toStdString(), "last seen enemy #" + std::to_string(c.index));
+        EXPECT_EQ(h.value(), c.h);
+        EXPECT_EQ(v.value(), c.v);
     }
     // Left beyond this fighter's enemies by a larger block: starts again.
     g->LastSeenIdx = 7;
-    window.imgEnemyCount_Click();
+    ClickControl(window, "imgEnemyCount");
     EXPECT_EQ(g->LastSeenIdx, 0);
     // Nothing sighted: nothing to centre.
     g->unit().Sighted[0] = 0;
     g->unit().Sighted[2] = 0;
-    window.imgEnemyCount_Click();
+    ClickControl(window, "imgEnemyCount");
     EXPECT_EQ(g->LastSeenIdx, 0);
 }
 
 TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
-    window.imgStop_Click();
+    const ImageControl& stop = ControlNamed<ImageControl>(window, "imgStop");
+    ClickControl(window, "imgStop");
     EXPECT_TRUE(g->FireInMotion);
-    EXPECT_EQ(window.imgStop->toolTip(), "fire in motion");
-    EXPECT_EQ(window.imgStop->picture().pixel(0, 0), 0xff00ff00u);  // stance4on
+    EXPECT_EQ(stop.toolTip(), "fire in motion");
+    EXPECT_EQ(stop.picture().pixel(0, 0), 0xff00ff00u);  // stance4on
     EXPECT_EQ(g->unit().Accuracy, 40);
-    EXPECT_EQ(window.imgBar[3]->toolTip(), "accuracy: 40");
-    window.imgStop_Click();
+    EXPECT_EQ(ControlNamed<ImageControl>(window, "imgBar(3)").toolTip(), "accuracy: 40");
+    ClickControl(window, "imgStop");
     EXPECT_FALSE(g->FireInMotion);
-    EXPECT_EQ(window.imgStop->toolTip(), "stop for fire");
+    EXPECT_EQ(stop.toolTip(), "stop for fire");
     EXPECT_EQ(g->unit().Accuracy, 50);
     EXPECT_EQ(g->unit().Time, 92);
     // Short of time: nothing changes. The refused payment refreshes no
     // panel, so the turn stays where it is.
     g->unit().Time = 3;
     g->CurUnit = 0;
-    window.imgStop_Click();
+    ClickControl(window, "imgStop");
     EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(g->Units[0].Time, 3);
     EXPECT_EQ(g->CurUnit, 0);
@@ -397,21 +413,22 @@ TEST_F(PlayTest, StopToggleCostsFourTimeAndSwitchesTheAccuracyTable) {
 }
 
 TEST_F(PlayTest, StanceButtonsPassTheirIndex) {
-    window.imgStance_Click(2);  // tooltip "stand": the walking stance
+    ClickControl(window, "imgStance(2)");  // tooltip "stand": the walking stance
     EXPECT_EQ(g->unit().Stance, StanceWalk);
-    window.imgStance_Click(0);
+    ClickControl(window, "imgStance(0)");
     EXPECT_EQ(g->unit().Stance, StanceProne);
     EXPECT_EQ(g->unit().Time, 92);
     // The prone button shows pressed (stance0on), the others up.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window.imgStance[i]->picture().pixel(0, 0), i == 0 ? 0xff00ff00u : 0xff004000u)
+        EXPECT_EQ(ControlNamed<ImageControl>(window, Indexed("imgStance", i)).picture().pixel(0, 0),
+                  i == 0 ? 0xff00ff00u : 0xff004000u)
             << i;
 }
 
 TEST_F(PlayTest, NextTurnButtonPassesTheTurn) {
     g->CurTeam = 1;
     g->Units[0].Time = 0;
-    window.cmdNextTurn_Click();
+    ClickControl(window, "cmdNextTurn");
     EXPECT_TRUE(Logged("New turn for team #0"));
     EXPECT_EQ(g->CurUnit, 0);
     EXPECT_EQ(g->Units[0].Time, 100);  // twice the agility
@@ -423,7 +440,7 @@ TEST_F(PlayTest, ExitMenuEndsTheBattleWritingTheStash) {
     bool quit = false;
     window.onQuit = [&] { quit = true; };
     MessageBoxAnswerer answerer;
-    window.mnuExit_Click();
+    ChooseMenu(window, "mnuExit");
     EXPECT_EQ(answerer.texts, std::vector<std::string>{"Withdrawal. The end."});
     EXPECT_TRUE(Logged("Withdrawal. The end."));
     EXPECT_TRUE(quit);

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "info_input.h"
 #include "play_fixture.h"
 #include "shipped_battle.h"
 
@@ -36,27 +37,29 @@ TEST_F(SoakTest, CarelessPlayNeverStopsTheGameNorLosesAFighter) {
     for (int step = 0; step < 200 && !g->GameOver; ++step) {
         SCOPED_TRACE(step);
         const int what = static_cast<int>(pick() % 10);
-        const float x = static_cast<float>(pick() % 1520), y = static_cast<float>(pick() % 920);
+        const double x = pick() % 1520, y = pick() % 920;
+        const QPointF at(x, y);
         ASSERT_NO_THROW({
             if (what < 4) {
-                window.Form_KeyDown(keys[pick() % std::size(keys)], Qt::NoModifier);
+                KeyTo(&window, static_cast<Qt::Key>(keys[pick() % std::size(keys)]));
             } else if (what < 6) {
-                window.area_MouseDown(1, 0, x, y);
-                window.area_MouseDown(1, 0, x, y);  // the second click walks
+                ClickField(window, at);
+                ClickField(window, at);  // the second click walks
             } else if (what < 8) {
-                window.area_MouseDown(2, 0, x, y);
+                ClickField(window, at, Qt::RightButton);
             } else if (what < 9) {
-                window.imgStance_Click(static_cast<int>(pick() % 4));
+                ClickControl(window, Indexed("imgStance", static_cast<int>(pick() % 4)));
             } else {
-                window.cmdNextTurn_Click();
+                ClickControl(window, "cmdNextTurn");
             }
         });
         ExpectFightersOnTheirCells();
     }
     // The play really fired: shots flew and were logged.
     int traces = 0;
-    for (int i = 0; i < window.cmbLog->count(); ++i) {
-        const QString line = window.cmbLog->itemText(i);
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    for (int i = 0; i < log.count(); ++i) {
+        const QString line = log.itemText(i);
         if (line.startsWith("bullet") || line.startsWith("weapon horizon")) ++traces;
     }
     EXPECT_GT(traces, 0);

@@ -338,7 +338,9 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
         InfoWindow* info = nullptr;
         const StartFolder::Outcome out = folder.start([&] {
             QMenuBar* menu = folder.window->menuBar();
-            ClickAt(menu, menu->actionGeometry(folder.window->mnuInfo).center());
+            ClickAt(
+                menu,
+                menu->actionGeometry(&ControlNamed<QAction>(*folder.window, "mnuInfo")).center());
             info = OpenedInfoWindow();
         });
         denied.reset();
@@ -386,7 +388,7 @@ TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
         g.ApcStash[7].Supply = "knife";
         g.ApcStash[7].Capacity = g.ApcStash[7].Rounds = 1;
         MessageBoxAnswerer answerer;
-        folder.window->mnuExit_Click();
+        ChooseMenu(*folder.window, "mnuExit");
         EXPECT_EQ(answerer.texts, std::vector<std::string>{"Withdrawal. The end."});
 
         EXPECT_TRUE(fs::is_symlink(folder.root / "dat/apc.dat"));

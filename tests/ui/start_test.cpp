@@ -82,20 +82,22 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
     if (!CopyRuntime()) GTEST_SKIP() << "runtime content not built yet";
     window.Load();
     EXPECT_TRUE(window.isVisible());
-    ASSERT_GT(window.cmbLog->count(), 0);
-    EXPECT_EQ(window.cmbLog->itemText(0), "New Game");
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    ASSERT_GT(log.count(), 0);
+    EXPECT_EQ(log.itemText(0), "New Game");
     EXPECT_EQ(window.Sound().NextSlot(), 1);
     EXPECT_EQ(g->view, &window);
     // The stop-for-fire button shows its "off" picture from the start.
-    EXPECT_EQ(window.imgStop->picture(), LoadPicture(g->baseDir, "pic/stance4off.gif"));
-    EXPECT_EQ(window.picAreaMap->size(), QSize(152, 92));
+    EXPECT_EQ(ControlNamed<ImageControl>(window, "imgStop").picture(),
+              LoadPicture(g->baseDir, "pic/stance4off.gif"));
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMap").size(), QSize(152, 92));
     // The field is painted: no cell keeps the bare back colour.
     EXPECT_NE(window.AreaPixel(10, 10), Rgb(0, 84, 0));
     EXPECT_NE(window.AreaPixel(1510, 910), Rgb(0, 84, 0));
 
-    const int lines = window.cmbLog->count();
+    const int lines = log.count();
     window.Load();  // a second load does nothing
-    EXPECT_EQ(window.cmbLog->count(), lines);
+    EXPECT_EQ(log.count(), lines);
     window.hide();
 }
 

@@ -33,45 +33,57 @@ void Move(QWidget* w, QPointF at, Qt::MouseButtons held) {
     QApplication::sendEvent(w, &e);
 }
 
+// The bar's thumb dragged to position and let go.
+void DragThumb(QScrollBar& bar, int position) {
+    bar.setSliderDown(true);
+    bar.setSliderPosition(position);
+    bar.setSliderDown(false);
+}
+
 TEST_F(WindowTest, DraggedThumbSnapsToWholeCellsAndMovesTheField) {
-    window.HScrollArea->setValue(333);
-    window.HScrollArea_Scroll();
-    EXPECT_EQ(window.HScrollArea->value(), 320);
-    EXPECT_EQ(window.area->pos(), QPoint(20 - 320, 10));
-    window.VScrollArea->setValue(59);
-    window.VScrollArea_Scroll();
-    EXPECT_EQ(window.VScrollArea->value(), 40);
-    EXPECT_EQ(window.area->pos(), QPoint(-300, 10 - 40));
+    QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
+    const PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    DragThumb(h, 333);
+    EXPECT_EQ(h.value(), 320);
+    EXPECT_EQ(area.pos(), QPoint(20 - 320, 10));
+    DragThumb(v, 59);
+    EXPECT_EQ(v.value(), 40);
+    EXPECT_EQ(area.pos(), QPoint(-300, 10 - 40));
     // An odd value moves the field but leaves the frame where it was.
-    window.HScrollArea->setValue(321);
-    EXPECT_EQ(window.area->x(), 20 - 321);
-    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(32, 4));
+    h.setValue(321);
+    EXPECT_EQ(area.x(), 20 - 321);
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapCover").pos(), QPoint(32, 4));
 }
 
 // The thumb as the player drags it: the bar reports the move before it
 // takes the new value, and the view still follows in whole cells.
 TEST_F(WindowTest, ThumbDraggedByThePlayerSnapsAsItMoves) {
     const struct {
-        QScrollBar* bar;
+        const char* bar;
         int to;
         int snapped;
     } drags[] = {
-        {window.HScrollArea, 333, 320},
-        {window.HScrollArea, 47, 40},
-        {window.VScrollArea, 459, 440},
+        {"HScrollArea", 333, 320},
+        {"HScrollArea", 47, 40},
+        {"VScrollArea", 459, 440},
     };
     for (const auto& d : drags) {
-        d.bar->setSliderDown(true);
-        d.bar->setSliderPosition(d.to);
-        EXPECT_EQ(d.bar->value(), d.snapped);
-        d.bar->setSliderDown(false);
-        EXPECT_EQ(d.bar->value(), d.snapped);
+        QScrollBar& bar = ControlNamed<QScrollBar>(window, d.bar);
+        bar.setSliderDown(true);
+        bar.setSliderPosition(d.to);
+        EXPECT_EQ(bar.value(), d.snapped);
+        bar.setSliderDown(false);
+        EXPECT_EQ(bar.value(), d.snapped);
     }
-    EXPECT_EQ(window.area->pos(), QPoint(20 - 40, 10 - 440));
-    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(4, 44));
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "area").pos(), QPoint(20 - 40, 10 - 440));
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapCover").pos(), QPoint(4, 44));
 }
 
 TEST_F(WindowTest, SmallMapClicksCentreTheView) {
+    QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
+    PictureBox& smallMap = ControlNamed<PictureBox>(window, "picAreaMap");
     struct Case {
         QPointF at;
         int h, v;
@@ -84,35 +96,38 @@ TEST_F(WindowTest, SmallMapClicksCentreTheView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x());
-        window.HScrollArea->setValue(400);
-        window.VScrollArea->setValue(200);
-        window.picAreaMap_MouseDown(1, 0, static_cast<float>(c.at.x()),
-                                    static_cast<float>(c.at.y()));
-        EXPECT_EQ(window.HScrollArea->value(), c.h);
-        EXPECT_EQ(window.VScrollArea->value(), c.v);
-        EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(c.h / 10, c.v / 10));
+        h.setValue(400);
+        v.setValue(200);
+        Press(&smallMap, c.at, Qt::LeftButton);
+        EXPECT_EQ(h.value(), c.h);
+        EXPECT_EQ(v.value(), c.v);
+        EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapCover").pos(),
+                  QPoint(c.h / 10, c.v / 10));
     }
 }
 
 TEST_F(WindowTest, MovingOverTheSmallMapDragsOnlyWithAButtonHeld) {
-    Move(window.picAreaMap, {100, 60}, Qt::NoButton);
-    EXPECT_EQ(window.HScrollArea->value(), 0);
-    Move(window.picAreaMap, {100, 60}, Qt::RightButton);
-    EXPECT_EQ(window.HScrollArea->value(), 620);
-    EXPECT_EQ(window.VScrollArea->value(), 380);
-    Press(window.picAreaMap, {0, 0}, Qt::MiddleButton);
-    EXPECT_EQ(window.HScrollArea->value(), 0);
+    PictureBox* smallMap = &ControlNamed<PictureBox>(window, "picAreaMap");
+    const QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
+    Move(smallMap, {100, 60}, Qt::NoButton);
+    EXPECT_EQ(h.value(), 0);
+    Move(smallMap, {100, 60}, Qt::RightButton);
+    EXPECT_EQ(h.value(), 620);
+    EXPECT_EQ(ControlNamed<QScrollBar>(window, "VScrollArea").value(), 380);
+    Press(smallMap, {0, 0}, Qt::MiddleButton);
+    EXPECT_EQ(h.value(), 0);
 }
 
 TEST_F(WindowTest, TheFrameShowsTheViewedPartOfTheSmallMapBrightened) {
-    QImage& small = window.picAreaMap->surface();
+    QImage& small = ControlNamed<PictureBox>(window, "picAreaMap").surface();
     for (int y = 0; y < 92; ++y)
         for (int x = 0; x < 152; ++x) SetPixelAt(small, x, y, Rgb(x, y, 40));
-    window.HScrollArea->setValue(200);
-    window.VScrollArea->setValue(100);
-    EXPECT_EQ(window.picAreaMapCover->pos(), QPoint(20, 10));
-    EXPECT_FALSE(window.picAreaMapCover->isHidden());
-    const QImage& frame = window.picAreaMapCover->surface();
+    ControlNamed<QScrollBar>(window, "HScrollArea").setValue(200);
+    ControlNamed<QScrollBar>(window, "VScrollArea").setValue(100);
+    const PictureBox& cover = ControlNamed<PictureBox>(window, "picAreaMapCover");
+    EXPECT_EQ(cover.pos(), QPoint(20, 10));
+    EXPECT_FALSE(cover.isHidden());
+    const QImage& frame = cover.surface();
     for (auto [x, y] : {std::pair{0, 0}, {75, 45}, {30, 20}}) {
         const int32_t under = PixelAt(small, 20 + x, 10 + y);
         const int32_t shown = PixelAt(frame, x, y);
@@ -122,68 +137,76 @@ TEST_F(WindowTest, TheFrameShowsTheViewedPartOfTheSmallMapBrightened) {
 }
 
 TEST_F(WindowTest, StretchingSizesTheDestinationByTheFactor) {
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    PictureBox& whole = ControlNamed<PictureBox>(window, "picAreaWhole");
+    PictureBox& smallMap = ControlNamed<PictureBox>(window, "picAreaMap");
     struct Case {
         int factor, w, h;
     };
     for (const Case& c : {Case{10, 152, 92}, Case{3, 507, 307}, Case{2, 760, 460}}) {
-        FieldWindow::picStretch(*window.area, *window.picAreaWhole, c.factor);
-        EXPECT_EQ(window.picAreaWhole->size(), QSize(c.w, c.h)) << c.factor;
-        EXPECT_EQ(window.picAreaWhole->surface().size(), QSize(c.w, c.h)) << c.factor;
+        FieldWindow::picStretch(area, whole, c.factor);
+        EXPECT_EQ(whole.size(), QSize(c.w, c.h)) << c.factor;
+        EXPECT_EQ(whole.surface().size(), QSize(c.w, c.h)) << c.factor;
     }
     // Factor 10: each small-map pixel stands for a 10 x 10 block.
-    FillBox(window.area->surface(), 10, 0, 19, 9, Rgb(200, 0, 0));
-    FillBox(window.area->surface(), 10, 10, 14, 19, Rgb(0, 200, 0));
-    FieldWindow::picStretch(*window.area, *window.picAreaMap, 10);
-    EXPECT_EQ(PixelAt(window.picAreaMap->surface(), 1, 0), Rgb(200, 0, 0));
-    EXPECT_EQ(PixelAt(window.picAreaMap->surface(), 1, 1), Rgb(0, 142, 0));  // (200 + 84) / 2
+    FillBox(area.surface(), 10, 0, 19, 9, Rgb(200, 0, 0));
+    FillBox(area.surface(), 10, 10, 14, 19, Rgb(0, 200, 0));
+    FieldWindow::picStretch(area, smallMap, 10);
+    EXPECT_EQ(PixelAt(smallMap.surface(), 1, 0), Rgb(200, 0, 0));
+    EXPECT_EQ(PixelAt(smallMap.surface(), 1, 1), Rgb(0, 142, 0));  // (200 + 84) / 2
 }
 
 TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
-    FillBox(window.area->surface(), 0, 0, 1, 1, Rgb(255, 255, 255));
-    window.AreaWholeToggle();
-    EXPECT_EQ(window.WholeMapShown(), 255);
-    EXPECT_EQ(window.picAreaWhole->geometry(), QRect(20, 10, 760, 460));
-    EXPECT_FALSE(window.picAreaWhole->isHidden());
-    for (QWidget* w : std::initializer_list<QWidget*>{window.HScrollArea, window.VScrollArea,
-                                                      window.imgMarkH, window.imgMarkV})
-        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(PixelAt(window.picAreaWhole->surface(), 0, 0), Rgb(255, 255, 255));
-
-    Press(window.picAreaWhole, {5, 5}, Qt::LeftButton);  // a click closes it
-    EXPECT_EQ(window.WholeMapShown(), 0);
-    EXPECT_TRUE(window.picAreaWhole->isHidden());
-    EXPECT_FALSE(window.HScrollArea->isHidden());
-    EXPECT_FALSE(window.imgMarkV->isHidden());
-
+    PictureBox& whole = ControlNamed<PictureBox>(window, "picAreaWhole");
+    PictureBox& cover = ControlNamed<PictureBox>(window, "picAreaMapCover");
+    const auto hiddenOf = [&](const char* name) {
+        return ControlNamed<QWidget>(window, name).isHidden();
+    };
+    FillBox(ControlNamed<PictureBox>(window, "area").surface(), 0, 0, 1, 1, Rgb(255, 255, 255));
     window.MiniMapHilite();
-    Press(window.picAreaMapCover, {3, 3}, Qt::LeftButton);  // the frame opens it
+    Press(&cover, {3, 3}, Qt::LeftButton);  // the frame opens it
     EXPECT_EQ(window.WholeMapShown(), 255);
-    EXPECT_EQ(window.HScrollArea->value(), 0);
+    EXPECT_EQ(whole.geometry(), QRect(20, 10, 760, 460));
+    EXPECT_FALSE(whole.isHidden());
+    for (const char* name : {"HScrollArea", "VScrollArea", "imgMarkH", "imgMarkV"})
+        EXPECT_TRUE(hiddenOf(name)) << name;
+    EXPECT_EQ(PixelAt(whole.surface(), 0, 0), Rgb(255, 255, 255));
+
+    Press(&whole, {5, 5}, Qt::LeftButton);  // a click closes it
+    EXPECT_EQ(window.WholeMapShown(), 0);
+    EXPECT_TRUE(whole.isHidden());
+    EXPECT_FALSE(hiddenOf("HScrollArea"));
+    EXPECT_FALSE(hiddenOf("imgMarkV"));
+
+    Press(&cover, {3, 3}, Qt::LeftButton);  // and opens it again, centring nothing
+    EXPECT_EQ(window.WholeMapShown(), 255);
+    EXPECT_EQ(ControlNamed<QScrollBar>(window, "HScrollArea").value(), 0);
 }
 
 TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
     window.AddToLog("a", LogLine::Pending);
     window.AddToLog("b", static_cast<LogLine>(2));  // anything but Finish only appends
-    EXPECT_EQ(window.cmbLog->count(), 0);
-    EXPECT_EQ(bv::Tag(window.cmbLog), "ab");
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    EXPECT_EQ(log.count(), 0);
+    EXPECT_EQ(bv::Tag(&log), "ab");
     window.AddToLog("c", LogLine::Finish);
-    ASSERT_EQ(window.cmbLog->count(), 1);
-    EXPECT_EQ(window.cmbLog->itemText(0), "abc");
-    EXPECT_EQ(window.cmbLog->currentText(), "abc");
-    EXPECT_EQ(bv::Tag(window.cmbLog), "");
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_EQ(log.itemText(0), "abc");
+    EXPECT_EQ(log.currentText(), "abc");
+    EXPECT_EQ(bv::Tag(&log), "");
     window.AddToLog("", LogLine::Finish);
-    ASSERT_EQ(window.cmbLog->count(), 2);
-    EXPECT_EQ(window.cmbLog->itemText(1), "");
+    ASSERT_EQ(log.count(), 2);
+    EXPECT_EQ(log.itemText(1), "");
     for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), LogLine::Finish);
-    EXPECT_EQ(window.cmbLog->count(), 302);
-    EXPECT_EQ(window.cmbLog->lineEdit()->text(), "line 299");
+    EXPECT_EQ(log.count(), 302);
+    EXPECT_EQ(log.lineEdit()->text(), "line 299");
 }
 
 // The player opens the log's list with its arrow: every line shows whole,
 // the list as wide as its longest line but never past the screen.
 TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
     window.show();
-    QComboBox* log = window.cmbLog;
+    QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
     QAbstractItemView* list = log->view();
     const auto open = [&] {
         log->hidePopup();
@@ -221,7 +244,7 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
 // keys of the list) or turned the wheel over it, again and again.
 TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     window.show();
-    QComboBox* log = window.cmbLog;
+    QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
     QAbstractItemView* list = log->view();
     const auto field = [&] { return log->lineEdit()->grab().toImage(); };
     const auto pick = [&](int row) {

@@ -4,12 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QString>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "content/game.h"
 #include "screen/field_window.h"
 
 namespace bv::testing {
+
+// The control of window named name, as the window names its controls:
+// "cmbLog", or a repeated control's name as Indexed builds it
+// ("imgBar(3)"). A name the window has no control of that kind for fails
+// the test.
+template <typename Control>
+Control& ControlNamed(const QObject& window, const std::string& name) {
+    auto* control = window.findChild<Control*>(QString::fromStdString(name));
+    if (control == nullptr) throw std::logic_error("the window has no control " + name);
+    return *control;
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 
 #include "info/info_window.h"
 #include "info_fixture.h"
+#include "info_input.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/geometry.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 int32_t BlockColour(int bx, int by) { return Rgb(bx, by, (bx * 3 + by) % 256); }
 
 TEST_F(WindowTest, TheSmallMapWindowShowsTheFieldAtATenth) {
-    QImage& field = window.area->surface();
+    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
     for (int by = 0; by < 92; ++by)
         for (int bx = 0; bx < 152; ++bx)
             FillBox(field, bx * 10, by * 10, bx * 10 + 9, by * 10 + 9, BlockColour(bx, by));
@@ -76,7 +77,7 @@ protected:
     // The current fighter lays an item of its own on the ground through
     // the personal info window.
     void LayAnItemDown() {
-        window.Form_KeyDown(Qt::Key_Return, Qt::NoModifier);
+        KeyTo(&window, Qt::Key_Return);
         InfoWindow* info = OpenedInfoWindow();
         ASSERT_NE(info, nullptr);
         const auto click = [info](int slot) { ClickOn(SlotPicture(*info, slot)); };
@@ -102,9 +103,9 @@ protected:
         for (int turn = 0; turn < turns && !g->GameOver; ++turn) {
             for (int shot = 0; shot < 6 && g->CurTeam == 0; ++shot) {
                 const UnitRec& enemy = g->Units[20 + shot % 3];
-                window.area_MouseDown(2, 0, enemy.PixelX + 10.0f, enemy.PixelY + 10.0f);
+                ClickField(window, {enemy.PixelX + 10.0, enemy.PixelY + 10.0}, Qt::RightButton);
             }
-            window.cmdNextTurn_Click();
+            ClickControl(window, "cmdNextTurn");
         }
     }
 
@@ -150,19 +151,19 @@ Battle Capture(Game& g, FieldWindow& window) {
     b.curUnit = g.CurUnit;
     b.enemiesInSight = g.EnemiesInSight;
     b.handCode = g.HandCode;
+    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
     int first = 0;
-    for (int i = 0; i < window.cmbLog->count(); ++i)
-        if (window.cmbLog->itemText(i) == "New Game") first = i;
-    for (int i = first; i < window.cmbLog->count(); ++i)
-        b.log.push_back(window.cmbLog->itemText(i).toStdString());
-    b.pendingLog = bv::Tag(window.cmbLog);
-    for (int i = 0; i < window.comboMode->count(); ++i)
-        b.modes.push_back(window.comboMode->itemText(i).toStdString());
-    b.mode = window.comboMode->currentIndex();
-    b.field = window.area->surface().copy();
-    b.smallMap = window.picAreaMap->surface().copy();
-    b.h = window.HScrollArea->value();
-    b.v = window.VScrollArea->value();
+    for (int i = 0; i < log.count(); ++i)
+        if (log.itemText(i) == "New Game") first = i;
+    for (int i = first; i < log.count(); ++i) b.log.push_back(log.itemText(i).toStdString());
+    b.pendingLog = bv::Tag(&log);
+    const QComboBox& modes = ControlNamed<QComboBox>(window, "comboMode");
+    for (int i = 0; i < modes.count(); ++i) b.modes.push_back(modes.itemText(i).toStdString());
+    b.mode = modes.currentIndex();
+    b.field = ControlNamed<PictureBox>(window, "area").surface().copy();
+    b.smallMap = ControlNamed<PictureBox>(window, "picAreaMap").surface().copy();
+    b.h = ControlNamed<QScrollBar>(window, "HScrollArea").value();
+    b.v = ControlNamed<QScrollBar>(window, "VScrollArea").value();
     return b;
 }
 
