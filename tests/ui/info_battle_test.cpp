@@ -47,6 +47,19 @@ protected:
         return u;
     }
 
+    // A charge on (x, y), its c4 lying there, that goes off at the next
+    // change of turn.
+    void ChargeDueAt(uint8_t x, uint8_t y) {
+        UnitRec& charge = g->Units[ChargeBase];
+        charge.Name = "charge";
+        charge.CellX = x;
+        charge.CellY = y;
+        charge.Time = 10;
+        charge.Hand.Power = 50;
+        g->BlockLast[BlockCharges] = 0;
+        g->GroundItems(0, x, y) = Item("c4");
+    }
+
     // The info window, opened as the player does: Enter on the battle window.
     InfoWindow& OpenByKey() {
         KeyTo(&field, Qt::Key_Return);
@@ -341,15 +354,7 @@ TEST_F(InfoBattleTest, AFighterKilledDuringTheTurnDropsAllOntoItsCellAndTheWindo
     avery.Inventory[5] = Item("otv");
     Able(1, 20, 20, "Blake");
     g->GroundItems(0, 10, 10) = Item("med");
-    // A charge set east of Avery goes off at the change of turn.
-    UnitRec& charge = g->Units[ChargeBase];
-    charge.Name = "charge";
-    charge.CellX = 11;
-    charge.CellY = 10;
-    charge.Time = 10;
-    charge.Hand.Power = 50;
-    g->BlockLast[BlockCharges] = 0;
-    g->GroundItems(0, 11, 10) = Item("c4");
+    ChargeDueAt(11, 10);  // east of Avery
 
     InfoWindow& w = OpenByKey();
     Click(w, 2);   // the gun on the mouse,
@@ -380,15 +385,7 @@ TEST_F(InfoBattleTest, AFighterKilledAfterClosingHerWindowDropsAllBesideTheCells
     avery.Inventory[5] = Item("otv");
     Able(1, 30, 30, "Blake").Time = 0;
     g->GroundItems(0, 10, 10) = Item("med");
-    // A charge set east of Avery goes off at the change of turn.
-    UnitRec& charge = g->Units[ChargeBase];
-    charge.Name = "charge";
-    charge.CellX = 11;
-    charge.CellY = 10;
-    charge.Time = 10;
-    charge.Hand.Power = 50;
-    g->BlockLast[BlockCharges] = 0;
-    g->GroundItems(0, 11, 10) = Item("c4");
+    ChargeDueAt(11, 10);  // east of Avery
     g->CurUnit = 0;
 
     InfoWindow& w = OpenByKey();
