@@ -124,6 +124,11 @@ public:
     // The enemy counter: the number of enemies sighted, hidden for 0.
     virtual void ShowEnemyCounter(int /*count*/) {}
 
+    // --- setting the battle up ---------------------------------------------
+    // Shows the battle window and paints it at once, so that it is on the
+    // screen while the battle is set up.
+    virtual void ShowWindow() {}
+
     // --- map loading --------------------------------------------------------
     // The loading progress window.
     virtual void Progress(ProgressCommand /*command*/) {}

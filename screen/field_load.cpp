@@ -1,11 +1,8 @@
 // Loading the battle window: the start of the first battle.
-#include <QDateTime>
 #include <QTime>
 
-#include "content/catalogue.h"
-#include "content/pictures.h"
 #include "content/record_files.h"
-#include "content/shared.h"
+#include "rules/battle_setup.h"
 #include "rules/new_game.h"
 #include "screen/field_window.h"
 #include "screen/progress_window.h"
@@ -20,24 +17,20 @@ void FieldWindow::Load() {
 
 void FieldWindow::Form_Load() {
     g.view = this;
-    g.rng.seed(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     // What this window and the info window will show must be there.
     g.checkPictures = true;
-    InitTables(g);
-    LoadCountries(g);
-    CheckCatalogueCountries(g);
-    CheckCataloguePictures(g);
-    // The stop-for-fire button shows its start mode from the first paint.
-    ShowStopState(g.FireInMotion);
-    show();
-    repaint();
-    NewGame(g);
-    AwardsPreset(g);
+    // The battle's random numbers follow the clock: seconds since midnight.
+    StartBattle(g, static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
 }
 
 void FieldWindow::StartNewGame() { NewGame(g); }
 
 void FieldWindow::StoreSquad() { SquadToRoster(g); }
+
+void FieldWindow::ShowWindow() {
+    show();
+    repaint();
+}
 
 void FieldWindow::SetMapBuilding(bool building) { mapBuilding_ = building; }
 

@@ -85,6 +85,7 @@ public:
     void ShowStance(int n) override;
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
+    void ShowWindow() override;
     void Progress(ProgressCommand command) override;
     void SetMapBuilding(bool building) override;
     void AreaMapRefresh() override;

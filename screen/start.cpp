@@ -40,12 +40,11 @@ public:
     }
 };
 
-// Main: three globals, then the battle window, whose loading sets up the
-// first battle. From then on the program runs in the event loop.
+// Main: the voice off, then the battle window, whose loading sets up the
+// first battle (StartBattle). From then on the program runs in the event
+// loop.
 int Main(QApplication& app, Game& g, const StartHooks& hooks) {
     g.VoiceOn = 0;
-    g.CatalogIndex = 1;
-    g.Money = 148000;
 
     FieldWindow window(g);
     bool quitting = false;

@@ -5,9 +5,7 @@
 
 #include <filesystem>
 
-#include "content/catalogue.h"
-#include "content/shared.h"
-#include "rules/new_game.h"
+#include "rules/battle_setup.h"
 #include "rules/turns.h"
 #include "tests/scratch_folder.h"
 
@@ -25,9 +23,7 @@ void BM_ComputerTurn(benchmark::State& state) {
         auto g = makeGame();
         g->pace = 0;
         g->baseDir = folder.base();
-        InitTables(*g);
-        LoadCountries(*g);
-        NewGame(*g);
+        StartBattle(*g, 0);
         state.ResumeTiming();
         // The end-turn button: the computer moves, then the player's turn.
         NewTurn(*g);

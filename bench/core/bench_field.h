@@ -2,10 +2,10 @@
 // it, waits at zero and a view that draws nothing.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 
 #include "content/game.h"
+#include "tests/placed_fighter.h"
 
 namespace bv::bench {
 
@@ -18,21 +18,9 @@ inline std::unique_ptr<Game> OpenField() {
     return g;
 }
 
-// A living fighter of entry u's team on cell (x, y), hard to kill.
+// An able fighter of entry u's team on cell (x, y), hard to kill.
 inline UnitRec& Place(Game& g, int u, int x, int y) {
-    const int team = u / 20;
-    g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));
-    UnitRec& f = g.Units[u];
-    f.Status = StatusActive;
-    f.Side = static_cast<int16_t>(team);
-    f.EnemySide = team == 0 ? 1 : 0;
-    f.Health = 30000;
-    f.CellX = static_cast<uint8_t>(x);
-    f.CellY = static_cast<uint8_t>(y);
-    f.PixelX = static_cast<int16_t>(x * 20);
-    f.PixelY = static_cast<int16_t>(y * 20);
-    g.Cells(x, y).Occupant = static_cast<int16_t>(u);
-    return f;
+    return testing::PlaceFighter(g, u, "", x, y, 30000);
 }
 
 }  // namespace bv::bench

@@ -1,14 +1,12 @@
 // The rules' hot paths with every wait at zero and a view that draws
-// nothing: the wave search, one look, and a whole new game.
+// nothing: the wave search, one look, and the whole start of a battle.
 #include <benchmark/benchmark.h>
 
 #include "bench_field.h"
 
 #include <algorithm>
 
-#include "content/catalogue.h"
-#include "content/shared.h"
-#include "rules/new_game.h"
+#include "rules/battle_setup.h"
 #include "rules/path.h"
 #include "rules/sight.h"
 
@@ -51,20 +49,19 @@ void BM_UnitLookEnemies(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitLookEnemies)->Unit(benchmark::kMicrosecond);
 
-void BM_NewGame(benchmark::State& state) {
+// The whole start of a battle: the tables, the catalogue and the countries
+// read and checked, a new game and the preset awards.
+void BM_StartBattle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto g = makeGame();
         g->pace = 0;
         g->baseDir = BV_RUNTIME;
-        InitTables(*g);
-        LoadCountries(*g);
         state.ResumeTiming();
-        NewGame(*g);
-        AwardsPreset(*g);
+        StartBattle(*g, 0);
     }
 }
-BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bv

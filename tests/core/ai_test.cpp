@@ -7,8 +7,8 @@
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/ai.h"
+#include "rules/battle_setup.h"
 #include "rules/geometry.h"
-#include "rules/new_game.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
 #include "rules_fixture.h"
@@ -300,9 +300,7 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
 TEST(aiTurn, TurnsOnTheShippedBattlefieldAlwaysComeBackToThePlayer) {
     Battle b;
     b.loadShippedContent();
-    b.g.rng.seed(11);
-    NewGame(b.g);
-    AwardsPreset(b.g);
+    StartBattle(b.g, 11);
 
     for (int turn = 0; turn < 30 && !b.g.GameOver; ++turn) {
         NewTurn(b.g);

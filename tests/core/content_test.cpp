@@ -15,9 +15,9 @@
 #include "content/map_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
+#include "rules/battle_setup.h"
 #include "rules/geometry.h"
 #include "rules/hand.h"
-#include "rules/new_game.h"
 #include "tests/core/loader_files.h"
 
 namespace bv {
@@ -358,8 +358,7 @@ TEST_F(ContentTest, FacingTableHasAShownValueForEveryFacing) {
 // A new game on the shipped content lands the whole squad down column 0
 // and the computer's fighters on start points.
 TEST_F(ContentTest, NewGameDeploysEveryone) {
-    g->rng.seed(49);
-    NewGame(*g);
+    StartBattle(*g, 49);
     for (int u = 0; u <= g->BlockLast[BlockPlayer]; ++u) {
         const UnitRec& f = g->Units[u];
         EXPECT_EQ(f.Status, StatusActive) << f.Name;

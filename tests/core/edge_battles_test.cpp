@@ -18,10 +18,10 @@
 #include "content/record_files.h"
 #include "content/shared.h"
 #include "rules/actions.h"
+#include "rules/battle_setup.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/movement.h"
-#include "rules/new_game.h"
 #include "rules/path.h"
 #include "rules/turns.h"
 #include "rules_fixture.h"
@@ -202,11 +202,7 @@ TEST(EdgeBattles, ContentAtTheEdgeOfEveryRangePlaysAndItsStashReadsAgain) {
         b.loadShippedContent();
         WriteEdgeContent(b, edge);
         Game& g = b.g;
-        CheckCatalogueCountries(g);
-        g.rng.seed(7);
-
-        NewGame(g);
-        AwardsPreset(g);
+        StartBattle(g, 7);
         for (int step = 0; step < 40 && !g.GameOver; ++step) PlayerMove(b, step);
         if (!g.GameOver) {
             // Into the vehicle goes what the squad carries after the

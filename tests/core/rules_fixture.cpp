@@ -9,6 +9,7 @@
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/hand.h"
+#include "tests/placed_fighter.h"
 
 namespace bv::test {
 
@@ -90,26 +91,7 @@ ItemRec NewItem(const Game& g, const std::string& code) {
 }
 
 UnitRec& Battle::fighter(int u, const std::string& name, int x, int y) {
-    const int team = u / 20;
-    g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));
-    UnitRec& f = g.Units[u];
-    f.Name = name;
-    f.Side = static_cast<int16_t>(team);
-    f.EnemySide = team == 0 ? 1 : 0;
-    f.Status = StatusActive;
-    f.Health = 60;
-    f.Agility = 50;
-    f.Strength = 50;
-    f.Marksmanship = 50;
-    f.Time = 100;
-    f.Energy = 100;
-    f.Stance = StanceWalk;
-    f.CellX = static_cast<uint8_t>(x);
-    f.CellY = static_cast<uint8_t>(y);
-    f.PixelX = static_cast<int16_t>(x * 20);
-    f.PixelY = static_cast<int16_t>(y * 20);
-    g.Cells(x, y).Occupant = static_cast<int16_t>(u);
-    return f;
+    return testing::PlaceFighter(g, u, name, x, y, 60);
 }
 
 void Battle::block(int x, int y, int16_t passCode) { g.Cells(x, y).PassCode = passCode; }

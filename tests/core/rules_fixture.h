@@ -131,8 +131,8 @@ struct Battle {
     Battle();
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
-    // Puts a living fighter on cell (x, y) of the team of entry u and
-    // extends that team's block to it.
+    // Puts an able fighter of entry u's team on cell (x, y), with 60
+    // health (PlaceFighter), and extends that team's block to it.
     UnitRec& fighter(int u, const std::string& name, int x, int y);
     // Makes (x, y) block walking and sight (3), walking (1) or sight (2).
     void block(int x, int y, int16_t passCode = 3);

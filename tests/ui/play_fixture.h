@@ -21,6 +21,7 @@
 
 #include "content/shared.h"
 #include "platform/raster.h"
+#include "tests/placed_fighter.h"
 #include "tests/scratch_folder.h"
 #include "window_fixture.h"
 
@@ -59,9 +60,9 @@ protected:
         Weapon("hand", ItemClass::Other, 0);
         g->CurTeam = 0;
         g->CurUnit = 0;
-        Fighter(0, 0, 5, 5, "Ace");
-        Fighter(1, 0, 5, 9, "Bo");
-        Fighter(20, 1, 15, 5, "Zed");
+        Fighter(0, 5, 5, "Ace");
+        Fighter(1, 5, 9, "Bo");
+        Fighter(20, 15, 5, "Zed");
     }
 
     // A stand-in picture: a plain w x h block (BMP data, whatever the name).
@@ -84,36 +85,13 @@ protected:
         return g->Weapons.back();
     }
 
-    // An able fighter standing on cell (cx, cy), facing east, walking.
-    UnitRec& Fighter(int u, int side, int cx, int cy, const std::string& name) {
-        UnitRec& f = g->Units[u];
-        f.Name = name;
-        f.Side = static_cast<int16_t>(side);
-        f.EnemySide = static_cast<int16_t>(side == 0 ? 1 : 0);
-        f.Status = StatusActive;
-        f.Health = 100;
-        f.Time = 100;
-        f.Energy = 100;
-        f.Agility = 50;
-        f.Strength = 50;
-        f.Marksmanship = 50;
-        f.Stance = StanceWalk;
-        f.Facing = 0;
-        Place(u, cx, cy);
-        int16_t& last = g->BlockLast[u / 20];
-        if (last < u % 20) last = static_cast<int16_t>(u % 20);
-        return f;
+    // An able fighter of entry u's team standing on cell (cx, cy), with
+    // 100 health (PlaceFighter).
+    UnitRec& Fighter(int u, int cx, int cy, const std::string& name) {
+        return PlaceFighter(*g, u, name, cx, cy, 100);
     }
 
-    void Place(int u, int cx, int cy) {
-        UnitRec& f = g->Units[u];
-        if (g->Cells(f.CellX, f.CellY).Occupant == u) g->Cells(f.CellX, f.CellY).Occupant = -1;
-        f.CellX = static_cast<uint8_t>(cx);
-        f.CellY = static_cast<uint8_t>(cy);
-        f.PixelX = static_cast<int16_t>(cx * 20);
-        f.PixelY = static_cast<int16_t>(cy * 20);
-        g->Cells(cx, cy).Occupant = static_cast<int16_t>(u);
-    }
+    void Place(int u, int cx, int cy) { MoveFighter(*g, u, cx, cy); }
 
     std::vector<std::string> LogLines() const {
         const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");

@@ -358,8 +358,8 @@ TEST_F(PlayTest, CellLineDescribesFighterOrTerrainAndNamesTheCell) {
 }
 
 TEST_F(PlayTest, EnemyCounterCentresTheSightedEnemiesInTurn) {
-    Fighter(21, 1, 60, 40, "Yan");
-    Fighter(22, 1, 30, 20, "Xu");
+    Fighter(21, 60, 40, "Yan");
+    Fighter(22, 30, 20, "Xu");
     g->unit().Sighted[0] = 1;
     g->unit().Sighted[2] = 1;
     window.ShowEnemyCounter(2);

@@ -86,6 +86,8 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
     ASSERT_GT(log.count(), 0);
     EXPECT_EQ(log.itemText(0), "New Game");
     EXPECT_EQ(window.Sound().NextSlot(), 1);
+    EXPECT_EQ(g->Money, 148000);
+    EXPECT_EQ(g->CatalogIndex, 1);
     EXPECT_EQ(g->view, &window);
     // The stop-for-fire button shows its "off" picture from the start.
     EXPECT_EQ(ControlNamed<ImageControl>(window, "imgStop").picture(),

@@ -1,0 +1,26 @@
+#include "rules/battle_setup.h"
+
+#include "content/catalogue.h"
+#include "content/pictures.h"
+#include "content/shared.h"
+#include "rules/new_game.h"
+
+namespace bv {
+
+void StartBattle(Game& g, uint32_t seed) {
+    g.CatalogIndex = 1;
+    g.Money = StartMoney;
+    g.rng.seed(seed);
+    InitTables(g);
+    LoadCountries(g);
+    CheckCatalogueCountries(g);
+    CheckCataloguePictures(g);
+    // The stop-for-fire button shows its start mode from the first paint.
+    g.view->ShowStopState(g.FireInMotion);
+    // The window is on the screen while the battle is set up.
+    g.view->ShowWindow();
+    NewGame(g);
+    AwardsPreset(g);
+}
+
+}  // namespace bv
