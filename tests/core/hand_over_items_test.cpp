@@ -108,6 +108,13 @@ struct HandOverBattle : CombatBattle {
         HandItemSelect(g);
         HandModeSelect(g, mode);
     }
+    // Once Dana's part of the action is over, the panel shows the current
+    // fighter again, all of it.
+    void shownInFull() const {
+        EXPECT_EQ(g.CurUnit, 1);
+        ASSERT_FALSE(cv.panel.empty());
+        EXPECT_EQ(cv.panel.back(), StatusMode::Full);
+    }
 };
 
 struct Hold {
@@ -167,6 +174,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_EQ(b.cv.blowups, (std::vector<std::pair<int, int>>{{11, 9}}));
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 31);  // the crater of her 62
              EXPECT_EQ(b.dana.ModeIndex, 3);
+             b.shownInFull();
          }},
         {"secondary, a shotgun under the rifle: Rhys goes on with a shell of his",
          {"xm8lss", 30, 6, 3},
@@ -182,6 +190,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          [](HandOverBattle& b) {
              EXPECT_EQ(b.dana.Hand.Code, "hand");
              EXPECT_TRUE(b.cv.logged("throw it"));
+             b.shownInFull();
          }},
         {"gren: Dana's grenade blows up and her hand is bare",
          {"m67", 1, 0, 0},
@@ -192,13 +201,17 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 60);  // the crater of her 120
              EXPECT_EQ(b.dana.Hand.Code, "hand");
              EXPECT_EQ(b.rhys.Hand.Code, "rem870m");
+             b.shownInFull();
          }},
         {"bloop: Dana's launcher round blows up, the launcher stays",
          {"m203", 0, 1, 0},
          22,  // the round's 20
          {"rem870m", 0, 6, 0},
          {"Dana 0: m203 0/0 1/1 -> m203 0/0 0/1"},
-         [](HandOverBattle& b) { EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 55); }},
+         [](HandOverBattle& b) {
+             EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 55);
+             b.shownInFull();
+         }},
         {"charge: one of Dana's two c4 is set on the end cell",
          {"c4", 2, 0, 0},
          32,  // the throw's 30
@@ -208,6 +221,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_TRUE(b.cv.logged("charge 0 set"));
              EXPECT_EQ(b.g.Units[ChargeBase].CellX, 12);
              EXPECT_EQ(b.dana.Hand.Code, "c4");
+             b.shownInFull();
          }},
         {"dart: Rhys goes on with a dart of his",
          {"crossbow", 0, 4, 0},
@@ -226,7 +240,10 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          12,  // the treatment's 10
          {"m249", 200, 0, 0},
          {"Dana 0: med 3/40 -> med 2/40"},
-         [](HandOverBattle& b) { EXPECT_EQ(b.cv.sounds.back(), "weapons/med"); },
+         [](HandOverBattle& b) {
+             EXPECT_EQ(b.cv.sounds.back(), "weapons/med");
+             b.shownInFull();
+         },
          [](Game& g) { ClickOnField(g, 2, 210, 210); }},
         {"hit: Rhys strikes, from his cell, and reaches nobody",
          {"kabar", 1, 0, 0},
