@@ -132,16 +132,44 @@ public:
     Volley(Game& g, int traces) : ScopedSet(g.VolleyTraces, traces) {}
 };
 
-// Sends the rounds; false when a payment was refused or the battle ended.
-bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
-                int16_t px, int16_t py) {
+// Whether the action ends by doing something with the hand item itself: a
+// thrown knife lands, a grenade or a launcher's round blows up, a charge
+// is set, and the hand is emptied when nothing is left of it.
+bool UsesHandItem(ActionClass action) {
+    return action == ActionClass::Throw || action == ActionClass::Gren ||
+           action == ActionClass::Charge || action == ActionClass::Bloop;
+}
+
+// After a payment that handed the turn on to the next fighter. What is
+// done with the hand item stays its owner's: the round it paid for flies
+// from its hand, and nobody else's item lands, blows up or is emptied.
+// The rest of anything else that fires goes on with the next fighter's own
+// weapon, as long as that weapon fires the same way: a grenade, a knife or
+// a kit is not spent as a round it is not.
+bool GoesOnAfterHandOver(Game& g, ActionOwner& owner, ActionClass action) {
+    if (UsesHandItem(action)) return owner.TakeBack();
+    return HandAction(g) == action;
+}
+
+// What one action sends: its class, how many rounds and projectiles, and
+// where from.
+struct Firing {
+    ActionClass action;
+    int rounds;
+    int projectiles;
+    int16_t muzzleX, muzzleY;
+};
+
+// Sends the rounds; false when a payment was refused, the action could
+// not go on after a hand-over, or the battle ended.
+bool FireRounds(Game& g, ActionOwner& owner, const Firing& shot, int16_t cx, int16_t cy, int16_t px,
+                int16_t py) {
     FieldView& v = *g.view;
-    const int projectiles = ShoutOf(action).projectiles;
-    const int rounds = RoundsOf(g, mode);
-    const Volley volley(g, rounds * projectiles);
+    const Volley volley(g, shot.rounds * shot.projectiles);
     int16_t x = px, y = py;
-    for (int round = 1; round <= rounds; ++round) {
+    for (int round = 1; round <= shot.rounds; ++round) {
         if (g.GameOver) return false;
+        const int16_t payer = g.CurUnit;
         if (!Spend(g, 1, SpendKind::Durab)) {
             v.PlaySound("ric/wood", SoundAtFighter);
             return false;
@@ -150,36 +178,26 @@ bool FireRounds(Game& g, ActionClass action, std::optional<ModeKind> mode, int16
             Spend(g, -1, SpendKind::Durab);
             return false;
         }
+        if (g.CurUnit != payer && !GoesOnAfterHandOver(g, owner, shot.action)) return false;
         if (!Spend(g, 1, SpendKind::Ammo)) {
             v.PlaySound("weapons/empty", SoundAtFighter);
             return false;
         }
         v.PlaySound("weapons/" + g.unit().Hand.Sound, SoundAtFighter);
-        for (int p = 0; p < projectiles; ++p) {
-            LoadBullet(g, action);
+        for (int p = 0; p < shot.projectiles; ++p) {
+            LoadBullet(g, shot.action);
             Scatter(g, cx, cy, x, y);
-            BulletTrace(g, g.Bullet.MuzzleX, g.Bullet.MuzzleY, x, y);
+            BulletTrace(g, shot.muzzleX, shot.muzzleY, x, y);
             if (g.GameOver) return false;
         }
     }
     return true;
 }
 
-void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
-              int16_t px, int16_t py) {
-    FieldView& v = *g.view;
-    const UnitRec& u = g.unit();
-    const PosRec muzzle = MuzzleOffset(u.Facing);
-    g.Bullet.MuzzleX = static_cast<int16_t>(u.PixelX + muzzle.X);
-    g.Bullet.MuzzleY = static_cast<int16_t>(u.PixelY + muzzle.Y);
-
-    if (const char* line = ShoutOf(action).line) v.AddToLog(line, LogLine::Finish);
-    if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
-        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", SoundAtFighter);
-        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", SoundAtFighter);
-    }
-    if (!FireRounds(g, action, mode, cx, cy, px, py)) return;
-
+// What follows the last round: a thrown item lands, a grenade or launcher
+// round blows up, a charge is set, and a hand with nothing left is empty.
+// The current fighter is the one whose hand item it is.
+void AfterLastRound(Game& g, ActionClass action) {
     const int16_t endX = g.Bullet.EndX;
     const int16_t endY = g.Bullet.EndY;
     if (action == ActionClass::Throw || action == ActionClass::Charge) LandHandItem(g);
@@ -193,6 +211,29 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
         InvSlotClear(g, SlotHand);
         HandItemSelect(g);
     }
+}
+
+void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t cx, int16_t cy,
+              int16_t px, int16_t py) {
+    FieldView& v = *g.view;
+    const UnitRec& u = g.unit();
+    const PosRec muzzle = MuzzleOffset(u.Facing);
+    // Kept for the whole action: the computer's turn, run inside one of its
+    // payments, fires from muzzles of its own.
+    const Firing shot{action, RoundsOf(g, mode), ShoutOf(action).projectiles,
+                      static_cast<int16_t>(u.PixelX + muzzle.X),
+                      static_cast<int16_t>(u.PixelY + muzzle.Y)};
+    g.Bullet.MuzzleX = shot.muzzleX;
+    g.Bullet.MuzzleY = shot.muzzleY;
+
+    if (const char* line = ShoutOf(action).line) v.AddToLog(line, LogLine::Finish);
+    if (mode == ModeKind::Secondary && u.Time >= u.Hand.TimeCost && u.AmmoRounds >= 1) {
+        if (action == ActionClass::Bloop) v.PlaySound("weapons/bloop", SoundAtFighter);
+        if (action == ActionClass::Shot) v.PlaySound("weapons/shot", SoundAtFighter);
+    }
+    ActionOwner owner(g);
+    if (FireRounds(g, owner, shot, cx, cy, px, py)) AfterLastRound(g, action);
+    owner.GiveBack();
 }
 
 }  // namespace

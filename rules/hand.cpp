@@ -164,4 +164,22 @@ void HandAmmoSync(Game& g, AmmoSync direction) {
     u.ModeIndex = static_cast<uint8_t>(g.ModeSelected < 0 ? 0 : g.ModeSelected);
 }
 
+bool ActionOwner::TakeBack() {
+    if (g_.GameOver) return false;
+    if (g_.CurUnit == owner_) return true;
+    if (g_.Units[owner_].Status == StatusDead) return false;
+    hold_.emplace(g_);
+    acting_.emplace(g_, owner_);
+    HandItemSelectKeepMode(g_);
+    return !g_.GameOver;
+}
+
+void ActionOwner::GiveBack() {
+    if (!acting_) return;
+    acting_.reset();
+    if (!g_.GameOver) HandItemSelectKeepMode(g_);
+    hold_.reset();
+    if (!g_.GameOver) ShowStatus(g_, StatusMode::Full);
+}
+
 }  // namespace bv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/game.h"
+#include "rules/turns.h"
 
 namespace bv {
 
@@ -51,5 +52,30 @@ enum class AmmoSync { RealToFake, FakeToReal };
 // Copies the load one way, then redraws the weapon bar and keeps the mode
 // in the fighter's ModeIndex.
 void HandAmmoSync(Game& g, AmmoSync direction);
+
+// The fighter who started an action, whose items the action uses. A
+// payment inside the action may hand the turn on to the next fighter; where
+// the rest of the action still does something with the starter's items (a
+// thrown knife or grenade, a charge, a launcher's round, a kit's use),
+// TakeBack makes the starter current again for it, with its own hand item
+// and fire mode and the hand-over held (it has been made). GiveBack, once
+// the action is over, gives the battle back to the fighter the hand-over
+// selected: its hand item, mode list and panel.
+class ActionOwner {
+public:
+    explicit ActionOwner(Game& g) : g_(g), owner_(g.CurUnit) {}
+    // After a payment that may have handed over: the owner is current, made
+    // current again when the turn moved on; false when the battle ended or
+    // the owner died meanwhile (the other team's turn ran inside the
+    // payment), and nothing more is done for it.
+    bool TakeBack();
+    void GiveBack();
+
+private:
+    Game& g_;
+    int16_t owner_;
+    std::optional<HandOverHold> hold_;
+    std::optional<ActingFor> acting_;
+};
 
 }  // namespace bv

@@ -33,6 +33,25 @@ int FreeGroundSlot(const Game& g, int16_t x, int16_t y) {
     return -1;
 }
 
+// First aid paid for by `healer`. The kit is the healer's: when the time
+// paid hands the turn on, the healer still uses its own kit from its own
+// cell, and no other fighter's hand item pays for it.
+void TreatWithKit(Game& g, ActionOwner& healer, int16_t x, int16_t y) {
+    if (!Spend(g, 10, SpendKind::Time)) return;
+    if (!healer.TakeBack()) return;
+    if (!Spend(g, 1, SpendKind::Ammo)) {
+        g.view->PlaySound("weapons/empty", SoundAtFighter);
+        return;
+    }
+    const int16_t patient = NeighbourAt(g, x, y, true);
+    if (patient == -1) return;
+    g.view->PlaySound("weapons/med", SoundAtFighter);
+    g.Bullet.Power = -10;
+    g.Bullet.Accuracy = 200;
+    g.Bullet.Horizon = 20;
+    ResolveCure(g, g.CurUnit, patient);
+}
+
 }  // namespace
 
 void UnitHit(Game& g, int16_t x, int16_t y) {
@@ -48,18 +67,9 @@ void UnitHit(Game& g, int16_t x, int16_t y) {
 }
 
 void UnitCure(Game& g, int16_t x, int16_t y) {
-    if (!Spend(g, 10, SpendKind::Time)) return;
-    if (!Spend(g, 1, SpendKind::Ammo)) {
-        g.view->PlaySound("weapons/empty", SoundAtFighter);
-        return;
-    }
-    const int16_t patient = NeighbourAt(g, x, y, true);
-    if (patient == -1) return;
-    g.view->PlaySound("weapons/med", SoundAtFighter);
-    g.Bullet.Power = -10;
-    g.Bullet.Accuracy = 200;
-    g.Bullet.Horizon = 20;
-    ResolveCure(g, g.CurUnit, patient);
+    ActionOwner healer(g);
+    TreatWithKit(g, healer, x, y);
+    healer.GiveBack();
 }
 
 void CellDig(Game& g, int16_t x, int16_t y, int16_t delta) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat_view.h"
 #include "content/map_files.h"
 #include "rules/field_click.h"
 #include "rules_fixture.h"
@@ -77,6 +78,38 @@ TEST(ClickOnField, ALeftClickSelectsTurnsOrWalks) {
          3,
          {"Zed (#20) from team #1, waiting for its turn."},
          false},
+        {"a click on the remembered cell's column only turns her and is remembered",
+         Centre(5),
+         Centre(8),
+         [](Battle& b) {
+             b.g.LastClickX = 5;
+             b.g.LastClickY = 2;
+         },
+         0,
+         5,
+         5,
+         3,
+         98,
+         5,
+         8,
+         {},
+         false},
+        {"a click on the remembered cell's row only turns her and is remembered",
+         Centre(9),
+         Centre(2),
+         [](Battle& b) {
+             b.g.LastClickX = 5;
+             b.g.LastClickY = 2;
+         },
+         0,
+         5,
+         5,
+         4,
+         99,
+         9,
+         2,
+         {},
+         false},
         {"a click on her own team's fighter selects it",
          Centre(2),
          Centre(1),
@@ -106,6 +139,23 @@ TEST(ClickOnField, ALeftClickSelectsTurnsOrWalks) {
          5,
          {},
          true},
+        {"a click on the vehicle she does not face only turns her towards it",
+         Centre(6),
+         Centre(5),
+         [](Battle& b) {
+             b.g.Cells(6, 5).Kind = KindVarious;
+             b.g.Cells(6, 5).Tile = 18;
+             b.g.Units[0].Facing = 2;  // north
+         },
+         0,
+         5,
+         5,
+         0,
+         98,
+         6,
+         5,
+         {},
+         false},
         {"a click beside the field does nothing",
          MapWidth * CellSize + 5.0f,
          Centre(5),
@@ -143,6 +193,36 @@ TEST(ClickOnField, ALeftClickSelectsTurnsOrWalks) {
         EXPECT_EQ(b.view.log, c.log);
         EXPECT_EQ(b.g.InfoPages.open, c.pagesOpen);
         EXPECT_EQ(b.view.infoShown, c.pagesOpen ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+}
+
+// A right click acts on its point rounded to whole pixels, halves to even:
+// Ann on (0, 10) faces east and shoots true, so her trace ends one pixel
+// beyond the point on the longer axis.
+TEST(ClickOnField, ARightClickActsOnItsPointRoundedHalvesToEven) {
+    struct Case {
+        float x, y;
+        std::pair<int, int> traceEnd;
+    };
+    const Case cases[] = {
+        {39.5f, 210.5f, {41, 210}},  // 40, the next cell east; 210
+        {30.5f, 211.5f, {31, 212}},  // 30 and 212
+        {31.5f, 209.5f, {33, 210}},  // 32 and 210
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        CombatBattle b;
+        b.fighter(0, "Ann", 0, 10).Marksmanship = 255;
+        b.fighter(20, "Zed", 60, 40);
+        b.select(0);
+        b.weapon("uzi", 30, 5).Modes[ModeAimed] = 1;
+        b.arm("uzi", 10);
+
+        ClickOnField(b.g, 2, c.x, c.y);
+
+        EXPECT_EQ(b.g.Units[0].Time, 95);
+        ASSERT_FALSE(b.cv.trailDrawn.empty());
+        EXPECT_EQ(b.cv.trailDrawn.back(), c.traceEnd);
     }
 }
 

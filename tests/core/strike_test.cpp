@@ -2,6 +2,7 @@
 
 #include "combat_view.h"
 #include "rules/actions.h"
+#include "rules/hits.h"
 #include "rules/strike.h"
 
 namespace bv::test {
@@ -137,6 +138,29 @@ TEST(UnitDropItems, TheHandBodyAndPackFallButThePacksContentsStay) {
     EXPECT_EQ(ann.Inventory[SlotBack].Code, "");
     EXPECT_EQ(ann.Hand.Code, "hand");  // a squad fighter's hand follows
     EXPECT_TRUE(b.cv.logged("weapon dropped"));
+}
+
+// A fighter shot dead lets fall every slot from its hand to its last
+// pocket (0 to 9), in slot order; what lies in its pack stays with it.
+TEST(UnitDropItems, ADyingFighterDropsSlotsZeroToNine) {
+    CombatBattle b;
+    b.fighter(0, "Ann", 5, 5);
+    UnitRec& zed = b.fighter(20, "Zed", 6, 5);
+    b.fighter(21, "Yul", 30, 30);  // the battle goes on
+    zed.Health = 0;
+    for (int slot = 0; slot <= SlotPackFirst; ++slot)
+        zed.Inventory[slot].Code = "item" + std::to_string(slot);
+    b.select(0);
+
+    ResolveHit(b.g, 0, 20);
+
+    ASSERT_EQ(zed.Status, StatusDead);
+    for (int slot = 0; slot <= 9; ++slot) {
+        EXPECT_EQ(b.g.GroundItems.at(slot, 6, 5).Code, "item" + std::to_string(slot));
+        EXPECT_EQ(zed.Inventory[slot].Code, "");
+    }
+    EXPECT_EQ(b.g.GroundItems.at(10, 6, 5).Code, "");
+    EXPECT_EQ(zed.Inventory[SlotPackFirst].Code, "item10");
 }
 
 TEST(UnitDropItems, AFullCellLeavesEverythingCarriedButStillMarksTheCell) {
