@@ -158,6 +158,12 @@ protected:
         ASSERT_EQ(g->CurUnit, 1);
     }
 
+    // Whether window becomes the active one, which the window system
+    // makes it in its own time.
+    static bool BecomesActive(QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+    }
+
     FieldWindow field{*g};
 };
 
@@ -650,6 +656,99 @@ TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) 
     EXPECT_EQ(g->Units[0].Inventory[0].Code, g->Weapons[2].Code);
     EXPECT_EQ(g->Units[1].Inventory[0].Code, "m4");
     EXPECT_EQ(g->CurUnit, 1);
+}
+
+// A chooser step held in the info window and let go in the battle window,
+// which the info window never hears of: its key released there, its arrow
+// let go over it, or the battle window taking the keyboard while the step
+// is held. The repeat stops there and then: the timer's ticks step the
+// hand no more, and the battle takes the hand the release left.
+TEST_F(InfoBattleTest, AChooserStepLetGoInTheBattleWindowRepeatsNoMore) {
+    struct Case {
+        const char* what;
+        bool byArrow;  // held by the next-quantity arrow, else by the key
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> letGo;
+        int interval;  // where the next hold's repeat starts
+    };
+    const auto releaseInTheBattle = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [this, key, modifiers] { KeyUpTo(&field, key, modifiers); };
+    };
+    const auto battleTakesTheKeyboard = [&] {
+        field.activateWindow();
+        ASSERT_TRUE(BecomesActive(field));
+    };
+    // The window system gives the release to the window that had the
+    // press while the press holds the pointer...
+    const auto arrowLetGoOverTheBattle = [&] {
+        ReleaseOn(&ControlNamed<QWidget>(field, "picSlateL"));
+    };
+    // ... and to the window under the pointer once the press lost it.
+    const auto arrowLetGoInTheBattle = [&] {
+        QWidget& strip = ControlNamed<QWidget>(field, "picSlateL");
+        const QPointF at = strip.rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, strip.mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&release);
+        QApplication::sendEvent(&strip, &release);
+    };
+    const Case cases[] = {
+        {"Down", false, Qt::Key_Down, Qt::NoModifier,
+         releaseInTheBattle(Qt::Key_Down, Qt::NoModifier), 800},
+        {"Up", false, Qt::Key_Up, Qt::NoModifier, releaseInTheBattle(Qt::Key_Up, Qt::NoModifier),
+         800},
+        {"keypad 2", false, Qt::Key_2, Qt::KeypadModifier,
+         releaseInTheBattle(Qt::Key_2, Qt::KeypadModifier), 800},
+        {"keypad 8", false, Qt::Key_8, Qt::KeypadModifier,
+         releaseInTheBattle(Qt::Key_8, Qt::KeypadModifier), 800},
+        {"Shift+Down", false, Qt::Key_Down, Qt::ShiftModifier,
+         releaseInTheBattle(Qt::Key_Down, Qt::ShiftModifier), 800},
+        {"Down, the battle window activated", false, Qt::Key_Down, Qt::NoModifier,
+         battleTakesTheKeyboard, 800},
+        {"the arrow, let go over the battle window", true, Qt::Key_unknown, Qt::NoModifier,
+         arrowLetGoOverTheBattle, 400},
+        {"the arrow, let go in the battle window", true, Qt::Key_unknown, Qt::NoModifier,
+         arrowLetGoInTheBattle, 400},
+        {"the arrow, the battle window activated", true, Qt::Key_unknown, Qt::NoModifier,
+         battleTakesTheKeyboard, 400},
+    };
+    Able(0, 10, 10, "Dana");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, "m4") - 1);
+        g->VariantIndex = 0;
+        InfoWindow& w = OpenByKey();
+        ASSERT_TRUE(BecomesActive(w));
+        QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
+        // An m4 in the hand, which shows the quantity arrows.
+        KeyTo(&w, Qt::Key_Down);
+        ASSERT_EQ(Slot(SlotHand).Code, "m4");
+        if (c.byArrow)
+            PressOn(InfoControl(w, "imgUpDn", 3));
+        else
+            KeyDownTo(&w, c.key, c.modifiers);
+        ASSERT_NE(w.ArrowHeld(), ChooserStep::None);
+        // Held, it repeats.
+        const ItemRec pressed = Slot(SlotHand);
+        Tick(timer);
+        ASSERT_FALSE(Slot(SlotHand) == pressed);
+
+        c.letGo();
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
+        EXPECT_EQ(timer->interval(), c.interval);
+        const ItemRec letGo = Slot(SlotHand);
+        const WeaponRec battleHand = g->Units[0].Hand;
+        for (int i = 0; i < 8; ++i) Tick(timer);
+        EXPECT_EQ(Slot(SlotHand), letGo);
+        EXPECT_EQ(g->Units[0].Hand.Code, battleHand.Code);
+
+        if (c.byArrow) ReleaseOn(InfoControl(w, "imgUpDn", 3));
+        ASSERT_TRUE(w.Unload());
+        EXPECT_EQ(g->Units[0].Hand.Code, letGo.Code);
+        field.activateWindow();
+        ASSERT_TRUE(BecomesActive(field));
+    }
 }
 
 TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {
