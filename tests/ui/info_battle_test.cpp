@@ -14,6 +14,7 @@
 #include "info/info_layout.h"
 #include "info_fixture.h"
 #include "info_input.h"
+#include "platform/pictures.h"
 #include "rules/charges.h"
 #include "rules/hand.h"
 #include "screen/field_window.h"
@@ -749,6 +750,45 @@ TEST_F(InfoBattleTest, AChooserStepLetGoInTheBattleWindowRepeatsNoMore) {
         field.activateWindow();
         ASSERT_TRUE(BecomesActive(field));
     }
+}
+
+// Rhys lies prone. Made current by browsing to him, he shows his own
+// stance on the battle window's stance buttons, at no cost; a click on
+// the button lit then is a change to the stance he has, which costs
+// nothing and changes nothing.
+TEST_F(InfoBattleTest, AFighterBrowsedToShowsHisOwnStance) {
+    Able(0, 10, 10, "Avery");
+    UnitRec& rhys = Able(1, 12, 10, "Rhys");
+    rhys.Stance = StanceProne;
+    g->CurUnit = 0;
+    const auto button = [&](int stance) {
+        return &ControlNamed<ImageControl>(field, Indexed("imgStance", stance));
+    };
+    const auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 4; ++i)
+            if (button(i)->picture() ==
+                LoadPicture(g->baseDir, "pic/stance" + std::to_string(i) + "on.gif"))
+                on.push_back(i);
+        return on;
+    };
+    ClickOn(button(StanceWalk));  // Avery walks already: it only lights her stance
+    ASSERT_EQ(lit(), std::vector<int>{StanceWalk});
+    ASSERT_EQ(g->Units[0].Time, 100);
+
+    ClickOn(InfoControl(OpenByKey(), "cmdNext"));
+    ASSERT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
+    KeyTo(OpenedInfoWindow(), Qt::Key_Return);
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
+    EXPECT_EQ(rhys.Time, 100);
+
+    ClickOn(button(StanceProne));
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(rhys.Stance, StanceProne);
+    EXPECT_EQ(rhys.Time, 100);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
 }
 
 TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {
