@@ -214,13 +214,13 @@ bool SlotExists(const Game& g, int16_t slot) {
     return true;
 }
 
-bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
-    if (onMouse.Supply.empty() || ItemCategory(g, target.Code) != Category::Weapon ||
+bool FitsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
+    const std::string& sup = onMouse.Supply;
+    if (sup.empty() || sup == "knife") return false;
+    if (ItemCategory(g, target.Code) != Category::Weapon ||
         ItemCategory(g, onMouse.Code) != Category::Thing)
         return false;
-    const MoveMode mode = ChooseMode(g, onMouse, target);
-    return mode == MoveMode::MagazineExchange || mode == MoveMode::LauncherLoading ||
-           mode == MoveMode::RoundFilling;
+    return sup == target.Supply || sup == target.Supply2;
 }
 
 bool SlotTakes(int16_t slot, const ItemRec& item) {

@@ -76,11 +76,12 @@ bool SlotTakes(int16_t slot, const ItemRec& item);
 // gives nothing; the items left there wait for a pack large enough.
 bool SlotExists(const Game& g, int16_t slot);
 
-// Whether the item on the mouse would reload the weapon `target` when put
-// on it (a magazine onto its gun, a grenade into the launcher, rounds into
-// a gun loaded round by round), as MoveItem would choose: the hover line
-// lights up then.
-bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
+// Whether the item on the mouse fits the weapon `target`: a thing whose
+// supply, neither empty nor "knife", is the weapon's supply or second
+// supply (a magazine of its gun, a grenade of its launcher, its rounds).
+// The hover line lights up then, even where MoveItem, putting a vest,
+// helmet, pack or medical kit down, would only exchange.
+bool FitsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
 
 // The capacity of the pack on the current fighter's back: 0 when the back
 // slot is empty, whatever counters the empty slot carries.

@@ -433,6 +433,59 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     EXPECT_EQ(colour(), QColor(255, 255, 153));
 }
 
+// The hover line over a gun lights up when the thing on the mouse has the
+// gun's supply or second supply, a kit, vest, helmet or pack too (a drop
+// would only exchange it); not for a thing of the knife supply, and not
+// with nothing on the mouse.
+TEST_F(InfoTest, HoverLineLightsUpForAThingOfTheWeaponsSupply) {
+    AddFighter(0, 10, 10, "Avery");
+    const auto gunOf = [&](const char* supply) {
+        ItemRec gun = Item("m4", 30, 30);
+        gun.Supply = supply;
+        return gun;
+    };
+    const auto launcherOf = [&](const char* supply) {
+        ItemRec gun = Item("m4m203", 30, 30);
+        gun.Capacity2 = 1;
+        gun.Supply2 = supply;
+        return gun;
+    };
+    ItemRec knifeThing = Item("med");
+    knifeThing.Supply = "knife";
+    struct Case {
+        const char* what;
+        ItemRec onMouse;  // none when its code is empty
+        ItemRec gun;
+        QColor colour;
+    };
+    const QColor lit(255, 255, 153), normal(55, 89, 140);
+    const Case cases[] = {
+        {"a magazine of the gun", Item("5nato", 30, 30), Item("m4", 30, 30), lit},
+        {"a grenade of the launcher", Item("40gren", 1, 1), launcherOf("40gren"), lit},
+        {"a kit of the gun's supply", Item("med"), gunOf("med"), lit},
+        {"a vest of the launcher's supply", Item("otv"), launcherOf("vest"), lit},
+        {"a helmet of the gun's supply", Item("mich"), gunOf("helmet"), lit},
+        {"a pack of the gun's supply", Item("palice", 3, 3), gunOf("pack"), lit},
+        {"a thing of the knife supply", knifeThing, gunOf("knife"), normal},
+        {"a magazine of another gun", Item("9para"), Item("m4", 30, 30), normal},
+        {"nothing", ItemRec{}, Item("m4", 30, 30), normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slot(0) = c.gun;
+        Slot(7) = c.onMouse;
+        InfoWindow& w = Open();
+        const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
+        if (!c.onMouse.Code.empty()) Click(w, 7);
+        ASSERT_EQ(Slot(SlotDrag), c.onMouse);
+        MoveTo(&w, SlotPicture(w, 0)->geometry().center());
+        EXPECT_EQ(line->palette().color(QPalette::Text), c.colour);
+        ASSERT_EQ(line->text().toStdString().substr(0, c.gun.Code.size() + 1), c.gun.Code + " ");
+        if (!c.onMouse.Code.empty()) Click(w, 7);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
 // The pointer over a gun whose description is longer than the line: the
 // line shows the description's start, as a line holding only that start
 // would show it.
