@@ -336,6 +336,32 @@ TEST(ItemMoves, TheFightersPlacesAreTheWindowsSlots) {
     for (const auto& [slot, exists] : cases) EXPECT_EQ(SlotExists(b.g, slot), exists) << slot;
 }
 
+// The pack places follow the back slot: a pack's capacity, up to the
+// grid's four rows; an empty back slot offers the one or two places its
+// capacity gives, which need no grid, and none for a capacity of a grid.
+TEST(ItemMoves, PackPlacesFollowTheBackSlot) {
+    Battle b;
+    b.loadShippedContent();
+    UnitRec& u = b.fighter(0, "Avery", 10, 10);
+    struct Case {
+        const char* code;
+        uint8_t capacity;
+        int open;
+    };
+    const Case cases[] = {
+        {"", 0, 0},         {"", 1, 1},         {"", 2, 2},       {"", 3, 0},
+        {"", 9, 0},         {"palice", 0, 0},   {"palice", 2, 2}, {"palice", 3, 3},
+        {"palice", 12, 12}, {"palice", 13, 12},
+    };
+    for (const Case& c : cases) {
+        u.Inventory[SlotBack] = c.code[0] == 0 ? ItemRec{} : NewItem(b.g, c.code);
+        u.Inventory[SlotBack].Capacity = c.capacity;
+        EXPECT_EQ(PackSlotsOpen(b.g), c.open) << "'" << c.code << "' " << int{c.capacity};
+        for (int16_t slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
+            EXPECT_EQ(SlotExists(b.g, slot), slot < SlotPackFirst + c.open) << slot;
+    }
+}
+
 // The hover line lights up where the thing on the mouse fits the weapon
 // under the pointer: its supply, neither empty nor a knife's, is the
 // weapon's supply or second supply; a kit, vest, helmet or pack whose

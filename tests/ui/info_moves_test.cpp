@@ -400,6 +400,50 @@ TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
     EXPECT_EQ(SlotPicture(w, 15)->picture(), InvPicture(*g, "med"));
 }
 
+// An empty back slot whose capacity is 1 or 2 shows as many pack slots,
+// without a pack picture, and the items kept there can be taken out and
+// put back; a pack slot beyond them keeps its item out of reach.
+TEST_F(InfoTest, AnEmptyBackSlotOfCapacityOneOrTwoShowsItsPlaces) {
+    for (uint8_t capacity : {1, 2}) {
+        SCOPED_TRACE(capacity);
+        AddFighter(0, 10, 10, "Avery");
+        Slot(SlotBack) = ItemRec{};
+        Slot(SlotBack).Capacity = capacity;
+        Slot(10) = Item("med");
+        Slot(11) = Item("m67");
+        Slot(7) = Slot(8) = ItemRec{};
+        InfoWindow& w = Open();
+        EXPECT_TRUE(InfoControl<ImageControl>(w, "imgPack")->picture().isNull());
+        for (int k = 10; k <= 21; ++k)
+            EXPECT_EQ(!SlotPicture(w, k)->isHidden(), k < 10 + capacity) << k;
+        EXPECT_EQ(SlotPicture(w, 10)->picture(), InvPicture(*g, "med"));
+
+        // Out into the pockets, and back.
+        for (int slot = 10; slot < 10 + capacity; ++slot) {
+            const ItemRec kept = Slot(slot);
+            const int pocket = slot - 10 + 7;
+            Click(w, slot);
+            Click(w, pocket);
+            EXPECT_EQ(Slot(pocket), kept);
+            EXPECT_TRUE(Slot(slot).Code.empty());
+            EXPECT_TRUE(SlotPicture(w, slot)->picture().isNull());
+            Click(w, pocket);
+            Click(w, slot);
+            EXPECT_EQ(Slot(slot), kept);
+            EXPECT_TRUE(Slot(pocket).Code.empty());
+            EXPECT_EQ(SlotPicture(w, slot)->picture(), InvPicture(*g, kept.Code));
+        }
+        EXPECT_EQ(w.flgDrag(), -1);
+        // Where slot 11 would lie: beside every slot.
+        ClickAt(&w, SlotPicture(w, 11)->geometry().center());
+        EXPECT_EQ(w.flgDrag(), capacity == 2 ? 11 : -1);
+        EXPECT_EQ(Slot(SlotDrag).Code, capacity == 2 ? "m67" : "");
+        EXPECT_EQ(Slot(11).Code, capacity == 2 ? "" : "m67");
+        if (capacity == 2) Click(w, 11);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
 TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     AddFighter(0, 10, 10, "Avery");
     ItemRec gun = Item("m4m203", 30, 12);
