@@ -24,13 +24,10 @@ public:
     // Tells letGo what window lost or what was released anywhere.
     LetGoWatch(QWidget& window, std::function<void(LetGo)> letGo);
     ~LetGoWatch() override;
-    LetGoWatch(const LetGoWatch&) = delete;
-    LetGoWatch& operator=(const LetGoWatch&) = delete;
 
     // Listens from now on, until Stop.
     void Start();
     void Stop();
-    bool Watching() const { return watching_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
