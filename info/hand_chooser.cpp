@@ -1,6 +1,7 @@
 // The hand item chooser on the window: the keys and the arrow pictures
 // step the right hand (rules/hand_chooser.h), repeating faster and faster
-// while a step is held.
+// while a step is held, until its key or arrow is let go, in this window
+// or any other.
 #include <QTimer>
 #include <array>
 
@@ -31,13 +32,40 @@ constexpr std::array<ChooserStep, 4> ArrowSteps = {
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
     if (InputWaits()) return;
-    arrowHeld_ = ArrowSteps.at(static_cast<size_t>(index));
+    HoldStep(ArrowSteps.at(static_cast<size_t>(index)), true);
+}
+
+void InfoWindow::imgUpDn_MouseUp(int) { LetGoOfStep(RepeatAfterArrow); }
+
+// The release may come in the battle window, which this window never
+// hears of: the watch listens to the whole program until the step is let
+// go.
+void InfoWindow::HoldStep(ChooserStep step, bool byArrow) {
+    arrowHeld_ = step;
+    heldByArrow_ = byArrow;
+    letGo_.Start();
     ChooseHandItem();
 }
 
-void InfoWindow::imgUpDn_MouseUp(int) {
+void InfoWindow::LetGoOfStep(int interval) {
     arrowHeld_ = ChooserStep::None;
-    timerArrow->setInterval(400);
+    timerArrow->setInterval(interval);
+    letGo_.Stop();
+}
+
+// Any key let go ends the step, as here; a mouse button ends what an arrow
+// holds. A window that lost the keyboard has lost the mouse too: what held
+// the step is let go.
+void InfoWindow::StepLetGo(LetGoWatch::LetGo what) {
+    switch (what) {
+    case LetGoWatch::LetGo::Key: LetGoOfStep(RepeatAfterKey); break;
+    case LetGoWatch::LetGo::Button:
+        if (heldByArrow_) LetGoOfStep(RepeatAfterArrow);
+        break;
+    case LetGoWatch::LetGo::Keyboard:
+        LetGoOfStep(heldByArrow_ ? RepeatAfterArrow : RepeatAfterKey);
+        break;
+    }
 }
 
 void InfoWindow::timerArrow_Timer() {

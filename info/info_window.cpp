@@ -100,7 +100,8 @@ InfoWindow::InfoWindow(Game& game, TextPen& pen, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       g(game),
       pen_(pen),
-      owner_(game.InfoPages.owner) {
+      owner_(game.InfoPages.owner),
+      letGo_(*this, [this](LetGoWatch::LetGo what) { StepLetGo(what); }) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -269,6 +270,7 @@ bool InfoWindow::Form_Unload() {
 void InfoWindow::Gone() {
     unloaded_ = true;
     timerArrow->stop();
+    letGo_.Stop();
     if (opened == this) opened = nullptr;
 }
 
@@ -369,18 +371,13 @@ void InfoWindow::Form_KeyDown(int key, int shift) {
     if (key == KeyEnter) {
         Unload();
     } else if (key == KeyUp || key == KeyPad8) {
-        arrowHeld_ = modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry;
-        ChooseHandItem();
+        HoldStep(modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry, false);
     } else if (key == KeyDown || key == KeyPad2) {
-        arrowHeld_ = modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry;
-        ChooseHandItem();
+        HoldStep(modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry, false);
     }
 }
 
-void InfoWindow::Form_KeyUp(int, int) {
-    arrowHeld_ = ChooserStep::None;
-    timerArrow->setInterval(800);
-}
+void InfoWindow::Form_KeyUp(int, int) { LetGoOfStep(RepeatAfterKey); }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {
     Form_KeyDown(WindowsKey(*event), ShiftState(event->modifiers()));

@@ -19,6 +19,7 @@
 
 #include "content/game.h"
 #include "drawing/font.h"
+#include "info/let_go_watch.h"
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
@@ -85,6 +86,10 @@ private:
     static constexpr const char* Caption = "Brakvane :: Personal Info";
     static constexpr int Width = 760;
     static constexpr int Height = 640;
+    // The repeat interval, in ms, after an arrow picture or a key was let
+    // go.
+    static constexpr int RepeatAfterArrow = 400;
+    static constexpr int RepeatAfterKey = 800;
 
     void BuildControls();
     void ConnectHandlers();
@@ -137,6 +142,12 @@ private:
     int16_t SlotAt(int x, int y) const;
     // One step of the chooser as ArrowHeld says, shown.
     void ChooseHandItem();
+    // Holds step down (by an arrow picture or by a key) and steps once.
+    void HoldStep(ChooserStep step, bool byArrow);
+    // Nothing held any more; the repeat will start from interval.
+    void LetGoOfStep(int interval);
+    // What the watch heard let go, wherever it was.
+    void StepLetGo(LetGoWatch::LetGo what);
     void ShowDragPicture(const std::string& name);
     bool ShowsOnly(const QObject* control) const;
     // Takes, puts down or reloads with a click (button 2: right) on slot,
@@ -183,6 +194,10 @@ private:
     // it.
     DragRec drag_;
     ChooserStep arrowHeld_ = ChooserStep::None;
+    // Whether an arrow picture holds the step, rather than a key.
+    bool heldByArrow_ = false;
+    // While a step is held: its let-go, in whatever window it comes.
+    LetGoWatch letGo_;
     bool unloaded_ = false;
     // Set by CloseForGood: the close is not refused.
     bool closingForGood_ = false;

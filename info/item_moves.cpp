@@ -128,8 +128,8 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
         // at the end.
         txtFullname->setCursorPosition(0);
 
-        // Lights up when the thing on the mouse would load the weapon here.
-        const bool fits = LoadsWeapon(g, u.Inventory[SlotDrag], item);
+        // Lights up when the thing on the mouse fits the weapon here.
+        const bool fits = FitsWeapon(g, u.Inventory[SlotDrag], item);
         SetHoverColour(*txtFullname, fits ? HoverFits : HoverNormal);
     }
     if (drag_.flgDrag > -1) {

@@ -99,6 +99,9 @@ void BrowseInfoPages(Game& g, int dir) {
             HandOverHold hold(g);
             HandItemSelectKeepMode(g);
             ShowStatus(g, StatusMode::Full);
+            // The fighter's own stance, shown: a change of stance is paid
+            // from it.
+            g.view->ShowStance(g.unit().Stance);
         }
     }
     if (g.GameOver) return;

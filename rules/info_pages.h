@@ -41,9 +41,9 @@ int16_t BrowseTarget(const Game& g, int16_t from, int dir);
 // team. The pages close; when closing handed the turn over, the fighter
 // that selection chose is the one shown. Otherwise the fighter browsed to
 // becomes the battle's current one, and the battle window shows it at
-// once (its hand on its own fire mode, its panel), time or no time:
-// nothing is handed over until the pages close. The pages then open on
-// it, marked browsed; not once the battle is over.
+// once (its hand on its own fire mode, its panel, its stance), time or no
+// time: nothing is handed over until the pages close. The pages then open
+// on it, marked browsed; not once the battle is over.
 void BrowseInfoPages(Game& g, int dir);
 
 }  // namespace bv

@@ -214,13 +214,13 @@ bool SlotExists(const Game& g, int16_t slot) {
     return true;
 }
 
-bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
-    if (onMouse.Supply.empty() || ItemCategory(g, target.Code) != Category::Weapon ||
+bool FitsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target) {
+    const std::string& sup = onMouse.Supply;
+    if (sup.empty() || sup == "knife") return false;
+    if (ItemCategory(g, target.Code) != Category::Weapon ||
         ItemCategory(g, onMouse.Code) != Category::Thing)
         return false;
-    const MoveMode mode = ChooseMode(g, onMouse, target);
-    return mode == MoveMode::MagazineExchange || mode == MoveMode::LauncherLoading ||
-           mode == MoveMode::RoundFilling;
+    return sup == target.Supply || sup == target.Supply2;
 }
 
 bool SlotTakes(int16_t slot, const ItemRec& item) {
@@ -236,9 +236,14 @@ int PackCapacity(const Game& g) {
     return back.Code.empty() ? 0 : back.Capacity;
 }
 
-// Slots go no further than the pack grid's last row.
+// Slots go no further than the pack grid's last row. The one or two
+// places of an empty back slot's capacity show without a grid, and the
+// items kept there can be reached; a grid of three places or more is a
+// pack's own.
 int PackSlotsOpen(const Game& g) {
-    return std::min(PackCapacity(g), SlotPackLast - SlotPackFirst + 1);
+    const ItemRec& back = g.Units[g.CurUnit].Inventory[SlotBack];
+    const int places = back.Capacity < 3 ? back.Capacity : PackCapacity(g);
+    return std::min(places, SlotPackLast - SlotPackFirst + 1);
 }
 
 void ClearSlot(Game& g, int16_t slot) {

@@ -70,22 +70,26 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src);
 bool SlotTakes(int16_t slot, const ItemRec& item);
 
 // Whether the current fighter has the place `slot` while the info window is
-// open: the hands, body slots and pockets, as many pack places as the pack
-// on the back offers (none without a pack), the spare slots, the ground
-// page and the drag slot. A pack place beyond the pack takes nothing and
-// gives nothing; the items left there wait for a pack large enough.
+// open: the hands, body slots and pockets, as many pack places as the back
+// slot offers (PackSlotsOpen), the spare slots, the ground page and the
+// drag slot. A pack place beyond them takes nothing and gives nothing; the
+// items left there wait for a pack large enough.
 bool SlotExists(const Game& g, int16_t slot);
 
-// Whether the item on the mouse would reload the weapon `target` when put
-// on it (a magazine onto its gun, a grenade into the launcher, rounds into
-// a gun loaded round by round), as MoveItem would choose: the hover line
-// lights up then.
-bool LoadsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
+// Whether the item on the mouse fits the weapon `target`: a thing whose
+// supply, neither empty nor "knife", is the weapon's supply or second
+// supply (a magazine of its gun, a grenade of its launcher, its rounds).
+// The hover line lights up then, even where MoveItem, putting a vest,
+// helmet, pack or medical kit down, would only exchange.
+bool FitsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
 
 // The capacity of the pack on the current fighter's back: 0 when the back
 // slot is empty, whatever counters the empty slot carries.
 int PackCapacity(const Game& g);
-// How many pack slots, from SlotPackFirst on, the pack on the back offers.
+// How many pack slots, from SlotPackFirst on, the back slot offers: as
+// many as the pack's capacity, or one or two for an empty back slot whose
+// capacity says so (none for a larger one: without a pack there is no
+// grid).
 int PackSlotsOpen(const Game& g);
 
 // Empties one slot; the item's Extra value stays.

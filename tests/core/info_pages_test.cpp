@@ -43,14 +43,16 @@ TEST(BrowseTarget, PassesOverTheDeadAndTheImmobileAndWraps) {
     EXPECT_EQ(BrowseTarget(b.g, 0, -1), 0);
 }
 
-// Ann browses to Bob, who has no time left. Her page goes back to her
-// cell; Bob becomes current and is shown, handing nothing over, with his
-// own page read in. Closing his pages then hands the turn on to Cy.
+// Ann browses to Bob, who has no time left and lies prone. Her page goes
+// back to her cell; Bob becomes current and is shown, his stance too,
+// handing nothing over, with his own page read in. Closing his pages then
+// hands the turn on to Cy.
 TEST(BrowseInfoPages, TheFighterBrowsedToIsCurrentUntilItsPagesClose) {
     Battle b;
     UnitRec& ann = b.fighter(0, "Ann", 1, 1);
     UnitRec& bob = b.fighter(1, "Bob", 5, 5);
     bob.Time = 0;
+    bob.Stance = StanceProne;
     b.fighter(2, "Cy", 9, 9);
     b.fighter(20, "Zed", 40, 40);
     b.g.GroundItems(0, 1, 1).Code = "med";
@@ -60,6 +62,7 @@ TEST(BrowseInfoPages, TheFighterBrowsedToIsCurrentUntilItsPagesClose) {
     ASSERT_EQ(ann.Inventory[SlotGroundFirst].Code, "med");
     // The kit taken from the ground into a pocket.
     std::swap(ann.Inventory[7], ann.Inventory[SlotGroundFirst]);
+    b.view.stancesShown.clear();
 
     BrowseInfoPages(b.g, 1);
 
@@ -70,6 +73,9 @@ TEST(BrowseInfoPages, TheFighterBrowsedToIsCurrentUntilItsPagesClose) {
     EXPECT_TRUE(b.g.InfoPages.browsed);
     EXPECT_EQ(bob.Inventory[SlotGroundFirst].Code, "7ak");
     EXPECT_EQ(b.view.log, std::vector<std::string>{});
+    EXPECT_EQ(b.view.stancesShown, std::vector<int>{StanceProne});
+    EXPECT_EQ(bob.Stance, StanceProne);
+    EXPECT_EQ(bob.Time, 0);
 
     CloseInfoPages(b.g);
     EXPECT_FALSE(b.g.InfoPages.open);

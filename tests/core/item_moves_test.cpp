@@ -336,16 +336,58 @@ TEST(ItemMoves, TheFightersPlacesAreTheWindowsSlots) {
     for (const auto& [slot, exists] : cases) EXPECT_EQ(SlotExists(b.g, slot), exists) << slot;
 }
 
-// The hover line lights up where MoveItem would reload the weapon under the
-// pointer with what is on the mouse.
-TEST(ItemMoves, TheHoverLineLightsUpWhereTheItemOnTheMouseWouldReload) {
+// The pack places follow the back slot: a pack's capacity, up to the
+// grid's four rows; an empty back slot offers the one or two places its
+// capacity gives, which need no grid, and none for a capacity of a grid.
+TEST(ItemMoves, PackPlacesFollowTheBackSlot) {
+    Battle b;
+    b.loadShippedContent();
+    UnitRec& u = b.fighter(0, "Avery", 10, 10);
+    struct Case {
+        const char* code;
+        uint8_t capacity;
+        int open;
+    };
+    const Case cases[] = {
+        {"", 0, 0},         {"", 1, 1},         {"", 2, 2},       {"", 3, 0},
+        {"", 9, 0},         {"palice", 0, 0},   {"palice", 2, 2}, {"palice", 3, 3},
+        {"palice", 12, 12}, {"palice", 13, 12},
+    };
+    for (const Case& c : cases) {
+        u.Inventory[SlotBack] = c.code[0] == 0 ? ItemRec{} : NewItem(b.g, c.code);
+        u.Inventory[SlotBack].Capacity = c.capacity;
+        EXPECT_EQ(PackSlotsOpen(b.g), c.open) << "'" << c.code << "' " << int{c.capacity};
+        for (int16_t slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
+            EXPECT_EQ(SlotExists(b.g, slot), slot < SlotPackFirst + c.open) << slot;
+    }
+}
+
+// The hover line lights up where the thing on the mouse fits the weapon
+// under the pointer: its supply, neither empty nor a knife's, is the
+// weapon's supply or second supply; a kit, vest, helmet or pack whose
+// supply the weapon names fits too, though putting it down only exchanges.
+TEST(ItemMoves, TheHoverLineLightsUpWhereTheThingOnTheMouseFitsTheWeapon) {
     Battle b;
     b.loadShippedContent();
     const auto item = [&](const std::string& code) {
         return code.empty() ? ItemRec{} : NewItem(b.g, code);
     };
-    ItemRec bare = item("5nato");
-    bare.Supply.clear();
+    // A thing of the supply `supply`, and guns that take it.
+    const auto thing = [&](const std::string& code, const std::string& supply) {
+        ItemRec t = item(code);
+        t.Supply = supply;
+        return t;
+    };
+    const auto gunOf = [&](const std::string& supply) {
+        ItemRec gun = item("m4");
+        gun.Supply = supply;
+        return gun;
+    };
+    const auto launcherOf = [&](const std::string& supply) {
+        ItemRec gun = item("m4m203");
+        gun.Supply2 = supply;
+        return gun;
+    };
     struct Case {
         const char* what;
         ItemRec onMouse;
@@ -356,15 +398,22 @@ TEST(ItemMoves, TheHoverLineLightsUpWhereTheItemOnTheMouseWouldReload) {
         {"a magazine onto its gun", item("5nato"), item("m4"), true},
         {"a grenade into the launcher", item("40gren"), item("m4m203"), true},
         {"rounds into a revolver", item("9para"), item("rhino"), true},
+        {"a kit of the gun's supply", item("med"), gunOf("med"), true},
+        {"a vest of the launcher's supply", item("otv"), launcherOf("vest"), true},
+        {"a helmet of the gun's supply", item("mich"), gunOf("helmet"), true},
+        {"a pack of the launcher's supply", item("palice"), launcherOf("pack"), true},
+        {"a thing of the knife supply", thing("med", "knife"), gunOf("knife"), false},
+        {"a thing without a supply onto a gun without one", thing("med", ""), gunOf(""), false},
+        {"a thing without a supply onto a gun without a launcher", thing("5nato", ""), item("m4"),
+         false},
         {"a magazine onto a gun of another supply", item("5nato"), item("m9"), false},
         {"a gun onto its twin", item("m4"), item("m4"), false},
-        {"a magazine onto a magazine: a merge", item("5nato"), item("5nato"), false},
+        {"a magazine onto a magazine", item("5nato"), item("5nato"), false},
         {"a kit onto a gun", item("med"), item("m4"), false},
         {"a magazine onto an empty slot", item("5nato"), ItemRec{}, false},
         {"nothing on the mouse", ItemRec{}, item("m4"), false},
-        {"a thing without a supply onto a gun without a launcher", bare, item("m4"), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(LoadsWeapon(b.g, c.onMouse, c.target), c.lit) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(FitsWeapon(b.g, c.onMouse, c.target), c.lit) << c.what;
 }
 
 }  // namespace

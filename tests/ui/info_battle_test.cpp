@@ -14,6 +14,7 @@
 #include "info/info_layout.h"
 #include "info_fixture.h"
 #include "info_input.h"
+#include "platform/pictures.h"
 #include "rules/charges.h"
 #include "rules/hand.h"
 #include "screen/field_window.h"
@@ -156,6 +157,12 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->Owner(), 1);
         ASSERT_EQ(g->CurUnit, 1);
+    }
+
+    // Whether window becomes the active one, which the window system
+    // makes it in its own time.
+    static bool BecomesActive(QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
 
     FieldWindow field{*g};
@@ -650,6 +657,138 @@ TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) 
     EXPECT_EQ(g->Units[0].Inventory[0].Code, g->Weapons[2].Code);
     EXPECT_EQ(g->Units[1].Inventory[0].Code, "m4");
     EXPECT_EQ(g->CurUnit, 1);
+}
+
+// A chooser step held in the info window and let go in the battle window,
+// which the info window never hears of: its key released there, its arrow
+// let go over it, or the battle window taking the keyboard while the step
+// is held. The repeat stops there and then: the timer's ticks step the
+// hand no more, and the battle takes the hand the release left.
+TEST_F(InfoBattleTest, AChooserStepLetGoInTheBattleWindowRepeatsNoMore) {
+    struct Case {
+        const char* what;
+        bool byArrow;  // held by the next-quantity arrow, else by the key
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> letGo;
+        int interval;  // where the next hold's repeat starts
+    };
+    const auto releaseInTheBattle = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [this, key, modifiers] { KeyUpTo(&field, key, modifiers); };
+    };
+    const auto battleTakesTheKeyboard = [&] {
+        field.activateWindow();
+        ASSERT_TRUE(BecomesActive(field));
+    };
+    // The window system gives the release to the window that had the
+    // press while the press holds the pointer...
+    const auto arrowLetGoOverTheBattle = [&] {
+        ReleaseOn(&ControlNamed<QWidget>(field, "picSlateL"));
+    };
+    // ... and to the window under the pointer once the press lost it.
+    const auto arrowLetGoInTheBattle = [&] {
+        QWidget& strip = ControlNamed<QWidget>(field, "picSlateL");
+        const QPointF at = strip.rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, strip.mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&release);
+        QApplication::sendEvent(&strip, &release);
+    };
+    const Case cases[] = {
+        {"Down", false, Qt::Key_Down, Qt::NoModifier,
+         releaseInTheBattle(Qt::Key_Down, Qt::NoModifier), 800},
+        {"Up", false, Qt::Key_Up, Qt::NoModifier, releaseInTheBattle(Qt::Key_Up, Qt::NoModifier),
+         800},
+        {"keypad 2", false, Qt::Key_2, Qt::KeypadModifier,
+         releaseInTheBattle(Qt::Key_2, Qt::KeypadModifier), 800},
+        {"keypad 8", false, Qt::Key_8, Qt::KeypadModifier,
+         releaseInTheBattle(Qt::Key_8, Qt::KeypadModifier), 800},
+        {"Shift+Down", false, Qt::Key_Down, Qt::ShiftModifier,
+         releaseInTheBattle(Qt::Key_Down, Qt::ShiftModifier), 800},
+        {"Down, the battle window activated", false, Qt::Key_Down, Qt::NoModifier,
+         battleTakesTheKeyboard, 800},
+        {"the arrow, let go over the battle window", true, Qt::Key_unknown, Qt::NoModifier,
+         arrowLetGoOverTheBattle, 400},
+        {"the arrow, let go in the battle window", true, Qt::Key_unknown, Qt::NoModifier,
+         arrowLetGoInTheBattle, 400},
+        {"the arrow, the battle window activated", true, Qt::Key_unknown, Qt::NoModifier,
+         battleTakesTheKeyboard, 400},
+    };
+    Able(0, 10, 10, "Dana");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, "m4") - 1);
+        g->VariantIndex = 0;
+        InfoWindow& w = OpenByKey();
+        ASSERT_TRUE(BecomesActive(w));
+        QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
+        // An m4 in the hand, which shows the quantity arrows.
+        KeyTo(&w, Qt::Key_Down);
+        ASSERT_EQ(Slot(SlotHand).Code, "m4");
+        if (c.byArrow)
+            PressOn(InfoControl(w, "imgUpDn", 3));
+        else
+            KeyDownTo(&w, c.key, c.modifiers);
+        ASSERT_NE(w.ArrowHeld(), ChooserStep::None);
+        // Held, it repeats.
+        const ItemRec pressed = Slot(SlotHand);
+        Tick(timer);
+        ASSERT_FALSE(Slot(SlotHand) == pressed);
+
+        c.letGo();
+        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
+        EXPECT_EQ(timer->interval(), c.interval);
+        const ItemRec letGo = Slot(SlotHand);
+        const WeaponRec battleHand = g->Units[0].Hand;
+        for (int i = 0; i < 8; ++i) Tick(timer);
+        EXPECT_EQ(Slot(SlotHand), letGo);
+        EXPECT_EQ(g->Units[0].Hand.Code, battleHand.Code);
+
+        if (c.byArrow) ReleaseOn(InfoControl(w, "imgUpDn", 3));
+        ASSERT_TRUE(w.Unload());
+        EXPECT_EQ(g->Units[0].Hand.Code, letGo.Code);
+        field.activateWindow();
+        ASSERT_TRUE(BecomesActive(field));
+    }
+}
+
+// Rhys lies prone. Made current by browsing to him, he shows his own
+// stance on the battle window's stance buttons, at no cost; a click on
+// the button lit then is a change to the stance he has, which costs
+// nothing and changes nothing.
+TEST_F(InfoBattleTest, AFighterBrowsedToShowsHisOwnStance) {
+    Able(0, 10, 10, "Avery");
+    UnitRec& rhys = Able(1, 12, 10, "Rhys");
+    rhys.Stance = StanceProne;
+    g->CurUnit = 0;
+    const auto button = [&](int stance) {
+        return &ControlNamed<ImageControl>(field, Indexed("imgStance", stance));
+    };
+    const auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 4; ++i)
+            if (button(i)->picture() ==
+                LoadPicture(g->baseDir, "pic/stance" + std::to_string(i) + "on.gif"))
+                on.push_back(i);
+        return on;
+    };
+    ClickOn(button(StanceWalk));  // Avery walks already: it only lights her stance
+    ASSERT_EQ(lit(), std::vector<int>{StanceWalk});
+    ASSERT_EQ(g->Units[0].Time, 100);
+
+    ClickOn(InfoControl(OpenByKey(), "cmdNext"));
+    ASSERT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
+    KeyTo(OpenedInfoWindow(), Qt::Key_Return);
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
+    EXPECT_EQ(rhys.Time, 100);
+
+    ClickOn(button(StanceProne));
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(rhys.Stance, StanceProne);
+    EXPECT_EQ(rhys.Time, 100);
+    EXPECT_EQ(lit(), std::vector<int>{StanceProne});
 }
 
 TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {

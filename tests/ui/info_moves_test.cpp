@@ -400,6 +400,50 @@ TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
     EXPECT_EQ(SlotPicture(w, 15)->picture(), InvPicture(*g, "med"));
 }
 
+// An empty back slot whose capacity is 1 or 2 shows as many pack slots,
+// without a pack picture, and the items kept there can be taken out and
+// put back; a pack slot beyond them keeps its item out of reach.
+TEST_F(InfoTest, AnEmptyBackSlotOfCapacityOneOrTwoShowsItsPlaces) {
+    for (uint8_t capacity : {1, 2}) {
+        SCOPED_TRACE(capacity);
+        AddFighter(0, 10, 10, "Avery");
+        Slot(SlotBack) = ItemRec{};
+        Slot(SlotBack).Capacity = capacity;
+        Slot(10) = Item("med");
+        Slot(11) = Item("m67");
+        Slot(7) = Slot(8) = ItemRec{};
+        InfoWindow& w = Open();
+        EXPECT_TRUE(InfoControl<ImageControl>(w, "imgPack")->picture().isNull());
+        for (int k = 10; k <= 21; ++k)
+            EXPECT_EQ(!SlotPicture(w, k)->isHidden(), k < 10 + capacity) << k;
+        EXPECT_EQ(SlotPicture(w, 10)->picture(), InvPicture(*g, "med"));
+
+        // Out into the pockets, and back.
+        for (int slot = 10; slot < 10 + capacity; ++slot) {
+            const ItemRec kept = Slot(slot);
+            const int pocket = slot - 10 + 7;
+            Click(w, slot);
+            Click(w, pocket);
+            EXPECT_EQ(Slot(pocket), kept);
+            EXPECT_TRUE(Slot(slot).Code.empty());
+            EXPECT_TRUE(SlotPicture(w, slot)->picture().isNull());
+            Click(w, pocket);
+            Click(w, slot);
+            EXPECT_EQ(Slot(slot), kept);
+            EXPECT_TRUE(Slot(pocket).Code.empty());
+            EXPECT_EQ(SlotPicture(w, slot)->picture(), InvPicture(*g, kept.Code));
+        }
+        EXPECT_EQ(w.flgDrag(), -1);
+        // Where slot 11 would lie: beside every slot.
+        ClickAt(&w, SlotPicture(w, 11)->geometry().center());
+        EXPECT_EQ(w.flgDrag(), capacity == 2 ? 11 : -1);
+        EXPECT_EQ(Slot(SlotDrag).Code, capacity == 2 ? "m67" : "");
+        EXPECT_EQ(Slot(11).Code, capacity == 2 ? "" : "m67");
+        if (capacity == 2) Click(w, 11);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
 TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     AddFighter(0, 10, 10, "Avery");
     ItemRec gun = Item("m4m203", 30, 12);
@@ -431,6 +475,59 @@ TEST_F(InfoTest, HoverLineDescribesTheItemAndLightsUpForAReload) {
     MoveTo(&w, QPoint(600, 600));
     EXPECT_EQ(line->text().toStdString(), "");
     EXPECT_EQ(colour(), QColor(255, 255, 153));
+}
+
+// The hover line over a gun lights up when the thing on the mouse has the
+// gun's supply or second supply, a kit, vest, helmet or pack too (a drop
+// would only exchange it); not for a thing of the knife supply, and not
+// with nothing on the mouse.
+TEST_F(InfoTest, HoverLineLightsUpForAThingOfTheWeaponsSupply) {
+    AddFighter(0, 10, 10, "Avery");
+    const auto gunOf = [&](const char* supply) {
+        ItemRec gun = Item("m4", 30, 30);
+        gun.Supply = supply;
+        return gun;
+    };
+    const auto launcherOf = [&](const char* supply) {
+        ItemRec gun = Item("m4m203", 30, 30);
+        gun.Capacity2 = 1;
+        gun.Supply2 = supply;
+        return gun;
+    };
+    ItemRec knifeThing = Item("med");
+    knifeThing.Supply = "knife";
+    struct Case {
+        const char* what;
+        ItemRec onMouse;  // none when its code is empty
+        ItemRec gun;
+        QColor colour;
+    };
+    const QColor lit(255, 255, 153), normal(55, 89, 140);
+    const Case cases[] = {
+        {"a magazine of the gun", Item("5nato", 30, 30), Item("m4", 30, 30), lit},
+        {"a grenade of the launcher", Item("40gren", 1, 1), launcherOf("40gren"), lit},
+        {"a kit of the gun's supply", Item("med"), gunOf("med"), lit},
+        {"a vest of the launcher's supply", Item("otv"), launcherOf("vest"), lit},
+        {"a helmet of the gun's supply", Item("mich"), gunOf("helmet"), lit},
+        {"a pack of the gun's supply", Item("palice", 3, 3), gunOf("pack"), lit},
+        {"a thing of the knife supply", knifeThing, gunOf("knife"), normal},
+        {"a magazine of another gun", Item("9para"), Item("m4", 30, 30), normal},
+        {"nothing", ItemRec{}, Item("m4", 30, 30), normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slot(0) = c.gun;
+        Slot(7) = c.onMouse;
+        InfoWindow& w = Open();
+        const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
+        if (!c.onMouse.Code.empty()) Click(w, 7);
+        ASSERT_EQ(Slot(SlotDrag), c.onMouse);
+        MoveTo(&w, SlotPicture(w, 0)->geometry().center());
+        EXPECT_EQ(line->palette().color(QPalette::Text), c.colour);
+        ASSERT_EQ(line->text().toStdString().substr(0, c.gun.Code.size() + 1), c.gun.Code + " ");
+        if (!c.onMouse.Code.empty()) Click(w, 7);
+        ASSERT_TRUE(w.Unload());
+    }
 }
 
 // The pointer over a gun whose description is longer than the line: the
