@@ -69,7 +69,8 @@ TEST(BrowseInfoPages, TheFighterBrowsedToIsCurrentUntilItsPagesClose) {
     EXPECT_EQ(b.g.InfoPages.owner, 1);
     EXPECT_TRUE(b.g.InfoPages.browsed);
     EXPECT_EQ(bob.Inventory[SlotGroundFirst].Code, "7ak");
-    EXPECT_EQ(b.view.log, std::vector<std::string>{});
+    // The panel shows Bob, browsed to.
+    EXPECT_EQ(b.view.log, std::vector<std::string>{"Selected Bob [active]"});
 
     CloseInfoPages(b.g);
     EXPECT_FALSE(b.g.InfoPages.open);
