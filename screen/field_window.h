@@ -162,6 +162,11 @@ private:
                             int contrast, int colorfulness);
 
     PictureBox& Buffer(int unit);
+    // The figure of fighter u (side, stance, facing) at (px, py); n as in
+    // PaintPeopleSprite.
+    void PaintFigure(const UnitRec& u, int n, int px, int py);
+    // The ruler marks at fighter u.
+    void PlaceMarksOf(const UnitRec& u);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
     // --- the window's controls, named as the game names them ---------------
