@@ -96,10 +96,11 @@ int WindowsKey(const QKeyEvent& key) {
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
-InfoWindow::InfoWindow(Game& game, TextPen& pen, QWidget* parent)
+InfoWindow::InfoWindow(Game& game, TextPen& pen, int16_t& groundPage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       g(game),
       pen_(pen),
+      groundPage_(groundPage),
       owner_(game.InfoPages.owner) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
@@ -322,7 +323,7 @@ void InfoWindow::BrowseFighter(int dir) {
     if (Dragging(drag_)) return;
     BrowseInfoPages(g, dir);
     Dismiss();
-    ShowInfoWindow(g, pen_);
+    ShowInfoWindow(g, pen_, groundPage_);
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
@@ -347,7 +348,7 @@ void InfoWindow::picB1_MouseUp() {
         SetTag(picB1, "8");
         ShowButtonFace(FaceMore);
         Picture2->hide();
-        g.GroundPage = 0;
+        groundPage_ = 0;
         Unload();
     } else {
         SetTag(picB1, "6");
@@ -477,15 +478,15 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 // --- opening from the battle window -------------------------------------------
 
-void OpenInfoWindow(Game& g, TextPen& pen) {
+void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
     if (opened) return;
     OpenInfoPages(g);
-    ShowInfoWindow(g, pen);
+    ShowInfoWindow(g, pen, groundPage);
 }
 
-void ShowInfoWindow(Game& g, TextPen& pen) {
+void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
     if (opened || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, pen, dynamic_cast<QWidget*>(g.view));
+    auto* window = new InfoWindow(g, pen, groundPage, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {
         window->Form_Load();

@@ -32,8 +32,9 @@ namespace bv {
 
 class InfoWindow : public QWidget {
 public:
-    // pen: the font's pen, which the battle window keeps.
-    InfoWindow(Game& g, TextPen& pen, QWidget* parent);
+    // pen: the font's pen; groundPage: the ground page shown (0..2), which
+    // outlives each opening. The battle window keeps both.
+    InfoWindow(Game& g, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
@@ -177,6 +178,7 @@ private:
 
     Game& g;
     TextPen& pen_;
+    int16_t& groundPage_;  // the page buttons choose it, CLOSE sets it back to 0
     int16_t owner_;
     QImage surface_;
     // The drag under way, as the item moves keep it; the window only shows
@@ -205,10 +207,11 @@ std::span<const InfoKeyBinding> InfoWindowKeys();
 // Opens the personal info window on the current fighter, as the player
 // does: the rules open the pages (OpenInfoPages), the window shows them.
 // Nothing when it is open already.
-void OpenInfoWindow(Game& g, TextPen& pen);
+void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
 // Shows the window on the pages the rules opened; nothing when it is open
-// already or no pages are open. It prints with the font's pen.
-void ShowInfoWindow(Game& g, TextPen& pen);
+// already or no pages are open. It prints with the font's pen and shows
+// the ground page groundPage, both kept by the battle window.
+void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
 
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();

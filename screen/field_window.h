@@ -108,6 +108,9 @@ public:
 
     // The sound output (tests read its state).
     SoundOutput& Sound() { return sound_; }
+    // Voice sounds (names beginning "voice") are heard only while on; the
+    // start turns them off for good.
+    void SetVoiceOn(bool on) { voiceOn_ = on; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,6 +213,11 @@ private:
     TextPen pen_;  // the font's one pen, lent to the personal info window
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
+    // Voice sounds are heard.
+    bool voiceOn_ = false;
+    // The personal info window's ground page, lent to each opening: it
+    // outlives the window.
+    int16_t infoGroundPage_ = 0;
 };
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with

@@ -40,14 +40,15 @@ public:
     }
 };
 
-// Main: three globals, then the battle window, whose loading sets up the
-// first battle. From then on the program runs in the event loop.
+// Main: two globals, then the battle window with its voice sounds off,
+// whose loading sets up the first battle. From then on the program runs in
+// the event loop.
 int Main(QApplication& app, Game& g, const StartHooks& hooks) {
-    g.VoiceOn = 0;
     g.CatalogIndex = 1;
     g.Money = 148000;
 
     FieldWindow window(g);
+    window.SetVoiceOn(false);
     bool quitting = false;
     bool running = false;
     window.onQuit = [&] {

@@ -218,7 +218,6 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
     for (const bool vehicle : {true, false}) {
         SCOPED_TRACE(vehicle ? "the vehicle's stash" : "the ground");
         g->GameOver = false;
-        g->GroundPage = 0;
         CheckedArray<ItemRec, GroundSlots> page{};
         for (const auto& [place, code] : between) page[place] = Item(code);
         for (int i = 0; i < 6; ++i) page[places[i]] = Item(taken[i], 0, 0);

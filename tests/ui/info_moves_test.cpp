@@ -184,7 +184,7 @@ TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
         SCOPED_TRACE(::testing::Message() << c.item << " to " << c.slot);
         for (int slot = 0; slot < InventorySize; ++slot) g->unit().Inventory[slot] = {};
         Slot(1) = Item(c.item);
-        g->GroundPage = static_cast<int16_t>(c.slot >= 30 ? (c.slot - 30) / 10 : 0);
+        groundPage = static_cast<int16_t>(c.slot >= 30 ? (c.slot - 30) / 10 : 0);
         InfoWindow& w = Open();
         Click(w, 1);
         Click(w, c.slot);

@@ -316,7 +316,7 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
-    g->VoiceOn = -1;
+    window.SetVoiceOn(true);
     window.PlaySound("voice/prone", 20);
     EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
@@ -340,7 +340,7 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
     EXPECT_EQ(window.Sound().HeldSounds(), 1u);
-    g->VoiceOn = -1;
+    window.SetVoiceOn(true);
     window.PlaySound("voice/prone", 20);
     window.PlaySound("voice\\prone", 20);
     EXPECT_EQ(window.Sound().HeldSounds(), 2u);
