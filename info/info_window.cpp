@@ -34,11 +34,6 @@ constexpr int KeyDown = 40;
 constexpr int KeyPad2 = 98;
 constexpr int KeyPad8 = 104;
 
-// The button faces of the depot: CLOSE and MORE, each followed by its
-// pressed face.
-constexpr int FaceClose = 6;
-constexpr int FaceMore = 8;
-
 ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     auto* img = new ImageControl(parent, name.c_str());
     img->setGeometry(x, y, w, h);
@@ -49,6 +44,16 @@ ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int 
 // lies under the pointer.
 ImageControl* InertImage(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     ImageControl* img = Image(parent, name, x, y, w, h);
+    img->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return img;
+}
+
+// Slot picture `slot` at its home with the shape its place starts with;
+// like every picture that only shows, it leaves the mouse to the window.
+SlotImage* SlotPictureAt(QWidget* parent, int slot, SlotShape shape) {
+    const SlotHome home = SlotHomeOf(slot);
+    auto* img = new SlotImage(parent, Indexed("imgInv", slot).c_str(), shape);
+    img->setGeometry(home.x, home.y, home.w, home.h);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     return img;
 }
@@ -149,17 +154,13 @@ void InfoWindow::BuildControls() {
 
     imgPack = InertImage(this, "imgPack", 277, 218, 142, 192);
     for (int slot = 0; slot <= SlotGroundLast; ++slot) {
-        const SlotHome home = SlotHomeOf(slot);
-        imgInv[slot] = InertImage(this, Indexed("imgInv", slot), home.x, home.y, home.w, home.h);
-        if (home.large) SetTag(imgInv[slot], "base-large");
+        const SlotShape shape =
+            SlotHomeOf(slot).large ? SlotShape::LongAtHome : SlotShape::ShortOnly;
+        imgInv[slot] = SlotPictureAt(this, slot, shape);
     }
-    const SlotHome drag = SlotHomeOf(SlotDrag);
-    imgInv[SlotDrag] =
-        InertImage(this, Indexed("imgInv", SlotDrag), drag.x, drag.y, drag.w, drag.h);
-    SetTag(imgInv[SlotDrag], "base-large");
+    imgInv[SlotDrag] = SlotPictureAt(this, SlotDrag, SlotShape::LongAtHome);
 
     picB1 = Place(new PictureBox(this, "picB1", 0), 536, 424, 49, 17);
-    SetTag(picB1, "8");
 
     imgFlag = Image(this, "imgFlag", 246, 219, 18, 12);
     imgFlag->setMouseTracking(true);
@@ -227,7 +228,7 @@ void InfoWindow::ShowPages() {
 
 void InfoWindow::Form_Load() {
     timerArrow->setInterval(400);
-    ShowButtonFace(std::stoi(Tag(picB1)));
+    ShowButtonFace(picB1Face_);
     drag_ = DragRec{};
     ShowPages();
     ShowAwards();
@@ -339,19 +340,19 @@ void InfoWindow::ShowButtonFace(int face) {
 void InfoWindow::picB1_MouseDown() {
     if (InputWaits()) return;
     g.view->PlaySound("click", SoundAtCentre);
-    ShowButtonFace(std::stoi(Tag(picB1)) + 1);
+    ShowButtonFace(picB1Face_ + 1);
 }
 
 void InfoWindow::picB1_MouseUp() {
     if (InputWaits()) return;
-    if (Tag(picB1) == "6") {
-        SetTag(picB1, "8");
+    if (picB1Face_ == FaceClose) {
+        picB1Face_ = FaceMore;
         ShowButtonFace(FaceMore);
         Picture2->hide();
         groundPage_ = 0;
         Unload();
     } else {
-        SetTag(picB1, "6");
+        picB1Face_ = FaceClose;
         ShowButtonFace(FaceClose);
         Picture2->show();
     }

@@ -19,6 +19,7 @@
 
 #include "content/game.h"
 #include "drawing/font.h"
+#include "drawing/inv_slots.h"
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
@@ -86,6 +87,10 @@ private:
     static constexpr const char* Caption = "Brakvane :: Personal Info";
     static constexpr int Width = 760;
     static constexpr int Height = 640;
+    // The button faces of the depot: CLOSE and MORE, each followed by its
+    // pressed face.
+    static constexpr int FaceClose = 6;
+    static constexpr int FaceMore = 8;
 
     void BuildControls();
     void ConnectHandlers();
@@ -164,7 +169,7 @@ private:
     PictureBox* Picture2 = nullptr;
     QLabel* lblInv = nullptr;
     // Slot pictures 0..59 and the drag slot 100; the others stay null.
-    std::array<ImageControl*, InventorySize> imgInv{};
+    std::array<SlotImage*, InventorySize> imgInv{};
     ImageControl* imgPack = nullptr;
     ImageControl* imgFlag = nullptr;
     std::array<ImageControl*, 4> imgUpDn{};
@@ -185,6 +190,9 @@ private:
     // it.
     DragRec drag_;
     ChooserStep arrowHeld_ = ChooserStep::None;
+    // The face MORE/CLOSE rests on: FaceMore, or FaceClose while the
+    // more-info panel shows. Pressed, it shows the face after it.
+    int picB1Face_ = FaceMore;
     bool unloaded_ = false;
     // Set by CloseForGood: the close is not refused.
     bool closingForGood_ = false;

@@ -28,6 +28,7 @@ class FieldLog;
 class FighterPanel;
 class MiniMapWindow;
 class ProgressWindow;
+class SlotImage;
 
 class FieldWindow : public QMainWindow, public FieldView {
     Q_OBJECT
@@ -193,7 +194,7 @@ private:
     std::unique_ptr<FighterPanel> panel_;  // the bars, their figures, the durability column
     PictureBox* picBarWeapon = nullptr;
     ImageControl* imgFlag = nullptr;
-    ImageControl* imgInv0 = nullptr;
+    SlotImage* imgInv0 = nullptr;
     QComboBox* comboMode = nullptr;
     QPushButton* cmdNextTurn = nullptr;
     std::array<PictureBox*, 40> picBuffer{};

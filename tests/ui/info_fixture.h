@@ -111,8 +111,8 @@ Control* InfoControl(const InfoWindow& w, const char* name, int index = -1) {
 }
 
 // The picture of inventory slot `slot` on w.
-inline ImageControl* SlotPicture(const InfoWindow& w, int slot) {
-    return InfoControl<ImageControl>(w, "imgInv", slot);
+inline SlotImage* SlotPicture(const InfoWindow& w, int slot) {
+    return InfoControl<SlotImage>(w, "imgInv", slot);
 }
 
 // Records the sounds and log lines the window causes; draws nothing.

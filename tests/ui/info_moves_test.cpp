@@ -75,7 +75,7 @@ TEST_F(InfoTest, ShortItemsSitRightOfTheLongSlotsHome) {
     Slot(0) = Item("m9", 17, 17);
     InfoWindow& w = Open();
     EXPECT_EQ(SlotPicture(w, 0)->geometry(), QRect(189, 218, 42, 42));
-    EXPECT_EQ(Tag(SlotPicture(w, 0)), "offset-large");
+    EXPECT_EQ(SlotPicture(w, 0)->shape(), SlotShape::ShortOffHome);
     Click(w, 0);
     Click(w, 7);
     // The emptied hand takes the long shape at home again.

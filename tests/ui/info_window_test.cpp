@@ -68,9 +68,10 @@ TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
     const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
     EXPECT_EQ(line->palette().color(QPalette::Text), QColor(55, 89, 140));
     EXPECT_EQ(line->palette().color(QPalette::Base), QColor(24, 44, 79));
-    EXPECT_EQ(Tag(SlotPicture(w, 0)), "base-large");
-    EXPECT_EQ(Tag(SlotPicture(w, 45)), "base-large");
-    EXPECT_EQ(Tag(SlotPicture(w, 7)), "");
+    EXPECT_EQ(SlotPicture(w, 0)->shape(), SlotShape::LongAtHome);
+    EXPECT_EQ(SlotPicture(w, 45)->shape(), SlotShape::LongAtHome);
+    EXPECT_EQ(SlotPicture(w, 7)->shape(), SlotShape::ShortOnly);
+    EXPECT_EQ(SlotPicture(w, SlotDrag)->shape(), SlotShape::LongAtHome);
 }
 
 TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
@@ -83,7 +84,6 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     EXPECT_TRUE(timer->isActive());
     // The MORE face, and the button sized to it.
     const PictureBox* button = InfoControl<PictureBox>(w, "picB1");
-    EXPECT_EQ(Tag(button), "8");
     EXPECT_EQ(button->geometry(), QRect(536, 424, 60, 19));
     EXPECT_EQ(button->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
@@ -150,7 +150,6 @@ TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
     EXPECT_EQ(button->surface(), ButtonFace(9));
     EXPECT_EQ(view.sounds, std::vector<std::string>{"click@20"});
     ReleaseOn(button);
-    EXPECT_EQ(Tag(button), "6");
     EXPECT_EQ(button->surface(), ButtonFace(6));
     EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -180,7 +179,7 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     ClickOn(button);
     ClickOn(button);
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(button), "8");
+    EXPECT_EQ(button->surface(), ButtonFace(8));
     EXPECT_TRUE(InfoControl(w, "Picture2")->isHidden());
     EXPECT_EQ(groundPage, 0);
     // Nor does it browse.
@@ -208,7 +207,8 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     ClickOn(button);
     ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(button), "8");
+    EXPECT_EQ(button->surface(), ButtonFace(8));
+    EXPECT_TRUE(InfoControl(w, "Picture2")->isHidden());
 
     g->Busy = false;
     Click(w, 0);
