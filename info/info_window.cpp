@@ -48,10 +48,11 @@ ImageControl* InertImage(QWidget* parent, const std::string& name, int x, int y,
     return img;
 }
 
-// Slot picture `slot` at its home with the shape its place starts with;
+// Slot picture `slot` at its home, in the shape its place starts with;
 // like every picture that only shows, it leaves the mouse to the window.
-SlotImage* SlotPictureAt(QWidget* parent, int slot, SlotShape shape) {
+SlotImage* SlotPictureAt(QWidget* parent, int slot) {
     const SlotHome home = SlotHomeOf(slot);
+    const SlotShape shape = home.large ? SlotShape::LongAtHome : SlotShape::ShortOnly;
     auto* img = new SlotImage(parent, Indexed("imgInv", slot).c_str(), shape);
     img->setGeometry(home.x, home.y, home.w, home.h);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -153,12 +154,8 @@ void InfoWindow::BuildControls() {
     lblInv->setFont(small);
 
     imgPack = InertImage(this, "imgPack", 277, 218, 142, 192);
-    for (int slot = 0; slot <= SlotGroundLast; ++slot) {
-        const SlotShape shape =
-            SlotHomeOf(slot).large ? SlotShape::LongAtHome : SlotShape::ShortOnly;
-        imgInv[slot] = SlotPictureAt(this, slot, shape);
-    }
-    imgInv[SlotDrag] = SlotPictureAt(this, SlotDrag, SlotShape::LongAtHome);
+    for (int slot = 0; slot <= SlotGroundLast; ++slot) imgInv[slot] = SlotPictureAt(this, slot);
+    imgInv[SlotDrag] = SlotPictureAt(this, SlotDrag);
 
     picB1 = Place(new PictureBox(this, "picB1", 0), 536, 424, 49, 17);
 
