@@ -63,7 +63,8 @@ public:
     // Repaints cell (x, y) of the battlefield with its own tile, markers,
     // small-map square and the fighter on it.
     virtual void PaintCell(int /*x*/, int /*y*/) {}
-    // Redraws the fighter standing on cell (x, y), if any.
+    // Redraws the fighter standing on cell (x, y), if any, where its record
+    // puts it; it moves nobody.
     virtual void PaintCellUnit(int /*x*/, int /*y*/) {}
     // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture:
     // what a trail covers, to be put back when it is wiped.
