@@ -24,10 +24,10 @@ namespace bv {
 enum class ProgressCommand { Start, Add, Stop };
 
 // The parts of the fighter panel a refresh (ShowStatus) redraws: Full the
-// four bars (time, energy, health with the selection line, accuracy) but
-// not the durability column; Stance the accuracy bar; Time, Energy and
-// Health their bars (Health with the selection line); Durab the
-// durability column only.
+// four bars (time, energy, health, accuracy) but not the durability column;
+// Stance the accuracy bar; Time, Energy and Health their bars; Durab the
+// durability column only. A refresh of the health bar (Full, Health) also
+// logs the selection line.
 enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 
 // What AddToLog does with the pending log line once it has appended its
@@ -63,7 +63,8 @@ public:
     // Repaints cell (x, y) of the battlefield with its own tile, markers,
     // small-map square and the fighter on it.
     virtual void PaintCell(int /*x*/, int /*y*/) {}
-    // Redraws the fighter standing on cell (x, y), if any.
+    // Redraws the fighter standing on cell (x, y), if any, where its record
+    // puts it; it moves nobody.
     virtual void PaintCellUnit(int /*x*/, int /*y*/) {}
     // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture:
     // what a trail covers, to be put back when it is wiped.

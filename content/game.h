@@ -134,10 +134,8 @@ struct Game {
 
     // Other globals.
     int32_t Money = 0;
-    int16_t VoiceOn = 0;
     int16_t CatalogIndex = 0;
     int16_t VariantIndex = 0;
-    int16_t GroundPage = 0;
     std::string HandCode;
     std::optional<std::string> HandCodeLast;  // empty until first set
     // The fire-mode list of the hand item it was last built for: its

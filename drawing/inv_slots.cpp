@@ -16,7 +16,7 @@ constexpr int ShortShift = 37;
 
 }  // namespace
 
-void ShowInvSlot(Game& g, int slot, ImageControl& picture) {
+void ShowInvSlot(Game& g, int slot, SlotImage& picture) {
     const ItemRec& item = g.unit().Inventory[slot];
     if (item.Code.empty()) {
         picture.clearPicture();
@@ -31,22 +31,22 @@ void ShowInvSlot(Game& g, int slot, ImageControl& picture) {
     picture.resize(shape);
 }
 
-void InvSlotFit(Game& g, int slot, ImageControl& picture) {
+void InvSlotFit(Game& g, int slot, SlotImage& picture) {
     const ItemRec& item = g.unit().Inventory[slot];
-    const std::string tag = Tag(&picture);
-    const bool hasBase = tag.find("base") != std::string::npos;
-    const bool hasLarge = tag.find("large") != std::string::npos;
+    const bool longAtHome = picture.shape() == SlotShape::LongAtHome;
+    const bool longSlot = picture.shape() != SlotShape::ShortOnly;
     int isLong = item.IsLong;
-    if (item.Code.empty() && hasLarge) isLong = 1;
+    if (item.Code.empty() && longSlot) isLong = 1;
 
+    // A long picture starts 37 pixels left of a short one.
     if (isLong == 1) {
-        if (!hasBase) picture.move(picture.x() - ShortShift, picture.y());
+        if (!longAtHome) picture.move(picture.x() - ShortShift, picture.y());
         picture.resize(LongWidth, picture.height());
-        SetTag(&picture, "base-large");
-    } else if (isLong == 0 && hasLarge) {
-        if (hasBase) picture.move(picture.x() + ShortShift, picture.y());
+        picture.setShape(SlotShape::LongAtHome);
+    } else if (isLong == 0 && longSlot) {
+        if (longAtHome) picture.move(picture.x() + ShortShift, picture.y());
         picture.resize(ShortWidth, picture.height());
-        SetTag(&picture, "offset-large");
+        picture.setShape(SlotShape::ShortOffHome);
     }
 }
 

@@ -3,19 +3,40 @@
 #pragma once
 
 #include "content/game.h"
+#include "platform/controls.h"
 
 namespace bv {
 
-class ImageControl;
+// The shape of a slot picture. A slot for short items only stays short at
+// its home; a long slot is long at its home, or short and 37 pixels to the
+// right of it while it shows a short item.
+enum class SlotShape { ShortOnly, LongAtHome, ShortOffHome };
+
+// A slot picture: an image control that keeps the shape it was last
+// given. The window that owns it places it at its home with the shape its
+// place starts with.
+class SlotImage : public ImageControl {
+    Q_OBJECT
+public:
+    SlotImage(QWidget* parent, const char* name, SlotShape shape)
+        : ImageControl(parent, name), shape_(shape) {}
+
+    SlotShape shape() const { return shape_; }
+    void setShape(SlotShape shape) { shape_ = shape; }
+
+private:
+    SlotShape shape_;
+};
 
 // Shows the current fighter's inventory slot in picture: the item's
 // picture from pic/inv/ and its catalogue title as the tooltip. An empty
 // slot only loses its picture.
-void ShowInvSlot(Game& g, int slot, ImageControl& picture);
+void ShowInvSlot(Game& g, int slot, SlotImage& picture);
 
-// Gives picture the shape the item in the slot needs. The shape lives in
-// the picture's tag: "base-large" (long, at home), "offset-large" (short,
-// 37 pixels to the right of home) or none (a slot for short items only).
-void InvSlotFit(Game& g, int slot, ImageControl& picture);
+// Gives picture the shape the item in the slot needs: long items, and an
+// empty long slot, take the long shape at home; a short item in a long
+// slot takes the short shape beside it. A slot for short items only
+// keeps its shape for a short item.
+void InvSlotFit(Game& g, int slot, SlotImage& picture);
 
 }  // namespace bv

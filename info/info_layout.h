@@ -7,7 +7,7 @@
 namespace bv {
 
 // The home place of a slot picture: long slots (hands, sides, ground page,
-// drag slot) carry the long shape's tag.
+// drag slot) start in the long shape.
 struct SlotHome {
     int x = 0, y = 0, w = 0, h = 0;
     bool large = false;

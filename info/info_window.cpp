@@ -34,11 +34,6 @@ constexpr int KeyDown = 40;
 constexpr int KeyPad2 = 98;
 constexpr int KeyPad8 = 104;
 
-// The button faces of the depot: CLOSE and MORE, each followed by its
-// pressed face.
-constexpr int FaceClose = 6;
-constexpr int FaceMore = 8;
-
 ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     auto* img = new ImageControl(parent, name.c_str());
     img->setGeometry(x, y, w, h);
@@ -49,6 +44,17 @@ ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int 
 // lies under the pointer.
 ImageControl* InertImage(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     ImageControl* img = Image(parent, name, x, y, w, h);
+    img->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return img;
+}
+
+// Slot picture `slot` at its home, in the shape its place starts with;
+// like every picture that only shows, it leaves the mouse to the window.
+SlotImage* SlotPictureAt(QWidget* parent, int slot) {
+    const SlotHome home = SlotHomeOf(slot);
+    const SlotShape shape = home.large ? SlotShape::LongAtHome : SlotShape::ShortOnly;
+    auto* img = new SlotImage(parent, Indexed("imgInv", slot).c_str(), shape);
+    img->setGeometry(home.x, home.y, home.w, home.h);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     return img;
 }
@@ -96,10 +102,11 @@ int WindowsKey(const QKeyEvent& key) {
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
-InfoWindow::InfoWindow(Game& game, TextPen& pen, QWidget* parent)
+InfoWindow::InfoWindow(Game& game, TextPen& pen, int16_t& groundPage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       g(game),
       pen_(pen),
+      groundPage_(groundPage),
       owner_(game.InfoPages.owner),
       letGo_(*this, [this](LetGoWatch::LetGo what) { StepLetGo(what); }) {
     setObjectName("frmInfo");
@@ -148,18 +155,10 @@ void InfoWindow::BuildControls() {
     lblInv->setFont(small);
 
     imgPack = InertImage(this, "imgPack", 277, 218, 142, 192);
-    for (int slot = 0; slot <= SlotGroundLast; ++slot) {
-        const SlotHome home = SlotHomeOf(slot);
-        imgInv[slot] = InertImage(this, Indexed("imgInv", slot), home.x, home.y, home.w, home.h);
-        if (home.large) SetTag(imgInv[slot], "base-large");
-    }
-    const SlotHome drag = SlotHomeOf(SlotDrag);
-    imgInv[SlotDrag] =
-        InertImage(this, Indexed("imgInv", SlotDrag), drag.x, drag.y, drag.w, drag.h);
-    SetTag(imgInv[SlotDrag], "base-large");
+    for (int slot = 0; slot <= SlotGroundLast; ++slot) imgInv[slot] = SlotPictureAt(this, slot);
+    imgInv[SlotDrag] = SlotPictureAt(this, SlotDrag);
 
     picB1 = Place(new PictureBox(this, "picB1", 0), 536, 424, 49, 17);
-    SetTag(picB1, "8");
 
     imgFlag = Image(this, "imgFlag", 246, 219, 18, 12);
     imgFlag->setMouseTracking(true);
@@ -227,7 +226,7 @@ void InfoWindow::ShowPages() {
 
 void InfoWindow::Form_Load() {
     timerArrow->setInterval(400);
-    ShowButtonFace(std::stoi(Tag(picB1)));
+    ShowButtonFace(picB1Face_);
     drag_ = DragRec{};
     ShowPages();
     ShowAwards();
@@ -324,7 +323,7 @@ void InfoWindow::BrowseFighter(int dir) {
     if (Dragging(drag_)) return;
     BrowseInfoPages(g, dir);
     Dismiss();
-    ShowInfoWindow(g, pen_);
+    ShowInfoWindow(g, pen_, groundPage_);
 }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
@@ -340,19 +339,19 @@ void InfoWindow::ShowButtonFace(int face) {
 void InfoWindow::picB1_MouseDown() {
     if (InputWaits()) return;
     g.view->PlaySound("click", SoundAtCentre);
-    ShowButtonFace(std::stoi(Tag(picB1)) + 1);
+    ShowButtonFace(picB1Face_ + 1);
 }
 
 void InfoWindow::picB1_MouseUp() {
     if (InputWaits()) return;
-    if (Tag(picB1) == "6") {
-        SetTag(picB1, "8");
+    if (picB1Face_ == FaceClose) {
+        picB1Face_ = FaceMore;
         ShowButtonFace(FaceMore);
         Picture2->hide();
-        g.GroundPage = 0;
+        groundPage_ = 0;
         Unload();
     } else {
-        SetTag(picB1, "6");
+        picB1Face_ = FaceClose;
         ShowButtonFace(FaceClose);
         Picture2->show();
     }
@@ -474,15 +473,15 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 // --- opening from the battle window -------------------------------------------
 
-void OpenInfoWindow(Game& g, TextPen& pen) {
+void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
     if (opened) return;
     OpenInfoPages(g);
-    ShowInfoWindow(g, pen);
+    ShowInfoWindow(g, pen, groundPage);
 }
 
-void ShowInfoWindow(Game& g, TextPen& pen) {
+void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
     if (opened || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, pen, dynamic_cast<QWidget*>(g.view));
+    auto* window = new InfoWindow(g, pen, groundPage, dynamic_cast<QWidget*>(g.view));
     opened = window;
     try {
         window->Form_Load();

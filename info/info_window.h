@@ -19,6 +19,7 @@
 
 #include "content/game.h"
 #include "drawing/font.h"
+#include "drawing/inv_slots.h"
 #include "info/let_go_watch.h"
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
@@ -33,8 +34,9 @@ namespace bv {
 
 class InfoWindow : public QWidget {
 public:
-    // pen: the font's pen, which the battle window keeps.
-    InfoWindow(Game& g, TextPen& pen, QWidget* parent);
+    // pen: the font's pen; groundPage: the ground page shown (0..2), which
+    // outlives each opening. The battle window keeps both.
+    InfoWindow(Game& g, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
     // Fills the window for the current fighter and shows it.
     void Form_Load();
@@ -90,6 +92,10 @@ private:
     // go.
     static constexpr int RepeatAfterArrow = 400;
     static constexpr int RepeatAfterKey = 800;
+    // The button faces of the depot: CLOSE and MORE, each followed by its
+    // pressed face.
+    static constexpr int FaceClose = 6;
+    static constexpr int FaceMore = 8;
 
     void BuildControls();
     void ConnectHandlers();
@@ -174,7 +180,7 @@ private:
     PictureBox* Picture2 = nullptr;
     QLabel* lblInv = nullptr;
     // Slot pictures 0..59 and the drag slot 100; the others stay null.
-    std::array<ImageControl*, InventorySize> imgInv{};
+    std::array<SlotImage*, InventorySize> imgInv{};
     ImageControl* imgPack = nullptr;
     ImageControl* imgFlag = nullptr;
     std::array<ImageControl*, 4> imgUpDn{};
@@ -188,6 +194,7 @@ private:
 
     Game& g;
     TextPen& pen_;
+    int16_t& groundPage_;  // the page buttons choose it, CLOSE sets it back to 0
     int16_t owner_;
     QImage surface_;
     // The drag under way, as the item moves keep it; the window only shows
@@ -198,6 +205,9 @@ private:
     bool heldByArrow_ = false;
     // While a step is held: its let-go, in whatever window it comes.
     LetGoWatch letGo_;
+    // The face MORE/CLOSE rests on: FaceMore, or FaceClose while the
+    // more-info panel shows. Pressed, it shows the face after it.
+    int picB1Face_ = FaceMore;
     bool unloaded_ = false;
     // Set by CloseForGood: the close is not refused.
     bool closingForGood_ = false;
@@ -220,10 +230,11 @@ std::span<const InfoKeyBinding> InfoWindowKeys();
 // Opens the personal info window on the current fighter, as the player
 // does: the rules open the pages (OpenInfoPages), the window shows them.
 // Nothing when it is open already.
-void OpenInfoWindow(Game& g, TextPen& pen);
+void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
 // Shows the window on the pages the rules opened; nothing when it is open
-// already or no pages are open. It prints with the font's pen.
-void ShowInfoWindow(Game& g, TextPen& pen);
+// already or no pages are open. It prints with the font's pen and shows
+// the ground page groundPage, both kept by the battle window.
+void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
 
 // The open info window, or null.
 InfoWindow* OpenedInfoWindow();

@@ -42,16 +42,16 @@ void InfoWindow::ShowPack() {
 
 void InfoWindow::ShowGroundPage() {
     for (QPushButton* button : cmdGndPage) button->setEnabled(true);
-    cmdGndPage[g.GroundPage]->setEnabled(false);
+    cmdGndPage[groundPage_]->setEnabled(false);
     for (int16_t k = SlotGroundFirst; k <= SlotGroundLast; ++k) imgInv[k]->hide();
-    const int16_t first = static_cast<int16_t>(SlotGroundFirst + 10 * g.GroundPage);
+    const int16_t first = static_cast<int16_t>(SlotGroundFirst + 10 * groundPage_);
     for (int16_t k = 0; k < 10; ++k) imgInv[first + k]->show();
     for (int16_t k = 0; k < 10; ++k) ShowSlot(static_cast<int16_t>(first + k));
 }
 
 void InfoWindow::cmdGndPage_Click(int index) {
     ActingFor owner(g, owner_);
-    g.GroundPage = static_cast<int16_t>(index);
+    groundPage_ = static_cast<int16_t>(index);
     ShowGroundPage();
 }
 

@@ -145,18 +145,10 @@ QImage PictureClip::cell(int index) const {
     return picture_.copy((index % columns_) * w, (index / columns_) * h, w, h);
 }
 
-// --- tags and lists ---------------------------------------------------------
+// --- names -------------------------------------------------------------------
 
 std::string Indexed(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
-void SetTag(QObject* control, const std::string& tag) {
-    control->setProperty("tag", QString::fromStdString(tag));
-}
-
-std::string Tag(const QObject* control) {
-    return control->property("tag").toString().toStdString();
 }
 
 }  // namespace bv

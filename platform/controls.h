@@ -1,7 +1,8 @@
 // The window controls the game's windows are made of, on Qt widgets:
 // picture boxes with a persistent drawing surface, image controls that show
 // their picture unscaled, rectangle shapes and picture clips; the mouse
-// buttons and shift keys as the handlers read them, and every control's tag.
+// buttons and shift keys as the handlers read them, and the names of
+// repeated controls.
 #pragma once
 
 #include <QImage>
@@ -124,9 +125,5 @@ Control* Place(Control* control, int x, int y, int w, int h) {
 
 // The name of control `index` of a repeated control: "imgInv(3)".
 std::string Indexed(const char* name, int index);
-
-// A control's tag: a free text every control carries.
-void SetTag(QObject* control, const std::string& tag);
-std::string Tag(const QObject* control);
 
 }  // namespace bv

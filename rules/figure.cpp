@@ -9,15 +9,6 @@ namespace bv {
 
 namespace {
 
-int32_t DotColour(int unit) {
-    switch (unit / 20) {
-    case 0: return 0x42FF42;
-    case 1: return 0xFF4242;
-    case 2: return 0x4242FF;
-    default: return 0x000000;
-    }
-}
-
 // Cell from the figure's pixel position, moving the occupant along.
 void SettleOnCell(Game& g) {
     UnitRec& u = g.unit();
@@ -38,6 +29,15 @@ void MoveHidden(Game& g, int dX, int dY) {
 }
 
 }  // namespace
+
+int32_t MapDotColour(int unit) {
+    switch (unit / 20) {
+    case 0: return 0x42FF42;
+    case 1: return 0xFF4242;
+    case 2: return 0x4242FF;
+    default: return 0x000000;
+    }
+}
 
 void PaintUnit(Game& g, int dX, int dY) {
     UnitRec& u = g.unit();
@@ -76,7 +76,7 @@ void PaintUnit(Game& g, int dX, int dY) {
     v.AreaMapPaintCell(u.CellX, u.CellY);
     SettleOnCell(g);
     v.AreaMapPaintCell(u.CellX, u.CellY);
-    v.SetMapDot(u.CellX, u.CellY, DotColour(g.CurUnit));
+    v.SetMapDot(u.CellX, u.CellY, MapDotColour(g.CurUnit));
 }
 
 }  // namespace bv

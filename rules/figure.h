@@ -12,4 +12,8 @@ namespace bv {
 // pixel position, cell and the cells' occupant with the figure.
 void PaintUnit(Game& g, int dX, int dY);
 
+// The colour of the small map's dot for entry unit: green for the
+// player's team, red for the computer's, blue for civilians.
+int32_t MapDotColour(int unit);
+
 }  // namespace bv

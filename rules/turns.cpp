@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/shared.h"
 #include "rules/ai.h"
 #include "rules/charges.h"
 #include "rules/end_game.h"
@@ -227,6 +228,11 @@ void ShowStatus(Game& g, StatusMode mode) {
         u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
     }
     g.view->PanelRefresh(mode);
+    // The health bar comes with the line that names the fighter and its
+    // status.
+    if (mode == StatusMode::Full || mode == StatusMode::Health)
+        g.view->AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]",
+                         LogLine::Finish);
     HandOverIfDue(g);
 }
 

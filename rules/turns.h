@@ -28,8 +28,9 @@ enum class SpendKind { Time, Energy, Ammo, Money, Durab };
 bool Spend(Game& g, float amount, SpendKind kind);
 void CheckStatus(Game& g);
 
-// Refreshes the fighter panel for the current fighter, then hands over to
-// the next fighter when a player fighter is left with less than 4 time.
+// Refreshes the fighter panel for the current fighter (with the health bar
+// it logs "Selected <name> [<status>]"), then hands over to the next
+// fighter when a player fighter is left with less than 4 time.
 // CurUnit, and perhaps the whole turn, may have changed on return.
 void ShowStatus(Game& g, StatusMode mode);
 

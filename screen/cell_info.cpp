@@ -28,7 +28,7 @@ void FieldWindow::AreaShowCellInfo(int X, int Y) {
     const int cy = CellOf(Y);
     if (cx >= MapWidth || cy >= MapHeight) return;
     area->setToolTip(QString::fromStdString(CellInfoText(g, cx, cy)));
-    setWindowTitle(QString::fromStdString(Tag(this) + " [" + std::to_string(cx) + "," +
+    setWindowTitle(QString::fromStdString(std::string(Caption) + " [" + std::to_string(cx) + "," +
                                           std::to_string(cy) + "]"));
 }
 

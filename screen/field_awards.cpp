@@ -7,7 +7,7 @@ namespace bv {
 
 void FieldWindow::InfoWindowShow(bool open) {
     if (open) {
-        ShowInfoWindow(g, pen_);
+        ShowInfoWindow(g, pen_, infoGroundPage_);
         return;
     }
     if (InfoWindow* window = OpenedInfoWindow()) window->Dismiss();

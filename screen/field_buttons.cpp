@@ -37,17 +37,17 @@ void FieldWindow::imgEnemyCount_Click() {
 
 void FieldWindow::picBarWeapon_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_);
+    OpenInfoWindow(g, pen_, infoGroundPage_);
 }
 
 void FieldWindow::imgInv_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_);
+    OpenInfoWindow(g, pen_, infoGroundPage_);
 }
 
 void FieldWindow::mnuInfo_Click() {
     if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_);
+    OpenInfoWindow(g, pen_, infoGroundPage_);
 }
 
 // The four stance buttons pass their place from the left: 0 prone,

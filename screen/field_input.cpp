@@ -126,7 +126,7 @@ void FieldWindow::FieldKey(int key, Qt::KeyboardModifiers modifiers) {
     if (watch.Moved() && ActsForTheFighter(command.action)) return;
     switch (command.action) {
     case KeyAction::Step: UnitStep(g, 1, command.direction); break;
-    case KeyAction::Info: OpenInfoWindow(g, pen_); break;
+    case KeyAction::Info: OpenInfoWindow(g, pen_, infoGroundPage_); break;
     case KeyAction::EndTurn: EndUnitTurn(g); break;
     case KeyAction::NextUnit: SelectNextUnit(g); break;
     case KeyAction::Overview: AreaWholeToggle(); break;

@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/controls.h"
 #include "screen/field_window.h"
 
 namespace bv {
@@ -23,23 +22,19 @@ FieldLog::FieldLog(QWidget* parent) : QComboBox(parent) {
     setStyleSheet(
         "QComboBox, QComboBox QAbstractItemView, QLineEdit "
         "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
-    SetTag(this, "");
     // A line the player picks from the log (list, keys or wheel) shows its start.
     connect(this, &QComboBox::activated, this, [this] { ShowLineStart(); });
 }
 
 void FieldLog::Add(const std::string& text, LogLine ending) {
-    const std::string pending = Tag(this) + text;
-    if (ending != LogLine::Finish) {
-        SetTag(this, pending);
-        return;
-    }
-    const QString line = QString::fromStdString(pending);
+    pending_ += text;
+    if (ending != LogLine::Finish) return;
+    const QString line = QString::fromStdString(pending_);
+    pending_.clear();
     addItem(line);
     setCurrentIndex(count() - 1);
     setEditText(line);
     ShowLineStart();
-    SetTag(this, "");
     WidenList(count() - 1);
 }
 

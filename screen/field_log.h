@@ -11,13 +11,15 @@
 namespace bv {
 
 class FieldLog : public QComboBox {
+    Q_OBJECT
 public:
     explicit FieldLog(QWidget* parent);
 
     // Adds text to the line being written; LogLine::Finish ends the line,
-    // adds it to the list and shows it. The pending line waits in the
-    // log's tag until a call finishes it.
+    // adds it to the list and shows it.
     void Add(const std::string& text, LogLine ending);
+    // The line being written, not listed until a call finishes it.
+    const std::string& Pending() const { return pending_; }
 
 private:
     // A line longer than the closed field shows its start.
@@ -25,7 +27,8 @@ private:
     // The open list grows to show line row whole.
     void WidenList(int row);
 
-    int widest_ = 0;  // the widest line of the list so far, in pixels
+    std::string pending_;  // the line being written
+    int widest_ = 0;       // the widest line of the list so far, in pixels
 };
 
 }  // namespace bv

@@ -4,6 +4,7 @@
 #include "platform/raster.h"
 #include "rules/figure.h"
 #include "rules/geometry.h"
+#include "rules/sight.h"
 #include "screen/field_window.h"
 
 namespace bv {
@@ -54,16 +55,30 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     }
 }
 
+// The occupant drawn again where its record says it stands, with its
+// canopy, small-map square, dot and rulers; an enemy no player fighter has
+// sighted is only wiped. A redraw moves nobody: the record is only read.
 void FieldWindow::PaintCellUnit(int x, int y) {
-    const int u = g.Cells(x, y).Occupant;
-    if (u == -1) return;
-    // An in-place redraw neither pauses nor yields: only CurUnit is lent.
-    ActingFor occupant(g, static_cast<int16_t>(u));
-    bv::PaintUnit(g, 0, 0);
+    const int unit = g.Cells(x, y).Occupant;
+    if (unit == -1) return;
+    const UnitRec& u = g.Units[unit];
+    RestoreBackground(unit, u.PixelX, u.PixelY);
+    SaveBackground(unit, u.PixelX, u.PixelY);
+    if (!ThisVisible(g, u.CellX, u.CellY)) return;
+    if (u.Status == StatusDead)
+        PaintSprite(14, u.PixelX, u.PixelY);
+    else
+        PaintFigure(u, 0, u.PixelX, u.PixelY);
+    AreaRefresh();
+    if (u.Side == 0) PlaceMarksOf(u);
+    ForestCover(CanopyMode::Paint, u.CellX, u.CellY);
+    AreaMapPaintCell(u.CellX, u.CellY);
+    SetMapDot(u.CellX, u.CellY, MapDotColour(unit));
 }
 
-void FieldWindow::PaintPeopleSprite(int n, int px, int py) {
-    const UnitRec& u = g.unit();
+void FieldWindow::PaintPeopleSprite(int n, int px, int py) { PaintFigure(g.unit(), n, px, py); }
+
+void FieldWindow::PaintFigure(const UnitRec& u, int n, int px, int py) {
     const int q = n >= 0 ? n / 32 : -((-n + 31) / 32);
     const int m = n - 32 * q;
     const int column = m + u.Side * 4 + u.Stance;

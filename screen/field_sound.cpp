@@ -8,7 +8,7 @@
 namespace bv {
 
 void FieldWindow::PlaySound(const std::string& name, int column) {
-    if (g.VoiceOn == 0 && name.compare(0, 5, "voice") == 0) return;
+    if (!voiceOn_ && name.compare(0, 5, "voice") == 0) return;
     const std::string relative = "wav/" + SlashPath(name) + ".wav";
     const std::string file = g.path(relative);
     if (!QFileInfo(QString::fromStdString(file)).isFile()) return;

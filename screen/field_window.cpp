@@ -14,6 +14,7 @@
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
 #include "drawing/font.h"
+#include "drawing/inv_slots.h"
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
@@ -34,7 +35,6 @@ constexpr int32_t BufferGreen = Rgb(0, 80, 0);
 
 FieldWindow::FieldWindow(Game& game) : g(game) {
     setWindowTitle(Caption);
-    bv::SetTag(this, Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont font = this->font();
@@ -117,7 +117,6 @@ void FieldWindow::BuildControls() {
 
     imgEnemyCount = Place(new ImageControl(picSlateD, "imgEnemyCount"), 448, 8, 25, 19);
     imgEnemyCount->hide();
-    bv::SetTag(imgEnemyCount, "0");
 
     picAreaMap = Place(new PictureBox(picSlateD, "picAreaMap", FieldGreen), 16, 40, 152, 92);
     picAreaMap->setMouseTracking(true);
@@ -142,8 +141,7 @@ void FieldWindow::BuildControls() {
     panel_ = std::make_unique<FighterPanel>(picSlateD);
 
     picBarWeapon = Place(new PictureBox(picSlateD, "picBarWeapon", 0), 656, 31, 117, 42);
-    imgInv0 = Place(new ImageControl(picBarWeapon, "imgInv(0)"), 0, 0, 117, 42);
-    bv::SetTag(imgInv0, "base-large");
+    imgInv0 = Place(new SlotImage(picBarWeapon, "imgInv(0)", SlotShape::LongAtHome), 0, 0, 117, 42);
     // The flag lies over the item picture so that it shows.
     imgFlag = Place(new ImageControl(picBarWeapon, "imgFlag"), 96, 2, 18, 12);
 

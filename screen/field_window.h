@@ -28,6 +28,7 @@ class FieldLog;
 class FighterPanel;
 class MiniMapWindow;
 class ProgressWindow;
+class SlotImage;
 
 class FieldWindow : public QMainWindow, public FieldView {
     Q_OBJECT
@@ -109,6 +110,9 @@ public:
 
     // The sound output (tests read its state).
     SoundOutput& Sound() { return sound_; }
+    // Voice sounds (names beginning "voice") are heard only while on; the
+    // start turns them off for good.
+    void SetVoiceOn(bool on) { voiceOn_ = on; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -163,6 +167,11 @@ private:
                             int contrast, int colorfulness);
 
     PictureBox& Buffer(int unit);
+    // The figure of fighter u (side, stance, facing) at (px, py); n as in
+    // PaintPeopleSprite.
+    void PaintFigure(const UnitRec& u, int n, int px, int py);
+    // The ruler marks at fighter u.
+    void PlaceMarksOf(const UnitRec& u);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
 
     // --- the window's controls, named as the game names them ---------------
@@ -186,7 +195,7 @@ private:
     std::unique_ptr<FighterPanel> panel_;  // the bars, their figures, the durability column
     PictureBox* picBarWeapon = nullptr;
     ImageControl* imgFlag = nullptr;
-    ImageControl* imgInv0 = nullptr;
+    SlotImage* imgInv0 = nullptr;
     QComboBox* comboMode = nullptr;
     QPushButton* cmdNextTurn = nullptr;
     std::array<PictureBox*, 40> picBuffer{};
@@ -206,6 +215,11 @@ private:
     TextPen pen_;  // the font's one pen, lent to the personal info window
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
+    // Voice sounds are heard.
+    bool voiceOn_ = false;
+    // The personal info window's ground page, lent to each opening: it
+    // outlives the window.
+    int16_t infoGroundPage_ = 0;
 };
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with

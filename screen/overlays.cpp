@@ -109,8 +109,9 @@ void FieldWindow::CenterOnUnit(int unit) {
     }
 }
 
-void FieldWindow::PlaceMarks() {
-    const UnitRec& u = g.unit();
+void FieldWindow::PlaceMarks() { PlaceMarksOf(g.unit()); }
+
+void FieldWindow::PlaceMarksOf(const UnitRec& u) {
     imgMarkH->move(u.PixelX + area->x(), imgMarkH->y());
     imgMarkV->move(imgMarkV->x(), u.PixelY + area->y());
 }

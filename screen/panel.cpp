@@ -1,6 +1,6 @@
 // The fighter panel of the battle window: the drawing half of ShowStatus.
-// The rules compute the accuracy figure and hand over to the next fighter;
-// this draws what they computed.
+// The rules compute the accuracy figure, log the selection line and hand
+// over to the next fighter; this draws what they computed.
 #include "screen/panel.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "art/sheet_names.h"
 #include "content/catalogue.h"
-#include "content/shared.h"
 #include "drawing/depot.h"
 #include "platform/pictures.h"
 #include "screen/field_window.h"
@@ -109,10 +108,8 @@ void FieldWindow::PanelRefresh(StatusMode mode) {
     if (all || mode == StatusMode::Time) panel.ShowBar(FighterPanel::LineTime, u.Time, "time");
     if (all || mode == StatusMode::Energy)
         panel.ShowBar(FighterPanel::LineEnergy, u.Energy, "energy");
-    if (all || mode == StatusMode::Health) {
+    if (all || mode == StatusMode::Health)
         panel.ShowBar(FighterPanel::LineHealth, u.Health, "health");
-        AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]", LogLine::Finish);
-    }
     if (mode == StatusMode::Durab) panel.ShowDurability(g);
 }
 

@@ -40,13 +40,12 @@ public:
     }
 };
 
-// Main: the voice off, then the battle window, whose loading sets up the
-// first battle (StartBattle). From then on the program runs in the event
-// loop.
+// Main: the battle window with its voice sounds off, whose loading sets up
+// the first battle (StartBattle). From then on the program runs in the
+// event loop.
 int Main(QApplication& app, Game& g, const StartHooks& hooks) {
-    g.VoiceOn = 0;
-
     FieldWindow window(g);
+    window.SetVoiceOn(false);
     bool quitting = false;
     bool running = false;
     window.onQuit = [&] {

@@ -46,6 +46,12 @@ struct Skirmish {
     }
 };
 
+// The end of the log when the turn comes back to the player: Able is
+// selected, named by her status check and by her full panel.
+std::vector<std::string> TurnBackToAble() {
+    return {"New turn for team #0", "Selected Able [active]", "Selected Able [active]"};
+}
+
 // How many steps a fighter stands from cell (x, y).
 int StepsFrom(const UnitRec& a, int x, int y) {
     return std::max(std::abs(a.CellX - x), std::abs(a.CellY - y));
@@ -224,9 +230,9 @@ TEST(aiTurn, SeeingThePlayerItRunsUpKeepingItsReserveAndDropsProne) {
     EXPECT_EQ(s.g.CurTeam, 0);
     EXPECT_EQ(s.g.CurUnit, 0);
     const std::vector<std::string>& log = s.b.view.log;
-    ASSERT_GE(log.size(), 2u);
+    ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log.front(), "New turn for team #1");
-    EXPECT_EQ(log.back(), "New turn for team #0");
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()), TurnBackToAble());
 }
 
 TEST(aiTurn, SeeingTooLittleTimeToWalkTheReserveStaysUntouched) {
@@ -290,7 +296,9 @@ TEST(aiTurn, EveryComputerFighterMovesBeforeTheTurnComesBack) {
     EXPECT_EQ(dead.CellX, 40);
     EXPECT_EQ(dead.Time, 100);
     EXPECT_TRUE(s.b.view.logged("zombie (#22) is dead. Selecting the next one."));
-    EXPECT_EQ(s.b.view.log.back(), "New turn for team #0");
+    const std::vector<std::string>& log = s.b.view.log;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()), TurnBackToAble());
     EXPECT_EQ(s.g.CurUnit, 0);
 }
 

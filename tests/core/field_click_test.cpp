@@ -121,7 +121,7 @@ TEST(ClickOnField, ALeftClickSelectsTurnsOrWalks) {
          100,
          -1,
          -1,
-         {"Selected Bob (#1)  from team #0"},
+         {"Selected Bob (#1)  from team #0", "Selected Bob [active]", "Selected Bob [active]"},
          false},
         {"a click on the vehicle she faces opens its stash",
          Centre(6),

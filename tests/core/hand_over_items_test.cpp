@@ -252,7 +252,8 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          {},
          [](HandOverBattle& b) {
              EXPECT_EQ(b.g.Units[21].Health, 60);
-             EXPECT_EQ(b.cv.log, Lines{});
+             // Only the hand-over's selection: no blow lands.
+             EXPECT_EQ(b.cv.log, (Lines{"Selected Rhys [active]", "Selected Rhys [active]"}));
          },
          [](Game& g) { ClickOnField(g, 2, 230, 210); },
          [](HandOverBattle& b) { b.fighter(21, "ghoul", 11, 10); }},

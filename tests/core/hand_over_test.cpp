@@ -39,8 +39,10 @@ TEST(HandOver, AWoundedFighterShortOfTimeGivesOneChangeOfTurn) {
     ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
     const Lines expected = {
-        "Ann (#0) is wounded and now +1", "0 time for Bob (#1)",  "New turn for team #1",
-        "0 time for Zed (#20)",           "New turn for team #0", "Ann (#0) is wounded and now +1",
+        "Ann (#0) is wounded and now +1", "Selected Ann [wounded]", "0 time for Bob (#1)",
+        "New turn for team #1",           "0 time for Zed (#20)",   "New turn for team #0",
+        "Ann (#0) is wounded and now +1", "Selected Ann [wounded]", "Selected Bob [active]",
+        "Selected Bob [active]",
     };
     EXPECT_EQ(b.view.log, expected);
     EXPECT_EQ(ann.Health, 30);
@@ -73,10 +75,13 @@ TEST(HandOver, AnImmobileFighterShortOfTimeWeakensOnceAHandOver) {
 
     const Lines expected = {
         "Eve (#1) is immobile and now -1",
+        "Selected Eve [immobile]",
         "0 time for Bob (#0)",
         "New turn for team #1",
         "0 time for Zed (#20)",
         "New turn for team #0",
+        "Selected Bob [active]",
+        "Selected Bob [active]",
     };
     EXPECT_EQ(b.view.log, expected);
     EXPECT_EQ(eve.Health, 14);
@@ -102,7 +107,13 @@ TEST(HandOver, ASelectionInsideTheSearchEndsItAndTheTurnGoesOn) {
 
     ASSERT_TRUE(Spend(b.g, 1, SpendKind::Time));
 
-    EXPECT_EQ(b.view.log, Lines{"Cid (#2) is wounded and now +1"});
+    const Lines expected = {
+        "Cid (#2) is wounded and now +1",
+        "Selected Cid [wounded]",
+        "Selected Ann [active]",
+        "Selected Ann [active]",
+    };
+    EXPECT_EQ(b.view.log, expected);
     EXPECT_EQ(cid.Health, 21);
     EXPECT_EQ(b.g.CurTeam, 0);
     EXPECT_EQ(b.g.CurUnit, 0);
@@ -212,7 +223,9 @@ TEST(HandOver, APlayerActionOfAFighterAlreadyShortOfTimeIsHersAlone) {
         EXPECT_EQ(ann.Time, c.annAfter);
         EXPECT_EQ(bob.Time, c.bobAfter);
         EXPECT_EQ(b.g.CurUnit, 1);
-        EXPECT_EQ(b.view.log, Lines{});
+        // Bob is selected once, and named twice: by his status check and by
+        // his full panel.
+        EXPECT_EQ(b.view.log, (Lines{"Selected Bob [active]", "Selected Bob [active]"}));
     }
 }
 

@@ -125,6 +125,7 @@ TEST(ResolveHit, PointBlankTheRollDecidesAndTheDamageIsAShareOfThePower) {
             log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) +
                           " points of damage");
         }
+        log.push_back("Selected Ann [active]");  // the shooter's panel, shown again
 
         ResolveHit(b.g, 0, 20);
 
@@ -173,6 +174,7 @@ TEST(ResolveHit, LogsEveryTermOfTheChanceAtRange) {
             log.push_back("Ann hit Zed with ak and bring " + std::to_string(damage) +
                           " points of damage");
         }
+        log.push_back("Selected Ann [active]");
 
         ResolveHit(b.g, 0, 20);
 
@@ -279,12 +281,17 @@ TEST(ResolveCure, SixtyAndAboveFailsBelowItHealsUpToTheVitality) {
 
         ResolveCure(b.g, 0, 1);
 
+        // The patient's status check names her; the healer's panel comes
+        // back either way.
         if (c.cured) {
-            EXPECT_EQ(b.cv.log, std::vector<std::string>{"Ann cured Bea for " +
-                                                         std::to_string(points) + " points"});
+            const std::vector<std::string> log = {
+                "Ann cured Bea for " + std::to_string(points) + " points",
+                c.statusAfter == StatusActive ? "Selected Bea [active]" : "Selected Bea [wounded]",
+                "Selected Ann [active]"};
+            EXPECT_EQ(b.cv.log, log);
             EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/med"});
         } else {
-            EXPECT_TRUE(b.cv.log.empty());
+            EXPECT_EQ(b.cv.log, std::vector<std::string>{"Selected Ann [active]"});
             EXPECT_TRUE(b.cv.sounds.empty());
         }
         EXPECT_EQ(bea.Health, c.healthAfter == -1 ? c.health - points : c.healthAfter);

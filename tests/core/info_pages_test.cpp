@@ -72,7 +72,8 @@ TEST(BrowseInfoPages, TheFighterBrowsedToIsCurrentUntilItsPagesClose) {
     EXPECT_EQ(b.g.InfoPages.owner, 1);
     EXPECT_TRUE(b.g.InfoPages.browsed);
     EXPECT_EQ(bob.Inventory[SlotGroundFirst].Code, "7ak");
-    EXPECT_EQ(b.view.log, std::vector<std::string>{});
+    // The panel shows Bob, browsed to, and his own stance.
+    EXPECT_EQ(b.view.log, std::vector<std::string>{"Selected Bob [active]"});
     EXPECT_EQ(b.view.stancesShown, std::vector<int>{StanceProne});
     EXPECT_EQ(bob.Stance, StanceProne);
     EXPECT_EQ(bob.Time, 0);

@@ -212,7 +212,7 @@ private:
             shown[n++] = static_cast<int16_t>(SlotPackFirst + k);
         for (int16_t slot = SlotSpareFirst; slot < SlotGroundFirst; ++slot) shown[n++] = slot;
         for (int k = 0; k < 10; ++k)
-            shown[n++] = static_cast<int16_t>(SlotGroundFirst + 10 * g.GroundPage + k);
+            shown[n++] = static_cast<int16_t>(SlotGroundFirst + 10 * groundPage_ + k);
         // Mostly where an item lies: a click on an empty slot only puts down.
         const bool onItem = Chance(0.6);
         for (int tries = 0; tries < 8; ++tries) {
@@ -234,7 +234,7 @@ private:
             if (click.move && !click.move->refused) ++modes[static_cast<size_t>(click.move->mode)];
             break;
         }
-        case 'P': g.GroundPage = static_cast<int16_t>(move.a); break;
+        case 'P': groundPage_ = static_cast<int16_t>(move.a); break;
         case 'C': {
             if (Dragging(drag_)) break;  // the window stays open
             SyncGround(g, page_, false);
@@ -415,6 +415,7 @@ private:
     std::vector<std::string> supplies_;
     DragRec drag_;
     PageSource page_;
+    int16_t groundPage_ = 0;  // the ground page the window shows
     Census start_;
     Census others_;
     std::string broken_;

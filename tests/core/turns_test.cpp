@@ -103,8 +103,9 @@ TEST(SelectNextUnit, TheOnlyAbleFighterIsSelectedAgainAfterTheOthers) {
 
     SelectNextUnit(b.g);
 
-    EXPECT_EQ(b.view.log, (std::vector<std::string>{"0 time for Cid (#2)",
-                                                    "Ann (#0) is dead. Selecting the next one."}));
+    EXPECT_EQ(b.view.log, (std::vector<std::string>{
+                              "0 time for Cid (#2)", "Ann (#0) is dead. Selecting the next one.",
+                              "Selected Bob [active]", "Selected Bob [active]"}));
     EXPECT_EQ(b.g.CurUnit, 1);
     EXPECT_EQ(b.g.CurTeam, 0);
     EXPECT_EQ(b.g.Units[1].Time, 100);
@@ -316,6 +317,42 @@ TEST(ShowStatus, RefreshesThePlayersPanelAndHandsOverBelowFourTime) {
     }
 }
 
+// The health bar comes with a finished log line naming the fighter and its
+// status; the other parts of the panel log nothing, nor does any refresh
+// for a fighter of another side.
+TEST(ShowStatus, TheHealthBarComesWithTheSelectionLine) {
+    struct Case {
+        int side;
+        StatusMode mode;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {0, StatusMode::Full, {"Selected Ann [wounded]"}},
+        {0, StatusMode::Health, {"Selected Ann [wounded]"}},
+        {0, StatusMode::Time, {}},
+        {0, StatusMode::Energy, {}},
+        {0, StatusMode::Stance, {}},
+        {0, StatusMode::Durab, {}},
+        {1, StatusMode::Full, {}},
+        {1, StatusMode::Health, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " mode " << int(c.mode));
+        Battle b;
+        const int16_t entry = static_cast<int16_t>(c.side * 20);
+        UnitRec& ann = b.fighter(entry, "Ann", 0, 0);
+        ann.Health = 25;
+        ann.Status = StatusWounded;
+        b.select(entry);
+        b.view.log.clear();
+
+        ShowStatus(b.g, c.mode);
+
+        EXPECT_EQ(b.view.log, c.log);
+        EXPECT_EQ(b.view.pending, "");
+    }
+}
+
 TEST(ShowStatus, AccuracyFollowsStanceMarksmanshipAndTheStopToggle) {
     struct Case {
         bool fireInMotion;
@@ -357,26 +394,38 @@ TEST(SelectByClick, TheClickedFighterWhenAbleElseTheNextAbleOne) {
         std::vector<std::string> log;
         int16_t selected;
     };
+    // Each selection names the fighter twice more: from its status check
+    // and from its full panel.
     const Case cases[] = {
-        {"an able fighter", 2, [](Battle&) {}, {"Selected Cy (#2)  from team #0"}, 2},
+        {"an able fighter",
+         2,
+         [](Battle&) {},
+         {"Selected Cy (#2)  from team #0", "Selected Cy [active]", "Selected Cy [active]"},
+         2},
         {"the first fighter of the team",
          0,
          [](Battle& b) { b.select(1); },
-         {"Selected Ann (#0)  from team #0"},
+         {"Selected Ann (#0)  from team #0", "Selected Ann [active]", "Selected Ann [active]"},
          0},
-        {"the current fighter itself", 0, [](Battle&) {}, {"Selected Ann (#0)  from team #0"}, 0},
+        {"the current fighter itself",
+         0,
+         [](Battle&) {},
+         {"Selected Ann (#0)  from team #0", "Selected Ann [active]", "Selected Ann [active]"},
+         0},
         {"a wounded fighter",
          1,
          [](Battle& b) {
              b.g.Units[1].Health = 25;
              b.g.Units[1].Status = StatusWounded;
          },
-         {"Selected Bob (#1)  from team #0", "Bob (#1) is wounded and now +1"},
+         {"Selected Bob (#1)  from team #0", "Bob (#1) is wounded and now +1",
+          "Selected Bob [wounded]", "Selected Cy [active]", "Selected Cy [active]"},
          2},
         {"a fighter without time",
          1,
          [](Battle& b) { b.g.Units[1].Time = 3; },
-         {"Selected Bob (#1)  from team #0", "0 time for Bob (#1)"},
+         {"Selected Bob (#1)  from team #0", "0 time for Bob (#1)", "Selected Cy [active]",
+          "Selected Cy [active]"},
          2},
     };
     for (const Case& c : cases) {

@@ -11,8 +11,10 @@
 
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
+#include "drawing/inv_slots.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
+#include "screen/field_log.h"
 #include "tests/core/loader_files.h"
 #include "window_fixture.h"
 
@@ -99,7 +101,6 @@ TEST_F(WindowTest, StripsAndPanelLieInFrontOfTheBattlefield) {
 
 TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
     EXPECT_EQ(window.windowTitle(), "Brakvane :: Field");
-    EXPECT_EQ(bv::Tag(&window), "Brakvane :: Field");
     EXPECT_EQ(window.centralWidget()->size(), QSize(799, 636));
     const QList<QAction*> menu = window.menuBar()->actions();
     ASSERT_EQ(menu.size(), 2);
@@ -113,10 +114,9 @@ TEST_F(WindowTest, CaptionsTagsTooltipsAndRanges) {
         EXPECT_EQ(ControlNamed<ImageControl>(window, Indexed("imgStance", i)).toolTip(), tips[i]);
     EXPECT_FALSE(g->FireInMotion);
     EXPECT_EQ(ControlNamed<ImageControl>(window, "imgStop").toolTip(), "stop for fire");
-    EXPECT_EQ(bv::Tag(&ControlNamed<ImageControl>(window, "imgEnemyCount")), "0");
-    EXPECT_EQ(bv::Tag(&ControlNamed<ImageControl>(window, "imgInv(0)")), "base-large");
-    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
-    EXPECT_EQ(bv::Tag(&log), "");
+    EXPECT_EQ(ControlNamed<SlotImage>(window, "imgInv(0)").shape(), SlotShape::LongAtHome);
+    const FieldLog& log = ControlNamed<FieldLog>(window, "cmbLog");
+    EXPECT_EQ(log.Pending(), "");
     EXPECT_EQ(log.count(), 0);
     EXPECT_EQ(ControlNamed<QComboBox>(window, "comboMode").count(), 0);
 

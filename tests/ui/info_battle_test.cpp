@@ -225,7 +225,6 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
     for (const bool vehicle : {true, false}) {
         SCOPED_TRACE(vehicle ? "the vehicle's stash" : "the ground");
         g->GameOver = false;
-        g->GroundPage = 0;
         CheckedArray<ItemRec, GroundSlots> page{};
         for (const auto& [place, code] : between) page[place] = Item(code);
         for (int i = 0; i < 6; ++i) page[places[i]] = Item(taken[i], 0, 0);
@@ -797,9 +796,9 @@ TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {
         SCOPED_TRACE(dx);
         InfoWindow& w = OpenByKey();
         ASSERT_FALSE(InfoControl<ImageControl>(w, "imgAward", 4)->picture().isNull());
-        QWidget* button = InfoControl(w, "picB1");
+        PictureBox* button = InfoControl<PictureBox>(w, "picB1");
         ClickAt(button, QPoint(dx, 9));
-        EXPECT_EQ(Tag(button), "6");
+        EXPECT_EQ(button->surface(), ButtonFace(6));
         EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
         ASSERT_TRUE(w.Unload());
     }
@@ -817,7 +816,7 @@ TEST_F(InfoBattleTest, ADoubleClickIsOneClick) {
     Click(w, 7);
 
     DoubleClickOn(InfoControl(w, "picB1"));
-    EXPECT_EQ(Tag(InfoControl(w, "picB1")), "6");
+    EXPECT_EQ(InfoControl<PictureBox>(w, "picB1")->surface(), ButtonFace(6));
     EXPECT_EQ(OpenedInfoWindow(), &w);
 
     DoubleClickOn(InfoControl(w, "cmdNext"));

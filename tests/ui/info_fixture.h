@@ -111,8 +111,8 @@ Control* InfoControl(const InfoWindow& w, const char* name, int index = -1) {
 }
 
 // The picture of inventory slot `slot` on w.
-inline ImageControl* SlotPicture(const InfoWindow& w, int slot) {
-    return InfoControl<ImageControl>(w, "imgInv", slot);
+inline SlotImage* SlotPicture(const InfoWindow& w, int slot) {
+    return InfoControl<SlotImage>(w, "imgInv", slot);
 }
 
 // Records the sounds and log lines the window causes; draws nothing.
@@ -187,7 +187,7 @@ protected:
     }
 
     InfoWindow& Open() {
-        OpenInfoWindow(*g, pen);
+        OpenInfoWindow(*g, pen, groundPage);
         InfoWindow* w = OpenedInfoWindow();
         EXPECT_NE(w, nullptr);
         return *w;
@@ -210,8 +210,10 @@ protected:
 
     std::unique_ptr<Game> g = makeGame();
     RecordingView view;
-    // The font's pen, kept by the battle window in the game.
+    // The font's pen and the info window's ground page, which the battle
+    // window keeps in the game.
     TextPen pen;
+    int16_t groundPage = 0;
 };
 
 }  // namespace bv::testing

@@ -75,7 +75,7 @@ TEST_F(InfoTest, ShortItemsSitRightOfTheLongSlotsHome) {
     Slot(0) = Item("m9", 17, 17);
     InfoWindow& w = Open();
     EXPECT_EQ(SlotPicture(w, 0)->geometry(), QRect(189, 218, 42, 42));
-    EXPECT_EQ(Tag(SlotPicture(w, 0)), "offset-large");
+    EXPECT_EQ(SlotPicture(w, 0)->shape(), SlotShape::ShortOffHome);
     Click(w, 0);
     Click(w, 7);
     // The emptied hand takes the long shape at home again.
@@ -184,7 +184,7 @@ TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
         SCOPED_TRACE(::testing::Message() << c.item << " to " << c.slot);
         for (int slot = 0; slot < InventorySize; ++slot) g->unit().Inventory[slot] = {};
         Slot(1) = Item(c.item);
-        g->GroundPage = static_cast<int16_t>(c.slot >= 30 ? (c.slot - 30) / 10 : 0);
+        groundPage = static_cast<int16_t>(c.slot >= 30 ? (c.slot - 30) / 10 : 0);
         InfoWindow& w = Open();
         Click(w, 1);
         Click(w, c.slot);

@@ -170,6 +170,13 @@ protected:
         }
     }
 
+    // The ground page w shows: the one whose button is down.
+    static int ShownGroundPage(const InfoWindow& w) {
+        for (int i = 0; i < 3; ++i)
+            if (!InfoControl(w, "cmdGndPage", i)->isEnabled()) return i;
+        return 0;
+    }
+
     // One event on the info window; chooser is set for the chooser's steps.
     std::string InfoEvent(InfoWindow& w, bool& chooser) {
         const int what = static_cast<int>(pick() % 100);
@@ -179,7 +186,8 @@ protected:
                 if (!SlotPicture(w, slot)->isHidden()) shown.push_back(slot);
             const int slot = shown[pick() % shown.size()];
             // Mostly the ground page, so that items come and go there.
-            const int onPage = SlotGroundFirst + 10 * g->GroundPage + static_cast<int>(pick() % 10);
+            const int onPage =
+                SlotGroundFirst + 10 * ShownGroundPage(w) + static_cast<int>(pick() % 10);
             const int target = pick() % 3 == 0 ? onPage : slot;
             if (what < 52) {
                 ClickOn(SlotPicture(w, target));

@@ -49,7 +49,7 @@ const ControlRow kControls[] = {
 
 TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
     AddFighter(0, 10, 10, "Avery");
-    InfoWindow w(*g, pen, nullptr);
+    InfoWindow w(*g, pen, groundPage, nullptr);
     EXPECT_EQ(w.size(), QSize(760, 640));
     EXPECT_EQ(w.windowTitle().toStdString(), "Brakvane :: Personal Info");
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -68,9 +68,10 @@ TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
     const QLineEdit* line = InfoControl<QLineEdit>(w, "txtFullname");
     EXPECT_EQ(line->palette().color(QPalette::Text), QColor(55, 89, 140));
     EXPECT_EQ(line->palette().color(QPalette::Base), QColor(24, 44, 79));
-    EXPECT_EQ(Tag(SlotPicture(w, 0)), "base-large");
-    EXPECT_EQ(Tag(SlotPicture(w, 45)), "base-large");
-    EXPECT_EQ(Tag(SlotPicture(w, 7)), "");
+    EXPECT_EQ(SlotPicture(w, 0)->shape(), SlotShape::LongAtHome);
+    EXPECT_EQ(SlotPicture(w, 45)->shape(), SlotShape::LongAtHome);
+    EXPECT_EQ(SlotPicture(w, 7)->shape(), SlotShape::ShortOnly);
+    EXPECT_EQ(SlotPicture(w, SlotDrag)->shape(), SlotShape::LongAtHome);
 }
 
 TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
@@ -83,11 +84,10 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     EXPECT_TRUE(timer->isActive());
     // The MORE face, and the button sized to it.
     const PictureBox* button = InfoControl<PictureBox>(w, "picB1");
-    EXPECT_EQ(Tag(button), "8");
     EXPECT_EQ(button->geometry(), QRect(536, 424, 60, 19));
     EXPECT_EQ(button->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
-    OpenInfoWindow(*g, pen);
+    OpenInfoWindow(*g, pen, groundPage);
     EXPECT_EQ(OpenedInfoWindow(), &w);
 }
 
@@ -104,9 +104,45 @@ TEST_F(InfoTest, TheBattleWindowsMenuOpensItOverTheBattleWindow) {
     g->view = &view;
 }
 
+// The battle window keeps the ground page chosen from one opening to the
+// next; CLOSE brings the next opening back to the first page.
+TEST_F(InfoTest, TheGroundPageOutlivesTheWindowUntilClose) {
+    AddFighter(0, 10, 10, "Avery");
+    FieldWindow field(*g);
+    g->view = &field;
+    const auto shownPage = [] {
+        InfoWindow* w = OpenedInfoWindow();
+        std::vector<int> shown;
+        for (int page = 0; page < 3; ++page)
+            if (!InfoControl(*w, "cmdGndPage", page)->isEnabled()) shown.push_back(page);
+        for (int slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot)
+            EXPECT_EQ(SlotPicture(*w, slot)->isHidden(), (slot - SlotGroundFirst) / 10 != shown[0])
+                << slot;
+        return shown;
+    };
+
+    ChooseMenu(field, "mnuInfo");
+    EXPECT_EQ(shownPage(), std::vector<int>{0});
+    ClickOn(InfoControl(*OpenedInfoWindow(), "cmdGndPage", 2));
+    KeyTo(OpenedInfoWindow(), Qt::Key_Return);
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+
+    ChooseMenu(field, "mnuInfo");
+    EXPECT_EQ(shownPage(), std::vector<int>{2});
+    PictureBox* button = InfoControl<PictureBox>(*OpenedInfoWindow(), "picB1");
+    ClickOn(button);
+    ClickOn(button);
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+
+    ChooseMenu(field, "mnuInfo");
+    EXPECT_EQ(shownPage(), std::vector<int>{0});
+    EXPECT_TRUE(OpenedInfoWindow()->Unload());
+    g->view = &view;
+}
+
 TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
     AddFighter(0, 10, 10, "Avery");
-    g->GroundPage = 2;
+    groundPage = 2;
     InfoWindow& w = Open();
     PictureBox* button = InfoControl<PictureBox>(w, "picB1");
 
@@ -114,7 +150,6 @@ TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
     EXPECT_EQ(button->surface(), ButtonFace(9));
     EXPECT_EQ(view.sounds, std::vector<std::string>{"click@20"});
     ReleaseOn(button);
-    EXPECT_EQ(Tag(button), "6");
     EXPECT_EQ(button->surface(), ButtonFace(6));
     EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -123,7 +158,7 @@ TEST_F(InfoTest, MoreThenCloseShowsThePanelThenClosesTheWindow) {
     EXPECT_EQ(button->surface(), ButtonFace(7));
     ReleaseOn(button);
     EXPECT_EQ(OpenedInfoWindow(), nullptr);
-    EXPECT_EQ(g->GroundPage, 0);
+    EXPECT_EQ(groundPage, 0);
 }
 
 TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
@@ -138,14 +173,15 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     EXPECT_FALSE(w.close());
     EXPECT_EQ(OpenedInfoWindow(), &w);
     // CLOSE resets the button and the page but the window stays.
-    g->GroundPage = 1;
+    ClickOn(InfoControl(w, "cmdGndPage", 1));
+    ASSERT_EQ(groundPage, 1);
     PictureBox* button = InfoControl<PictureBox>(w, "picB1");
     ClickOn(button);
     ClickOn(button);
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(button), "8");
+    EXPECT_EQ(button->surface(), ButtonFace(8));
     EXPECT_TRUE(InfoControl(w, "Picture2")->isHidden());
-    EXPECT_EQ(g->GroundPage, 0);
+    EXPECT_EQ(groundPage, 0);
     // Nor does it browse.
     ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -171,7 +207,8 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     ClickOn(button);
     ClickOn(InfoControl(w, "cmdNext"));
     EXPECT_EQ(OpenedInfoWindow(), &w);
-    EXPECT_EQ(Tag(button), "8");
+    EXPECT_EQ(button->surface(), ButtonFace(8));
+    EXPECT_TRUE(InfoControl(w, "Picture2")->isHidden());
 
     g->Busy = false;
     Click(w, 0);

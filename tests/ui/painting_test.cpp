@@ -214,6 +214,91 @@ TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
               QPoint(8, 6));  // the dot moved to it
 }
 
+// Every cell of the grid, for a before-and-after comparison.
+std::vector<CellRec> AllCells(const Game& g) {
+    std::vector<CellRec> cells;
+    for (long y = 0; y < CellGrid::Rows; ++y)
+        for (long x = 0; x < CellGrid::Columns; ++x) cells.push_back(g.Cells(x, y));
+    return cells;
+}
+
+// A fighter whose pixel lies off its cell (11 pixels right of it, nearer
+// the next cell) is drawn again where its record puts it: the repaint of
+// its cell, or of the fighter alone, moves nobody and changes no record.
+TEST_F(WindowTest, ARepaintDrawsTheFighterFromItsRecordAndMovesNobody) {
+    const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    const QImage& buffer = ControlNamed<PictureBox>(window, "picBuffer(1)").surface();
+    g->BlockLast[BlockPlayer] = 1;
+    UnitRec& f = g->Units[1];
+    f.CellX = 4;
+    f.CellY = 3;
+    f.PixelX = 80 + 11;
+    f.PixelY = 60;
+    f.Side = 0;
+    f.Stance = StanceRun;
+    f.Facing = 2;
+    f.Status = StatusActive;
+    g->Cells(4, 3).Occupant = 1;
+    g->Cells(4, 3).Tile = 2;
+    g->CurUnit = 0;
+    g->CurTeam = 0;
+    const auto units = g->Units;
+    const std::vector<CellRec> cells = AllCells(*g);
+
+    for (const bool wholeCell : {true, false}) {
+        SCOPED_TRACE(wholeCell ? "the cell" : "the fighter");
+        if (wholeCell)
+            window.PaintCell(4, 3);
+        else
+            window.PaintCellUnit(4, 3);
+        EXPECT_TRUE(g->Units == units);
+        EXPECT_TRUE(AllCells(*g) == cells);
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(g->CurTeam, 0);
+        QImage figure = buffer.copy();
+        MaskedBlit(figure, 0, 0, Sheets().people, (0 * 4 + StanceRun) * 20, 2 * 20, 160);
+        EXPECT_EQ(Block(field, 91, 60), figure);
+        EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapUnit").pos(), QPoint(8, 6));
+    }
+}
+
+// An enemy no player fighter has sighted stays off the repainted cell,
+// which shows its bare tile; once sighted, its redraw shows it there with
+// the red dot.
+TEST_F(WindowTest, AnEnemyNobodyHasSightedIsLeftOffItsCell) {
+    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    g->BlockLast[BlockPlayer] = 0;
+    g->BlockLast[BlockComputer] = 0;
+    g->Units[0].CellX = 1;
+    g->Units[0].CellY = 1;
+    UnitRec& e = g->Units[20];
+    e.CellX = 6;
+    e.CellY = 3;
+    e.PixelX = 120;
+    e.PixelY = 60;
+    e.Side = 1;
+    e.Stance = StanceCrouch;
+    e.Facing = 4;
+    e.Status = StatusActive;
+    g->Cells(6, 3).Occupant = 20;
+    g->Cells(6, 3).Tile = 3;
+    FillBox(field, 120, 60, 139, 79, Rgb(200, 0, 0));  // a figure left over
+
+    window.PaintCell(6, 3);
+    EXPECT_EQ(Block(field, 120, 60), TileWithMarkers(3, 0, {}));
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picBuffer(20)").surface(),
+              TileWithMarkers(3, 0, {}));
+
+    g->Units[0].Sighted[0] = 1;
+    window.PaintCellUnit(6, 3);
+    QImage figure = TileWithMarkers(3, 0, {});
+    MaskedBlit(figure, 0, 0, Sheets().people, (1 * 4 + StanceCrouch) * 20, 4 * 20, 160);
+    EXPECT_EQ(Block(field, 120, 60), figure);
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMapUnit").pos(), QPoint(12, 6));
+    EXPECT_EQ(PixelAt(ControlNamed<PictureBox>(window, "picAreaMapUnit").surface(), 0, 0),
+              Rgb(255, 66, 66));
+}
+
 TEST_F(WindowTest, BackgroundBuffersSaveAndRestoreTheField) {
     QImage& field = ControlNamed<PictureBox>(window, "area").surface();
     FillBox(field, 100, 100, 119, 119, Rgb(1, 2, 3));

@@ -212,33 +212,36 @@ TEST_F(PlayTest, DurabilityColumnShowsCurrentAgainstMaximum) {
 
 // --- slot pictures ------------------------------------------------------------
 
-TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
-    ImageControl slot(nullptr, "slot");
+TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheControl) {
+    constexpr SlotShape ShortOnly = SlotShape::ShortOnly;
+    constexpr SlotShape LongAtHome = SlotShape::LongAtHome;
+    constexpr SlotShape ShortOffHome = SlotShape::ShortOffHome;
+    SlotImage slot(nullptr, "slot", ShortOnly);
     struct Case {
-        const char* tagBefore;
+        SlotShape before;
         int isLong;  // 0 short, 1 long, 2 odd value
         bool empty;
         int leftAfter;   // from a home at 100
         int widthAfter;  // from a width of 60
-        const char* tagAfter;
+        SlotShape after;
     };
     const Case cases[] = {
-        {"base-large", 1, false, 100, 117, "base-large"},
-        {"base-large", 0, true, 100, 117, "base-large"},
-        {"base-large", 0, false, 137, 42, "offset-large"},
-        {"offset-large", 1, false, 63, 117, "base-large"},
-        {"offset-large", 0, true, 63, 117, "base-large"},
-        {"offset-large", 0, false, 100, 42, "offset-large"},
-        {"", 1, false, 63, 117, "base-large"},
-        {"", 0, false, 100, 60, ""},
-        {"", 0, true, 100, 60, ""},
-        {"base-large", 2, false, 100, 60, "base-large"},
+        {LongAtHome, 1, false, 100, 117, LongAtHome},
+        {LongAtHome, 0, true, 100, 117, LongAtHome},
+        {LongAtHome, 0, false, 137, 42, ShortOffHome},
+        {ShortOffHome, 1, false, 63, 117, LongAtHome},
+        {ShortOffHome, 0, true, 63, 117, LongAtHome},
+        {ShortOffHome, 0, false, 100, 42, ShortOffHome},
+        {ShortOnly, 1, false, 63, 117, LongAtHome},
+        {ShortOnly, 0, false, 100, 60, ShortOnly},
+        {ShortOnly, 0, true, 100, 60, ShortOnly},
+        {LongAtHome, 2, false, 100, 60, LongAtHome},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tagBefore) + " " + std::to_string(c.isLong) +
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.before)) + " " + std::to_string(c.isLong) +
                      (c.empty ? " empty" : ""));
         slot.setGeometry(100, 10, 60, 42);
-        SetTag(&slot, c.tagBefore);
+        slot.setShape(c.before);
         ItemRec& item = g->unit().Inventory[12];
         item = ItemRec{};
         if (!c.empty) item.Code = "thing";
@@ -247,11 +250,11 @@ TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheTag) {
         EXPECT_EQ(slot.x(), c.leftAfter);
         EXPECT_EQ(slot.width(), c.widthAfter);
         EXPECT_EQ(slot.height(), 42);
-        EXPECT_EQ(Tag(&slot), c.tagAfter);
+        EXPECT_EQ(slot.shape(), c.after);
         // Fitting the same item again changes nothing more.
         InvSlotFit(*g, 12, slot);
         EXPECT_EQ(slot.x(), c.leftAfter);
-        EXPECT_EQ(Tag(&slot), c.tagAfter);
+        EXPECT_EQ(slot.shape(), c.after);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "platform/raster.h"
+#include "screen/field_log.h"
 #include "screen/progress_window.h"
 #include "tests/scratch_folder.h"
 #include "window_fixture.h"
@@ -183,17 +184,17 @@ TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
     EXPECT_EQ(ControlNamed<QScrollBar>(window, "HScrollArea").value(), 0);
 }
 
-TEST_F(WindowTest, LogKeepsThePendingLineInItsTag) {
+TEST_F(WindowTest, LogKeepsThePendingLineUntilItIsFinished) {
     window.AddToLog("a", LogLine::Pending);
     window.AddToLog("b", static_cast<LogLine>(2));  // anything but Finish only appends
-    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    const FieldLog& log = ControlNamed<FieldLog>(window, "cmbLog");
     EXPECT_EQ(log.count(), 0);
-    EXPECT_EQ(bv::Tag(&log), "ab");
+    EXPECT_EQ(log.Pending(), "ab");
     window.AddToLog("c", LogLine::Finish);
     ASSERT_EQ(log.count(), 1);
     EXPECT_EQ(log.itemText(0), "abc");
     EXPECT_EQ(log.currentText(), "abc");
-    EXPECT_EQ(bv::Tag(&log), "");
+    EXPECT_EQ(log.Pending(), "");
     window.AddToLog("", LogLine::Finish);
     ASSERT_EQ(log.count(), 2);
     EXPECT_EQ(log.itemText(1), "");
@@ -316,7 +317,7 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
-    g->VoiceOn = -1;
+    window.SetVoiceOn(true);
     window.PlaySound("voice/prone", 20);
     EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
@@ -340,7 +341,7 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
     EXPECT_EQ(window.Sound().HeldSounds(), 1u);
-    g->VoiceOn = -1;
+    window.SetVoiceOn(true);
     window.PlaySound("voice/prone", 20);
     window.PlaySound("voice\\prone", 20);
     EXPECT_EQ(window.Sound().HeldSounds(), 2u);

@@ -17,6 +17,7 @@
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/geometry.h"
+#include "screen/field_log.h"
 #include "screen/mini_map_window.h"
 #include "shipped_battle.h"
 
@@ -151,12 +152,12 @@ Battle Capture(Game& g, FieldWindow& window) {
     b.curUnit = g.CurUnit;
     b.enemiesInSight = g.EnemiesInSight;
     b.handCode = g.HandCode;
-    const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
+    const FieldLog& log = ControlNamed<FieldLog>(window, "cmbLog");
     int first = 0;
     for (int i = 0; i < log.count(); ++i)
         if (log.itemText(i) == "New Game") first = i;
     for (int i = first; i < log.count(); ++i) b.log.push_back(log.itemText(i).toStdString());
-    b.pendingLog = bv::Tag(&log);
+    b.pendingLog = log.Pending();
     const QComboBox& modes = ControlNamed<QComboBox>(window, "comboMode");
     for (int i = 0; i < modes.count(); ++i) b.modes.push_back(modes.itemText(i).toStdString());
     b.mode = modes.currentIndex();
