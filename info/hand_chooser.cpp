@@ -7,21 +7,23 @@
 #include "content/shared.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
-#include "rules/hand_chooser.h"
 
 namespace bv {
 
 // Steps the hand of the window's fighter, whoever the battle acts for.
-void InfoWindow::ChooseHandItem() {
-    ActingFor owner(g, owner_);
-    const HandChoice choice = bv::ChooseHandItem(g, arrowHeld_);
-    if (!choice.stepped) return;
+bool InfoWindow::ChooseHandItem(ChooserStep step) {
+    const InputResult input = Door({.kind = InputKind::InfoChooser, .step = step});
+    if (!input.taken) return false;
+    const HandChoice& choice = input.choice;
+    if (!choice.stepped) return true;
     if (choice.variants) {
         imgUpDn[2]->setVisible(*choice.variants);
         imgUpDn[3]->setVisible(*choice.variants);
     }
+    ActingFor owner(g, owner_);
     ShowSlot(SlotHand);
     ShowHandFlag();
+    return true;
 }
 
 // The step of each arrow picture, imgUpDn(0) to (3).
@@ -30,9 +32,8 @@ constexpr std::array<ChooserStep, 4> ArrowSteps = {
     ChooserStep::NextQuantity};
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
-    if (InputWaits()) return;
-    arrowHeld_ = ArrowSteps.at(static_cast<size_t>(index));
-    ChooseHandItem();
+    const ChooserStep step = ArrowSteps.at(static_cast<size_t>(index));
+    if (ChooseHandItem(step)) arrowHeld_ = step;
 }
 
 void InfoWindow::imgUpDn_MouseUp(int) {
@@ -40,11 +41,12 @@ void InfoWindow::imgUpDn_MouseUp(int) {
     timerArrow->setInterval(400);
 }
 
+// The repeat is input too: it waits while an action runs.
 void InfoWindow::timerArrow_Timer() {
-    if (arrowHeld_ == ChooserStep::None || InputWaits()) return;
+    if (arrowHeld_ == ChooserStep::None || !TakesInput()) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
-    ChooseHandItem();
+    ChooseHandItem(arrowHeld_);
 }
 
 }  // namespace bv

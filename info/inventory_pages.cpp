@@ -50,8 +50,8 @@ void InfoWindow::ShowGroundPage() {
 }
 
 void InfoWindow::cmdGndPage_Click(int index) {
+    if (!Door({.kind = InputKind::InfoGroundPage, .index = index}).taken) return;
     ActingFor owner(g, owner_);
-    g.GroundPage = static_cast<int16_t>(index);
     ShowGroundPage();
 }
 

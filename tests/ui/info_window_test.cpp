@@ -87,7 +87,7 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     EXPECT_EQ(button->geometry(), QRect(536, 424, 60, 19));
     EXPECT_EQ(button->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
-    OpenInfoWindow(*g, pen);
+    TakeInput(*g, {.kind = InputKind::OpenInfo});
     EXPECT_EQ(OpenedInfoWindow(), &w);
 }
 
