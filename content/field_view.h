@@ -103,6 +103,8 @@ public:
     virtual void AreaMapPaintCell(int /*x*/, int /*y*/) {}
     // Moves the small map's dot to cell (x, y) in colour rgb.
     virtual void SetMapDot(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
+    // Shows the whole-field overview, or closes it when it shows.
+    virtual void AreaWholeToggle() {}
 
     // --- fighter panel and weapon bar -------------------------------------
     // Redraws the parts of the fighter panel that mode names for the
@@ -124,6 +126,9 @@ public:
     virtual void ShowStopState(bool /*fireInMotion*/) {}
     // The enemy counter: the number of enemies sighted, hidden for 0.
     virtual void ShowEnemyCounter(int /*count*/) {}
+    // The enemy counter names the enemy it centred last: index within the
+    // enemies' block.
+    virtual void ShowLastSeenEnemy(int /*index*/) {}
 
     // --- setting the battle up ---------------------------------------------
     // Shows the battle window and paints it at once, so that it is on the
@@ -153,6 +158,9 @@ public:
     // the pages (reading the ground page, writing it back, the hand) is
     // the rules' (rules/info_pages.h).
     virtual void InfoWindowShow(bool /*open*/) {}
+    // The rules read the pages again after an action of the battle: the
+    // window shows its fighter as the battle left it.
+    virtual void InfoWindowRefresh() {}
     // Frames the ribbon of award k on the open info window; -1 hides the
     // frame and parks it again.
     virtual void InfoAwardFrame(int /*award*/) {}

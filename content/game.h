@@ -97,6 +97,21 @@ struct PageSource {
     int16_t x = 0, y = 0;
 };
 
+// The drag under way in the personal info window. The item on the mouse
+// itself lies in the drag slot (SlotDrag) of the fighter the pages are
+// open for.
+struct DragRec {
+    // The slot the item on the mouse came from, -1 when nothing is dragged;
+    // after an exchange, the slot of the exchange.
+    int16_t flgDrag = -1;
+    // The slot the drag's first item was taken from, and whether it was a
+    // magazine taken out of the gun there.
+    int16_t startSlot = -1;
+    bool startMagazine = false;
+    // The slots where the item on the mouse was exchanged since, in order.
+    std::vector<int16_t> swaps;
+};
+
 // The personal info window's pages while it is open (rules/info_pages.h):
 // the rules open and close them, the window shows them.
 struct InfoPagesRec {
@@ -110,6 +125,9 @@ struct InfoPagesRec {
     bool browsed = false;
     // The owner's right hand as the pages last read it.
     ItemRec handRead;
+    // What rides on the mouse: the rules put it down before the battle
+    // acts and when the pages close for good.
+    DragRec drag;
 };
 
 struct Game {
@@ -163,8 +181,9 @@ struct Game {
     // for the whole squad, which picks the panel's accuracy table.
     bool FireInMotion = false;
 
-    // True while a long action runs (a walk, a turn change, the setting
-    // up of the battle): the battle window drops the player's input then.
+    // True while the player's input runs (rules/player_input.h) or a long
+    // rule runs by itself (a turn change, the setting up of the battle):
+    // the player's input is dropped then.
     bool Busy = false;
     // True once the battle has ended: nothing is paid and no turn passes
     // any more, and the window takes no more input.
@@ -202,6 +221,10 @@ struct Game {
     // Told how long every wait lasts at full pace, in seconds, whatever
     // the pace (tests listen here; play leaves it empty).
     std::function<void(double seconds)> onWait;
+    // Told when a wait or the path finder hands the event loop a turn while
+    // the game is not busy: input would then run inside the rule that
+    // waits. Tests fail on it; play leaves it empty.
+    std::function<void()> onUnguardedYield;
 
     // The battle window; a do-nothing view until the window attaches.
     FieldView* view = &nullView;

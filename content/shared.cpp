@@ -286,7 +286,7 @@ void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
     // time is up.
     const auto slice = std::chrono::milliseconds(1);
     for (;;) {
-        g.view->Yield();
+        YieldToEvents(g);
         const auto now = Clock::now();
         if (now >= deadline) return;
         std::this_thread::sleep_for(std::min<Clock::duration>(slice, deadline - now));
@@ -294,6 +294,11 @@ void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
 }
 
 }  // namespace
+
+void YieldToEvents(Game& g) {
+    if (!g.Busy && g.onUnguardedYield) g.onUnguardedYield();
+    g.view->Yield();
+}
 
 void Pause(Game& g, int32_t n, PauseMode mode) {
     const std::optional<Wait> wait = WaitOf(g, n, mode);

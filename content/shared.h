@@ -47,6 +47,9 @@ enum class PauseMode { Normal, Mode1, Mode2 };
 
 // A wait. Its length in time follows n * n and g.pace (0: no wait at all).
 void Pause(Game& g, int32_t n, PauseMode mode);
+// Hands the event loop one turn: pending paints, and the player's input,
+// which the door drops while the game is busy (rules/player_input.h).
+void YieldToEvents(Game& g);
 // How long Pause(n, mode) lasts at full pace, in seconds; 0 for a count
 // below 1.
 double PauseSeconds(int32_t n, PauseMode mode);

@@ -8,21 +8,23 @@
 #include "content/shared.h"
 #include "info/info_layout.h"
 #include "info/info_window.h"
-#include "rules/hand_chooser.h"
 
 namespace bv {
 
 // Steps the hand of the window's fighter, whoever the battle acts for.
-void InfoWindow::ChooseHandItem() {
-    ActingFor owner(g, owner_);
-    const HandChoice choice = bv::ChooseHandItem(g, arrowHeld_);
-    if (!choice.stepped) return;
+bool InfoWindow::ChooseHandItem(ChooserStep step) {
+    const InputResult input = Door({.kind = InputKind::InfoChooser, .step = step});
+    if (!input.taken) return false;
+    const HandChoice& choice = input.choice;
+    if (!choice.stepped) return true;
     if (choice.variants) {
         imgUpDn[2]->setVisible(*choice.variants);
         imgUpDn[3]->setVisible(*choice.variants);
     }
+    ActingFor owner(g, owner_);
     ShowSlot(SlotHand);
     ShowHandFlag();
+    return true;
 }
 
 // The step of each arrow picture, imgUpDn(0) to (3).
@@ -31,20 +33,19 @@ constexpr std::array<ChooserStep, 4> ArrowSteps = {
     ChooserStep::NextQuantity};
 
 void InfoWindow::imgUpDn_MouseDown(int index) {
-    if (InputWaits()) return;
     HoldStep(ArrowSteps.at(static_cast<size_t>(index)), true);
 }
 
 void InfoWindow::imgUpDn_MouseUp(int) { LetGoOfStep(RepeatAfterArrow); }
 
-// The release may come in the battle window, which this window never
-// hears of: the watch listens to the whole program until the step is let
-// go.
+// A step the door took is held until it is let go. The release may come in
+// the battle window, which this window never hears of: the watch listens
+// to the whole program until then.
 void InfoWindow::HoldStep(ChooserStep step, bool byArrow) {
+    if (!ChooseHandItem(step)) return;
     arrowHeld_ = step;
     heldByArrow_ = byArrow;
     letGo_.Start();
-    ChooseHandItem();
 }
 
 void InfoWindow::LetGoOfStep(int interval) {
@@ -68,11 +69,12 @@ void InfoWindow::StepLetGo(LetGoWatch::LetGo what) {
     }
 }
 
+// The repeat is input too: it waits while an action runs.
 void InfoWindow::timerArrow_Timer() {
-    if (arrowHeld_ == ChooserStep::None || InputWaits()) return;
+    if (arrowHeld_ == ChooserStep::None || !TakesInput()) return;
     const int interval = timerArrow->interval();
     timerArrow->setInterval(static_cast<int>(RoundHalfEven(interval - interval / 10.0)));
-    ChooseHandItem();
+    ChooseHandItem(arrowHeld_);
 }
 
 }  // namespace bv

@@ -17,15 +17,10 @@
 #include "drawing/depot.h"
 #include "info/info_layout.h"
 #include "platform/raster.h"
-#include "rules/hand.h"
-#include "rules/info_pages.h"
-#include "rules/turns.h"
 
 namespace bv {
 
 namespace {
-
-QPointer<InfoWindow> opened;
 
 // The key codes of the window's key table.
 constexpr int KeyEnter = 13;
@@ -111,7 +106,6 @@ InfoWindow::InfoWindow(Game& game, TextPen& pen, int16_t& groundPage, QWidget* p
       letGo_(*this, [this](LetGoWatch::LetGo what) { StepLetGo(what); }) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -227,7 +221,6 @@ void InfoWindow::ShowPages() {
 void InfoWindow::Form_Load() {
     timerArrow->setInterval(400);
     ShowButtonFace(picB1Face_);
-    drag_ = DragRec{};
     ShowPages();
     ShowAwards();
     ShowPersonal();
@@ -237,94 +230,47 @@ void InfoWindow::Form_Load() {
     setFocus();
 }
 
-bool InfoWindow::Unload() {
-    if (unloaded_) return true;
-    return close();
-}
+bool InfoWindow::Unload() { return close(); }
 
-// A close asked for by the window system waits, like every other input,
-// while the battle window runs an action.
+// Any close (the window system's, Enter, CLOSE) is the player's close: it
+// goes through the door, which drops it while an action runs, and the
+// rules refuse it while an item rides on the mouse. The window goes only
+// with its pages.
 void InfoWindow::closeEvent(QCloseEvent* event) {
-    if (!unloaded_ && event->spontaneous() && g.Busy) {
-        event->ignore();
-        return;
-    }
-    if (unloaded_ || Form_Unload()) {
+    if (!gone_) Form_Unload();
+    if (gone_)
         event->accept();
-    } else {
+    else
         event->ignore();
-    }
 }
 
-// The player's close: the rules close the pages (rules/info_pages.h),
-// which writes the ground page back and gives the battle the hand of
-// whoever is current now; then the window goes.
-bool InfoWindow::Form_Unload() {
-    if (!closingForGood_ && Dragging(drag_)) return false;
-    CloseInfoPages(g);
-    Gone();
-    return true;
-}
+void InfoWindow::Form_Unload() { Door({.kind = InputKind::InfoClose}); }
 
 void InfoWindow::Gone() {
-    unloaded_ = true;
+    gone_ = true;
     timerArrow->stop();
     letGo_.Stop();
-    if (opened == this) opened = nullptr;
 }
 
-void InfoWindow::Dismiss() {
-    if (unloaded_) return;
-    Gone();
-    close();
+InputResult InfoWindow::Door(const PlayerInput& input) {
+    if (gone_) return {};
+    return TakeInput(g, input);
 }
 
-void InfoWindow::GivePagesBack() {
-    if (unloaded_) return;
-    {
-        ActingFor owner(g, owner_);
-        PutDownDraggedItem();
-    }
-    GiveInfoPagesBack(g);
-}
-
-void InfoWindow::TakePagesAgain() {
-    if (unloaded_) return;
-    if (g.GameOver || g.Units[owner_].Status == StatusDead) {
-        CloseForGood();
-        return;
-    }
-    // A page still held here was read during the action (the window opened
-    // inside it) and has taken no input since: reading it again loses
-    // nothing.
-    TakeInfoPagesAgain(g);
+void InfoWindow::ShowPagesAgain() {
     ActingFor owner(g, owner_);
     ShowPages();
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
     for (int16_t slot = SlotGroundFirst; slot <= SlotGroundLast; ++slot) FitSlot(slot);
-}
-
-void InfoWindow::CloseForGood() {
-    if (unloaded_) return;
-    {
-        ActingFor owner(g, owner_);
-        PutDownDraggedItem();
-    }
-    closingForGood_ = true;
-    Unload();
+    // The battle had what rode on the mouse put down.
+    if (!Dragging(g.InfoPages.drag)) ParkDragPicture();
 }
 
 // Browsing is a full close and a new opening: the rules close the pages,
 // choose the fighter and open the pages on it (rules/info_pages.h); this
-// opening goes and a new one shows them.
-void InfoWindow::BrowseFighter(int dir) {
-    if (InputWaits()) return;
-    if (Dragging(drag_)) return;
-    BrowseInfoPages(g, dir);
-    Dismiss();
-    ShowInfoWindow(g, pen_, groundPage_);
-}
+// window goes and a new one shows them.
+void InfoWindow::BrowseFighter(int dir) { Door({.kind = InputKind::InfoBrowse, .index = dir}); }
 
 void InfoWindow::cmdPrev_Click() { BrowseFighter(-1); }
 void InfoWindow::cmdNext_Click() { BrowseFighter(1); }
@@ -337,19 +283,19 @@ void InfoWindow::ShowButtonFace(int face) {
 }
 
 void InfoWindow::picB1_MouseDown() {
-    if (InputWaits()) return;
+    if (!TakesInput()) return;
     g.view->PlaySound("click", SoundAtCentre);
     ShowButtonFace(picB1Face_ + 1);
 }
 
 void InfoWindow::picB1_MouseUp() {
-    if (InputWaits()) return;
+    if (!TakesInput()) return;
     if (picB1Face_ == FaceClose) {
         picB1Face_ = FaceMore;
         ShowButtonFace(FaceMore);
         Picture2->hide();
         groundPage_ = 0;
-        Unload();
+        Form_Unload();
     } else {
         picB1Face_ = FaceClose;
         ShowButtonFace(FaceClose);
@@ -365,10 +311,9 @@ void InfoWindow::ShowMoreInfo() {
 // --- keys ---------------------------------------------------------------------------
 
 void InfoWindow::Form_KeyDown(int key, int shift) {
-    if (InputWaits()) return;
     const bool modifier = (shift & 7) != 0;
     if (key == KeyEnter) {
-        Unload();
+        Form_Unload();
     } else if (key == KeyUp || key == KeyPad8) {
         HoldStep(modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry, false);
     } else if (key == KeyDown || key == KeyPad2) {
@@ -471,28 +416,41 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), surface_, event->rect());
 }
 
-// --- opening from the battle window -------------------------------------------
+// --- the battle window's keeper ----------------------------------------------
 
-void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
-    if (opened) return;
-    OpenInfoPages(g);
-    ShowInfoWindow(g, pen, groundPage);
-}
+InfoWindowKeeper::InfoWindowKeeper(Game& game, TextPen& pen, int16_t& groundPage, QWidget* parent)
+    : g(game), pen_(pen), groundPage_(groundPage), parent_(parent) {}
 
-void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage) {
-    if (opened || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, pen, groundPage, dynamic_cast<QWidget*>(g.view));
-    opened = window;
+InfoWindowKeeper::~InfoWindowKeeper() { delete window_.data(); }
+
+void InfoWindowKeeper::Show(bool open) {
+    if (!open) {
+        if (!window_) return;
+        InfoWindow* going = window_;
+        window_ = nullptr;
+        going->Gone();
+        going->hide();
+        going->deleteLater();
+        return;
+    }
+    if (window_ || !g.InfoPages.open) return;
+    auto* window = new InfoWindow(g, pen_, groundPage_, parent_);
     try {
         window->Form_Load();
     } catch (...) {
-        opened = nullptr;
         delete window;
         throw;
     }
-    if (QWidget* field = window->parentWidget()) window->move(field->pos() + QPoint(24, 102));
+    window_ = window;
+    if (parent_) window->move(parent_->pos() + QPoint(24, 102));
 }
 
-InfoWindow* OpenedInfoWindow() { return opened; }
+void InfoWindowKeeper::Refresh() {
+    if (window_) window_->ShowPagesAgain();
+}
+
+void InfoWindowKeeper::FrameAward(int award) {
+    if (window_) window_->FrameAward(award);
+}
 
 }  // namespace bv

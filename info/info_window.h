@@ -3,14 +3,18 @@
 // or vehicle page, and the keyboard chooser of the hand item.
 //
 // One object is one opening of the window: it is built and filled when
-// the window opens and deleted when it closes. Browsing to another fighter
-// closes it and opens a new one.
+// the pages open and goes when they close (InfoWindowKeeper). Browsing to
+// another fighter closes them and opens new ones, in a new window.
+//
+// Everything the player does on it goes through the door
+// (rules/player_input.h); the window shows what the rules did.
 //
 // Its controls are its own; each carries the name the game gives it as
 // its object name ("imgInv(30)" for one of a row).
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
+#include "rules/player_input.h"
 
 class QLabel;
 class QLineEdit;
@@ -41,25 +46,18 @@ public:
     // Fills the window for the current fighter and shows it.
     void Form_Load();
     // Asks the window to close, as the player does; false when it refused
-    // (an item is on the mouse).
+    // (an item is on the mouse, or an action of the battle runs).
     bool Unload();
-    // Hides and unloads the window on pages the rules have closed already.
-    void Dismiss();
     // The fighter the window was opened for.
     int16_t Owner() const { return owner_; }
 
-    // --- while the battle window runs an action ----------------------------
-    // Before it: the item on the mouse goes back where it was taken from,
-    // then the rules give the pages back (GiveInfoPagesBack,
-    // rules/info_pages.h). The rules then find every item where it lies.
-    void GivePagesBack();
-    // After it: the rules read the ground page again (TakeInfoPagesAgain)
-    // and the window shows its fighter as the battle left it, or it closes
-    // when its fighter is dead or the battle is over.
-    void TakePagesAgain();
-    // At the end of the program: puts down what is on the mouse, writes
-    // the pages back and closes, whatever it holds.
-    void CloseForGood();
+    // --- told by its keeper --------------------------------------------------
+    // The rules read the pages again after an action of the battle: the
+    // window shows its fighter as the battle left it.
+    void ShowPagesAgain();
+    // The pages it showed have closed: it takes no input any more.
+    void Gone();
+    bool Dismissed() const { return gone_; }
 
     // A citation: frames ribbon `award` (0..24); any other number hides the
     // frame and parks it.
@@ -68,7 +66,7 @@ public:
     // --- what the window shows, read only ----------------------------------
     // The slot the item on the mouse came from, -1 when nothing is dragged:
     // the drag record's.
-    int16_t flgDrag() const { return drag_.flgDrag; }
+    int16_t flgDrag() const { return g.InfoPages.drag.flgDrag; }
     // The chooser step held down.
     ChooserStep ArrowHeld() const { return arrowHeld_; }
     // The window's persistent picture: background, attribute text, bars.
@@ -99,17 +97,20 @@ private:
 
     void BuildControls();
     void ConnectHandlers();
-    // Form_Unload: false (the cancel flag) while an item is on the mouse.
-    bool Form_Unload();
-    // No longer the open window: takes no input any more.
-    void Gone();
+    // The player's close, through the door: the pages close unless an
+    // item rides on the mouse, and the window goes with them.
+    void Form_Unload();
     void BrowseFighter(int dir);
-    bool InputWaits() const { return g.Busy || unloaded_; }
+    // Hands the player's input to the door; nothing once the window has
+    // gone.
+    InputResult Door(const PlayerInput& input);
+    // Whether the door takes input now: the window's own reactions (a
+    // pressed face, the repeat) follow it.
+    bool TakesInput() const { return !gone_ && !InputDropped(g); }
 
     // --- handlers ---------------------------------------------------------------
-    // While the battle window runs an action (g.Busy) the window takes no
-    // clicks, keys or repeats: the items and the fighter are the action's.
-    // Once closed it takes none either.
+    // While an input runs (g.Busy) the door drops the window's clicks, keys
+    // and repeats: the items and the fighter are the action's.
     void Form_MouseDown(int button, int shift, float x, float y);
     void Form_MouseMove(int button, int shift, float x, float y);
     // key is a key code of the game's table (13 Enter, 38 Up, 40 Down,
@@ -146,8 +147,9 @@ private:
 
     // --- drag and drop ------------------------------------------------------------
     int16_t SlotAt(int x, int y) const;
-    // One step of the chooser as ArrowHeld says, shown.
-    void ChooseHandItem();
+    // One step of the chooser through the door, shown; false when the door
+    // did not take it.
+    bool ChooseHandItem(ChooserStep step);
     // Holds step down (by an arrow picture or by a key) and steps once.
     void HoldStep(ChooserStep step, bool byArrow);
     // Nothing held any more; the repeat will start from interval.
@@ -156,14 +158,10 @@ private:
     void StepLetGo(LetGoWatch::LetGo what);
     void ShowDragPicture(const std::string& name);
     bool ShowsOnly(const QObject* control) const;
-    // Takes, puts down or reloads with a click (button 2: right) on slot,
-    // and shows what moved.
-    void DragAt(int button, int16_t slot);
+    // Shows what a click on the inventory moved (rules/item_moves.h).
+    void ShowClick(const ClickResult& click);
     // Shows the slots and the drag picture after MoveItem.
     void ShowMove(const MoveResult& move);
-    // Puts the item on the mouse down where it finds a place
-    // (rules/item_moves.h), and shows where.
-    void PutDownDraggedItem();
     // Nothing on the mouse any more: the drag picture back at rest.
     void ParkDragPicture();
 
@@ -197,9 +195,6 @@ private:
     int16_t& groundPage_;  // the page buttons choose it, CLOSE sets it back to 0
     int16_t owner_;
     QImage surface_;
-    // The drag under way, as the item moves keep it; the window only shows
-    // it.
-    DragRec drag_;
     ChooserStep arrowHeld_ = ChooserStep::None;
     // Whether an arrow picture holds the step, rather than a key.
     bool heldByArrow_ = false;
@@ -208,9 +203,8 @@ private:
     // The face MORE/CLOSE rests on: FaceMore, or FaceClose while the
     // more-info panel shows. Pressed, it shows the face after it.
     int picB1Face_ = FaceMore;
-    bool unloaded_ = false;
-    // Set by CloseForGood: the close is not refused.
-    bool closingForGood_ = false;
+    // The pages it showed have closed.
+    bool gone_ = false;
     // The release that ends a double click: like its press, no click.
     bool dropNextRelease_ = false;
 };
@@ -227,17 +221,38 @@ struct InfoKeyBinding {
 // handler as code 0 and does nothing.
 std::span<const InfoKeyBinding> InfoWindowKeys();
 
-// Opens the personal info window on the current fighter, as the player
-// does: the rules open the pages (OpenInfoPages), the window shows them.
-// Nothing when it is open already.
-void OpenInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
-// Shows the window on the pages the rules opened; nothing when it is open
-// already or no pages are open. It prints with the font's pen and shows
-// the ground page groundPage, both kept by the battle window.
-void ShowInfoWindow(Game& g, TextPen& pen, int16_t& groundPage);
+// The personal info window of the battle window: one window for each
+// opening of the pages, shown and dropped as the rules tell the battle
+// window (FieldView::InfoWindowShow). A window that goes is hidden at once
+// and deleted once control is back in the event loop, never inside one of
+// its own handlers, which may be the one that closed it.
+class InfoWindowKeeper {
+public:
+    // pen: the font's pen and groundPage the ground page shown, which the
+    // battle window keeps; parent: the battle window, over which the info
+    // window opens.
+    InfoWindowKeeper(Game& g, TextPen& pen, int16_t& groundPage, QWidget* parent);
+    ~InfoWindowKeeper();
+    InfoWindowKeeper(const InfoWindowKeeper&) = delete;
+    InfoWindowKeeper& operator=(const InfoWindowKeeper&) = delete;
 
-// The open info window, or null.
-InfoWindow* OpenedInfoWindow();
+    // The pages opened (true): a window shows them, unless one does
+    // already. The pages closed (false): the window goes.
+    void Show(bool open);
+    // The pages were read again: the window shows them.
+    void Refresh();
+    // Frames ribbon `award` on the window (InfoWindow::FrameAward).
+    void FrameAward(int award);
+    // The window that shows the pages, or null.
+    InfoWindow* Window() const { return window_; }
+
+private:
+    Game& g;
+    TextPen& pen_;
+    int16_t& groundPage_;
+    QWidget* parent_;
+    QPointer<InfoWindow> window_;
+};
 
 // The more-info text of fighter unit, each line ended by a carriage return.
 std::string MoreInfoText(const Game& g, int16_t unit);

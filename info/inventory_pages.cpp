@@ -49,9 +49,12 @@ void InfoWindow::ShowGroundPage() {
     for (int16_t k = 0; k < 10; ++k) ShowSlot(static_cast<int16_t>(first + k));
 }
 
+// Which ten places of the ground page show is the window's own choice; it
+// waits, like the door, while an input runs.
 void InfoWindow::cmdGndPage_Click(int index) {
-    ActingFor owner(g, owner_);
+    if (!TakesInput()) return;
     groundPage_ = static_cast<int16_t>(index);
+    ActingFor owner(g, owner_);
     ShowGroundPage();
 }
 

@@ -63,13 +63,15 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
 }
 
 void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
-    if (InputWaits()) return;
+    const int16_t slot = SlotAt(RoundToPixel(x), RoundToPixel(y));
+    const InputResult input =
+        Door({.kind = InputKind::InfoSlotClick, .button = button, .index = slot});
+    if (!input.taken) return;
     ActingFor owner(g, owner_);
-    DragAt(button, SlotAt(RoundToPixel(x), RoundToPixel(y)));
+    ShowClick(input.click);
 }
 
-void InfoWindow::DragAt(int button, int16_t slot) {
-    const ClickResult click = ClickSlot(g, drag_, button, slot);
+void InfoWindow::ShowClick(const ClickResult& click) {
     if (click.move) ShowMove(*click.move);
     switch (click.step) {
     case DragStep::None: break;
@@ -132,7 +134,7 @@ void InfoWindow::Form_MouseMove(int, int, float x, float y) {
         const bool fits = FitsWeapon(g, u.Inventory[SlotDrag], item);
         SetHoverColour(*txtFullname, fits ? HoverFits : HoverNormal);
     }
-    if (drag_.flgDrag > -1) {
+    if (flgDrag() > -1) {
         const int left = u.Inventory[SlotDrag].IsLong == 1 ? 58 : 21;
         imgDrag->move(static_cast<int>(x) - left, static_cast<int>(y) - 21);
     }
@@ -151,17 +153,6 @@ void InfoWindow::ShowMove(const MoveResult& move) {
     if (move.src == SlotHand || move.dst == SlotHand) ShowHandFlag();
 }
 
-void InfoWindow::PutDownDraggedItem() {
-    const PutBack back = bv::PutDownDraggedItem(g, drag_);
-    for (int16_t slot : back.changed) {
-        if (FitsShape(slot)) FitSlot(slot);
-        ShowSlot(slot);
-        if (slot == SlotBack) ShowPack();
-        if (slot == SlotHand) ShowHandFlag();
-    }
-    if (back.dragEnded) ParkDragPicture();
-}
-
 // Nothing on the mouse: the drag slot shows nothing and the drag picture
 // rests in its place.
 void InfoWindow::ParkDragPicture() {
@@ -171,9 +162,8 @@ void InfoWindow::ParkDragPicture() {
 }
 
 void InfoWindow::imgDel_Click() {
-    if (InputWaits()) return;
+    if (!Door({.kind = InputKind::InfoClearHand}).taken) return;
     ActingFor owner(g, owner_);
-    ClearSlot(g, SlotHand);
     ShowSlot(SlotHand);
 }
 

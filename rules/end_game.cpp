@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/record_files.h"
+#include "rules/info_pages.h"
 
 namespace bv {
 
@@ -32,6 +33,9 @@ int16_t FindWipedTeam(Game& g) {
 void EndGame(Game& g) {
     if (g.GameOver) return;
     g.GameOver = true;
+    // The info window's pages go back first, and what rides on its mouse
+    // is put down: the stash is written with everything in its place.
+    CloseInfoWindowForGood(g);
     SaveApc(g);
     SquadToRoster(g);
     const int16_t t = FindWipedTeam(g);

@@ -11,7 +11,8 @@ namespace bv {
 // Logs every fighter of the used blocks 0..4 as alive or dead; the first
 // block all of whose fighters are dead, or -1.
 int16_t FindWipedTeam(Game& g);
-// Writes the stash, announces the result and ends the program. Sets
+// Closes the info window's pages (what rides on its mouse put down),
+// writes the stash, announces the result and ends the program. Sets
 // g.GameOver: from then on no payment is made and no turn passes.
 void EndGame(Game& g);
 

@@ -5,6 +5,7 @@
 
 #include "rules/actions.h"
 #include "rules/geometry.h"
+#include "rules/hand.h"
 #include "rules/info_pages.h"
 #include "rules/movement.h"
 #include "rules/path.h"
@@ -38,10 +39,7 @@ void LeftClick(Game& g, float x, float y) {
                              std::to_string(o / 20) + ", waiting for its turn.",
                          LogLine::Finish);
     }
-    if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit) && !g.InfoPages.open) {
-        OpenInfoPages(g);
-        g.view->InfoWindowShow(true);
-    }
+    if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g);
 
     g.KeepWalking = 1;
     if (cx == g.LastClickX && cy == g.LastClickY) {
@@ -53,6 +51,11 @@ void LeftClick(Game& g, float x, float y) {
     UnitTurnTo(g, x, y);
 }
 
+// Keys that a fighter carries out, or that end or pass its turn.
+bool ActsForTheFighter(FieldKey key) {
+    return key == FieldKey::Step || key == FieldKey::EndTurn || key == FieldKey::NextUnit;
+}
+
 }  // namespace
 
 void ClickOnField(Game& g, int button, float x, float y) {
@@ -60,6 +63,31 @@ void ClickOnField(Game& g, int button, float x, float y) {
         RightClick(g, x, y);
     else if (button == 1)
         LeftClick(g, x, y);
+}
+
+void KeyOnField(Game& g, FieldKey key, int direction) {
+    const SelectionWatch watch(g);
+    if (g.unit().Status != StatusActive) SelectNextUnit(g);
+    if (g.GameOver) return;
+    // The fighter the key was meant for could not act and has passed the
+    // turn on: its step, its end of turn or its Space is not carried out
+    // by the fighter selected instead.
+    if (watch.Moved() && ActsForTheFighter(key)) return;
+    switch (key) {
+    case FieldKey::Step: UnitStep(g, 1, direction); break;
+    case FieldKey::Info: OpenInfoWindow(g); break;
+    case FieldKey::EndTurn: EndUnitTurn(g); break;
+    case FieldKey::NextUnit: SelectNextUnit(g); break;
+    case FieldKey::Overview: g.view->AreaWholeToggle(); break;
+    case FieldKey::PrevMode:
+        if (g.ModeSelected > 0) HandModeSelect(g, g.ModeSelected - 1);
+        break;
+    case FieldKey::NextMode:
+        if (g.ModeSelected < static_cast<int>(g.ModeList.size()) - 1)
+            HandModeSelect(g, g.ModeSelected + 1);
+        break;
+    case FieldKey::Other: break;
+    }
 }
 
 }  // namespace bv

@@ -2,6 +2,7 @@
 
 #include "rules/ground_page.h"
 #include "rules/hand.h"
+#include "rules/item_moves.h"
 #include "rules/turns.h"
 
 namespace bv {
@@ -31,6 +32,13 @@ void WritePageBack(Game& g) {
     SyncGround(g, pages.page, false);
 }
 
+// What rides on the mouse goes down on the owner's places.
+void PutDownTheMouse(Game& g) {
+    InfoPagesRec& pages = g.InfoPages;
+    ActingFor owner(g, pages.owner);
+    PutDownDraggedItem(g, pages.drag);
+}
+
 }  // namespace
 
 void OpenInfoPages(Game& g) {
@@ -54,6 +62,7 @@ void CloseInfoPages(Game& g) {
 void GiveInfoPagesBack(Game& g) {
     InfoPagesRec& pages = g.InfoPages;
     if (!pages.open) return;
+    PutDownTheMouse(g);
     WritePageBack(g);
     // A hand changed in the window is the one the battle acts with: no shot
     // from a gun put down on the ground, no rounds from a magazine taken
@@ -107,6 +116,34 @@ void BrowseInfoPages(Game& g, int dir) {
     if (g.GameOver) return;
     OpenInfoPages(g);
     g.InfoPages.browsed = true;
+}
+
+void OpenInfoWindow(Game& g) {
+    if (g.InfoPages.open) return;
+    OpenInfoPages(g);
+    g.view->InfoWindowShow(true);
+}
+
+bool CloseInfoWindow(Game& g) {
+    if (!g.InfoPages.open) return true;
+    if (Dragging(g.InfoPages.drag)) return false;
+    CloseInfoPages(g);
+    g.view->InfoWindowShow(false);
+    return true;
+}
+
+void CloseInfoWindowForGood(Game& g) {
+    if (!g.InfoPages.open) return;
+    PutDownTheMouse(g);
+    CloseInfoPages(g);
+    g.view->InfoWindowShow(false);
+}
+
+void BrowseInfoWindow(Game& g, int dir) {
+    if (!g.InfoPages.open || Dragging(g.InfoPages.drag)) return;
+    BrowseInfoPages(g, dir);
+    g.view->InfoWindowShow(false);
+    if (g.InfoPages.open) g.view->InfoWindowShow(true);
 }
 
 }  // namespace bv

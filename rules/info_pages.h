@@ -21,10 +21,11 @@ void OpenInfoPages(Game& g);
 // hands over from there. Nothing when they are closed.
 void CloseInfoPages(Game& g);
 
-// Before an action of the battle window: the owner's ground page goes back
-// where it was read from and, when the window changed the right hand of
-// the fighter the battle acts for, the battle takes that hand, handing no
-// turn over. The window puts the item on its mouse back first.
+// Before an action of the battle: the item on the mouse is put down (on
+// its place of origin, or the first free place that takes it), the owner's
+// ground page goes back where it was read from and, when the window
+// changed the right hand of the fighter the battle acts for, the battle
+// takes that hand, handing no turn over.
 void GiveInfoPagesBack(Game& g);
 // After it: the owner's page is read again from where it now stands.
 void TakeInfoPagesAgain(Game& g);
@@ -45,5 +46,25 @@ int16_t BrowseTarget(const Game& g, int16_t from, int dir);
 // time: nothing is handed over until the pages close. The pages then open
 // on it, marked browsed; not once the battle is over.
 void BrowseInfoPages(Game& g, int dir);
+
+// --- the pages as the player opens, closes and browses them -------------
+// Each of these tells the battle window (InfoWindowShow) once the pages
+// have opened or closed.
+
+// Opens the pages on the current fighter and the window on them. Nothing
+// when they are open already.
+void OpenInfoWindow(Game& g);
+// The player's close: refused (false) while an item rides on the mouse;
+// otherwise the pages close and the window goes. True when they are
+// closed already.
+bool CloseInfoWindow(Game& g);
+// Closes the pages whatever rides on the mouse, which is put down first,
+// and the window goes: at the end of the battle, and when the fighter
+// they were opened for has died.
+void CloseInfoWindowForGood(Game& g);
+// The player's browse to the previous (dir -1) or next (1) fighter:
+// refused while an item rides on the mouse; otherwise BrowseInfoPages, the
+// window goes and a new one opens on the pages of the fighter shown.
+void BrowseInfoWindow(Game& g, int dir);
 
 }  // namespace bv

@@ -28,20 +28,7 @@ enum class MoveMode {
     RoundFilling,      // loose rounds into a gun loaded round by round
 };
 
-// The drag under way. The item on the mouse itself lies in the fighter's
-// drag slot (SlotDrag).
-struct DragRec {
-    // The slot the item on the mouse came from, -1 when nothing is dragged;
-    // after an exchange, the slot of the exchange.
-    int16_t flgDrag = -1;
-    // The slot the drag's first item was taken from, and whether it was a
-    // magazine taken out of the gun there.
-    int16_t startSlot = -1;
-    bool startMagazine = false;
-    // The slots where the item on the mouse was exchanged since, in order.
-    std::vector<int16_t> swaps;
-};
-
+// Whether something rides on the mouse (the drag record, content/game.h).
 bool Dragging(const DragRec& drag);
 
 // What MoveItem did.

@@ -1,5 +1,6 @@
 #include "rules/path.h"
 
+#include "content/shared.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 
@@ -31,7 +32,7 @@ int Flood(Game& g, Grid& grid) {
                 }
             }
         }
-        g.view->Yield();
+        YieldToEvents(g);
     }
     return -1;
 }

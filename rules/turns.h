@@ -81,8 +81,8 @@ public:
     explicit HandOverHold(Game& g) : ScopedSet(g.HandOverHeld, true) {}
 };
 
-// Marks the game busy for as long as it lives: the battle window drops the
-// player's input meanwhile. Nests.
+// Marks the game busy for as long as it lives: the door drops the player's
+// input meanwhile (rules/player_input.h). Nests.
 class BusyScope : public ScopedSet<bool> {
 public:
     explicit BusyScope(Game& g) : ScopedSet(g.Busy, true) {}

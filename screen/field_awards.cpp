@@ -1,20 +1,15 @@
-// The battle window's part in a citation: the personal info window opened
-// on the decorated fighter, with the new ribbon framed.
+// The battle window's personal info window, as the rules open, refresh and
+// close its pages, and its part in a citation: the window opened on the
+// decorated fighter, with the new ribbon framed.
 #include "info/info_window.h"
 #include "screen/field_window.h"
 
 namespace bv {
 
-void FieldWindow::InfoWindowShow(bool open) {
-    if (open) {
-        ShowInfoWindow(g, pen_, infoGroundPage_);
-        return;
-    }
-    if (InfoWindow* window = OpenedInfoWindow()) window->Dismiss();
-}
+void FieldWindow::InfoWindowShow(bool open) { info_->Show(open); }
 
-void FieldWindow::InfoAwardFrame(int award) {
-    if (InfoWindow* window = OpenedInfoWindow()) window->FrameAward(award);
-}
+void FieldWindow::InfoWindowRefresh() { info_->Refresh(); }
+
+void FieldWindow::InfoAwardFrame(int award) { info_->FrameAward(award); }
 
 }  // namespace bv

@@ -1,72 +1,41 @@
-// The battle window's buttons, panel pictures, fire-mode list and menus.
+// The battle window's buttons, panel pictures, fire-mode list and menus:
+// each hands the player's request to the door (rules/player_input.h).
 #include <QComboBox>
 
-#include "info/info_window.h"
-#include "rules/end_game.h"
-#include "rules/hand.h"
-#include "rules/movement.h"
-#include "rules/sight.h"
-#include "rules/turns.h"
-#include "screen/field_input.h"
+#include "rules/player_input.h"
 #include "screen/field_window.h"
 
 namespace bv {
 
-void FieldWindow::cmdNextTurn_Click() {
-    if (InputDropped(g)) return;
-    RunAction(g, [&] { NewTurn(g); });
-}
+void FieldWindow::cmdNextTurn_Click() { TakeInput(g, {.kind = InputKind::EndTurn}); }
 
 // The player's choice in the list: the rounds of the hand item follow the
 // chosen mode.
 void FieldWindow::comboMode_Click() {
-    if (comboMode->currentIndex() >= 0) HandModeSelect(g, comboMode->currentIndex());
+    const int index = comboMode->currentIndex();
+    if (index >= 0) TakeInput(g, {.kind = InputKind::ModeChoice, .index = index});
 }
 
 // Centres the view on the next enemy the current fighter has sighted after
 // the one centred last, wrapping to the first.
-void FieldWindow::imgEnemyCount_Click() {
-    if (InputDropped(g)) return;
-    const int16_t enemy = NextSightedEnemy(g);
-    if (enemy < 0) return;
-    imgEnemyCount->setToolTip(QString("last seen enemy #%1").arg(g.LastSeenIdx));
+void FieldWindow::imgEnemyCount_Click() { TakeInput(g, {.kind = InputKind::EnemyCounter}); }
 
-    BusyScope busy(g);
-    CenterOnUnit(enemy);
-}
+void FieldWindow::picBarWeapon_Click() { TakeInput(g, {.kind = InputKind::OpenInfo}); }
 
-void FieldWindow::picBarWeapon_Click() {
-    if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_, infoGroundPage_);
-}
+void FieldWindow::imgInv_Click() { TakeInput(g, {.kind = InputKind::OpenInfo}); }
 
-void FieldWindow::imgInv_Click() {
-    if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_, infoGroundPage_);
-}
-
-void FieldWindow::mnuInfo_Click() {
-    if (InputDropped(g)) return;
-    OpenInfoWindow(g, pen_, infoGroundPage_);
-}
+void FieldWindow::mnuInfo_Click() { TakeInput(g, {.kind = InputKind::OpenInfo}); }
 
 // The four stance buttons pass their place from the left: 0 prone,
 // 1 crouch, 2 walk, 3 run.
 void FieldWindow::imgStance_Click(int index) {
-    if (InputDropped(g)) return;
-    RunAction(g, [&] { SetStance(g, index); });
+    TakeInput(g, {.kind = InputKind::Stance, .index = index});
 }
 
 // Stop for fire or fire in motion: one choice for the whole squad, paid
 // with 4 time points by the fighter who makes it.
-void FieldWindow::imgStop_Click() {
-    if (InputDropped(g)) return;
-    RunAction(g, [&] { StopToggle(g); });
-}
+void FieldWindow::imgStop_Click() { TakeInput(g, {.kind = InputKind::StopForFire}); }
 
-void FieldWindow::mnuExit_Click() {
-    if (InputDropped(g)) return;
-    RunAction(g, [&] { EndGame(g); });
-}
+void FieldWindow::mnuExit_Click() { TakeInput(g, {.kind = InputKind::Exit}); }
 
 }  // namespace bv

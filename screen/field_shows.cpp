@@ -64,4 +64,8 @@ void FieldWindow::ShowEnemyCounter(int count) {
         std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));
 }
 
+void FieldWindow::ShowLastSeenEnemy(int index) {
+    imgEnemyCount->setToolTip(QString("last seen enemy #%1").arg(index));
+}
+
 }  // namespace bv

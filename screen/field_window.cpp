@@ -18,6 +18,7 @@
 #include "info/info_window.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
+#include "rules/player_input.h"
 #include "screen/field_input.h"
 #include "screen/field_log.h"
 #include "screen/mini_map_window.h"
@@ -33,7 +34,8 @@ constexpr int32_t BufferGreen = Rgb(0, 80, 0);
 
 }  // namespace
 
-FieldWindow::FieldWindow(Game& game) : g(game) {
+FieldWindow::FieldWindow(Game& game)
+    : g(game), info_(std::make_unique<InfoWindowKeeper>(game, pen_, infoGroundPage_, this)) {
     setWindowTitle(Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -206,9 +208,10 @@ void FieldWindow::ConnectHandlers() {
 // system window once, before its focused control and before any parent
 // it climbs to, so it is taken there.
 //
-// While an action runs, the player's presses, clicks and wheel turns on
-// this window are dropped before any control sees them, so the fire-mode
-// list, the scroll bars and the small map cannot change under the action.
+// While the door drops input, the player's presses, clicks and wheel
+// turns on this window are dropped before any control sees them, so the
+// fire-mode list, the scroll bars and the small map cannot change under
+// an action.
 bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != static_cast<QObject*>(windowHandle())) return false;
     switch (event->type()) {
@@ -225,21 +228,22 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing through the window system ends the program without the end of
-// the battle: nothing is written.
+// the battle: nothing is written. Like any input it waits while an action
+// runs. Once the battle is over the window is going anyway.
 void FieldWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    Quit();
+    if (g.GameOver || TakeInput(g, {.kind = InputKind::LeaveBattle}).taken)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void FieldWindow::Yield() { QCoreApplication::processEvents(); }
 
 void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakvane", text); }
 
-// Every window goes before the program ends: the info window puts down
-// what is on the mouse and writes its pages back rather than refusing,
-// which would keep the program running with no battle window.
+// The rules have closed the info window's pages already: the window and
+// its small map go, and the program ends.
 void FieldWindow::Quit() {
-    if (InfoWindow* info = OpenedInfoWindow()) info->CloseForGood();
     hide();
     if (miniMap_) miniMap_->close();
     if (progress_) Progress(ProgressCommand::Stop);

@@ -26,6 +26,7 @@ namespace bv {
 
 class FieldLog;
 class FighterPanel;
+class InfoWindowKeeper;
 class MiniMapWindow;
 class ProgressWindow;
 class SlotImage;
@@ -95,7 +96,10 @@ public:
     void MessageBox(const std::string& text) override;
     void Quit() override;
     void InfoWindowShow(bool open) override;
+    void InfoWindowRefresh() override;
     void InfoAwardFrame(int award) override;
+    void AreaWholeToggle() override;
+    void ShowLastSeenEnemy(int index) override;
 
     // Repaints cell (x, y) onto target with the tile at sheet column tileX,
     // row tileY, or the cell's own tile when either is -1.
@@ -128,8 +132,6 @@ private:
     void area_MouseDown(int button, int shift, float x, float y);
     void area_MouseMove(int button, int shift, float x, float y);
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // What a key does, run as an action.
-    void FieldKey(int key, Qt::KeyboardModifiers modifiers);
     void cmdNextTurn_Click();
     void cmdHTTP_Click();
     void comboMode_Click();
@@ -147,7 +149,6 @@ private:
 
     // --- scrolling, small map, overview ------------------------------------------
     void AreaCenterOn(int x, int y);
-    void AreaWholeToggle();
     void HScrollArea_Scroll();
     void VScrollArea_Scroll();
     void HScrollArea_Change();
@@ -213,13 +214,14 @@ private:
     bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
     TextPen pen_;  // the font's one pen, lent to the personal info window
+    // The personal info window's ground page, lent to each opening: it
+    // outlives the window.
+    int16_t infoGroundPage_ = 0;
+    std::unique_ptr<InfoWindowKeeper> info_;  // the personal info window of each opening
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
     // Voice sounds are heard.
     bool voiceOn_ = false;
-    // The personal info window's ground page, lent to each opening: it
-    // outlives the window.
-    int16_t infoGroundPage_ = 0;
 };
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with

@@ -48,6 +48,10 @@ public:
     std::vector<std::string> flags;    // "country: name" of every flag shown
     std::vector<int> enemyCounts;      // every count the enemy counter showed, 0 hidden
     std::vector<bool> infoShown;       // every InfoWindowShow, in order
+    int infoRefreshes = 0;             // InfoWindowRefresh
+    int overviewToggles = 0;           // AreaWholeToggle
+    std::vector<int> centred;          // every CenterOnUnit, in order
+    std::vector<int> lastSeenEnemies;  // every ShowLastSeenEnemy, in order
 
     bool logged(const std::string& line) const;
 
@@ -90,6 +94,10 @@ public:
     void ShowEnemyCounter(int count) override { enemyCounts.push_back(count); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     void InfoWindowShow(bool open) override { infoShown.push_back(open); }
+    void InfoWindowRefresh() override { ++infoRefreshes; }
+    void AreaWholeToggle() override { ++overviewToggles; }
+    void CenterOnUnit(int unit) override { centred.push_back(unit); }
+    void ShowLastSeenEnemy(int index) override { lastSeenEnemies.push_back(index); }
     void Quit() override { ++quits; }
 };
 

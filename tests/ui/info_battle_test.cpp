@@ -4,11 +4,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 
 #include "content/record_files.h"
 #include "info/info_layout.h"
@@ -163,6 +168,59 @@ protected:
     // makes it in its own time.
     static bool BecomesActive(QWidget& window) {
         return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+    }
+
+    // Every item of the battle, counted by code: each fighter's slots
+    // 0..29 and the mouse's slot, the ground of every cell and the
+    // vehicle's stash. A held ground page (slots 30..59) is a copy of its
+    // cell or of the stash, which are counted instead.
+    std::map<std::string, int> Census() const {
+        std::map<std::string, int> count;
+        const auto add = [&](const ItemRec& item) {
+            if (!item.Code.empty()) ++count[item.Code];
+        };
+        for (int u = 0; u < 60; ++u) {
+            for (int slot = 0; slot < SlotGroundFirst; ++slot) add(g->Units[u].Inventory[slot]);
+            add(g->Units[u].Inventory[SlotDrag]);
+        }
+        for (int y = 0; y < MapHeight; ++y)
+            for (int x = 0; x < MapWidth; ++x)
+                for (int i = 0; i < GroundSlots; ++i) add(g->GroundItems(i, x, y));
+        for (const ItemRec& item : g->ApcStash) add(item);
+        return count;
+    }
+
+    // What happened to an input given inside a wait.
+    struct Given {
+        bool given = false;
+        bool busy = false;         // whether the game was busy then
+        bool windowAlive = false;  // whether the watched window still lived then
+    };
+
+    // Gives input once, at the event loop's first turn in the next wait
+    // (the blink of a selection), as the window system delivers what the
+    // player does then; watched is the window whose handler runs the wait.
+    void GiveDuringTheNextWait(const std::function<void()>& input, QPointer<InfoWindow> watched,
+                               Given& given) {
+        auto armed = std::make_shared<bool>(true);
+        g->onWait = [this, armed, input, watched, &given](double) {
+            if (!*armed) return;
+            *armed = false;
+            QTimer::singleShot(0, [this, input, watched, &given] {
+                given.given = true;
+                given.busy = g->Busy;
+                given.windowAlive = !watched.isNull();
+                input();
+            });
+        };
+    }
+
+    // The window system asks the window to close (a window manager's close
+    // command or key).
+    static void AskToClose(QWidget& window) {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(&window, &close);
     }
 
     FieldWindow field{*g};
@@ -851,6 +909,150 @@ TEST_F(InfoBattleTest, TheCellLineFollowsTheMouseWhileAnActionRuns) {
     MoveTo(area, QPoint(10 * 20 + 5, 10 * 20 + 5));
     EXPECT_EQ(area->toolTip().toStdString().substr(0, 6), "Avery:");
     g->Busy = false;
+}
+
+// Avery browses to Blake, who has no time left, an M4 in hand, a kit in
+// pocket 7 and an M9 on his cell. Closing Blake's page (Enter), or browsing
+// on from it (>), hands the turn on to Casey, whose selection blinks: the
+// waits of the blink hand the event loop turns. Whatever the player does
+// then is dropped, as during any action: every item stays where it was,
+// Casey fires no shot, no turn passes, and Blake's window lives until its
+// handler has returned.
+TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
+    QWidget& area = ControlNamed<QWidget>(field, "area");
+    struct Input {
+        const char* what;
+        std::function<void(InfoWindow&)> give;
+    };
+    const Input inputs[] = {
+        {"the ground's M9 into pocket 8",
+         [](InfoWindow& w) {
+             Click(w, SlotGroundFirst);
+             Click(w, 8);
+         }},
+        {"the pocket's kit onto the ground",
+         [](InfoWindow& w) {
+             Click(w, 7);
+             Click(w, SlotGroundFirst + 1);
+         }},
+        {"the ground's M9 onto the mouse", [](InfoWindow& w) { Click(w, SlotGroundFirst); }},
+        {"a right click on the battlefield",
+         [&](InfoWindow&) { ClickAt(&area, QPoint(20 * 20 + 10, 10 * 20 + 10), Qt::RightButton); }},
+        {"End Turn", [&](InfoWindow&) { ClickOn(&ControlNamed<QWidget>(field, "cmdNextTurn")); }},
+        {"Up, the chooser", [](InfoWindow& w) { KeyTo(&w, Qt::Key_Up); }},
+        {"Enter", [](InfoWindow& w) { KeyTo(&w, Qt::Key_Return); }},
+        {">", [](InfoWindow& w) { ClickOn(InfoControl(w, "cmdNext")); }},
+        {"the window system's close of the battle window", [&](InfoWindow&) { AskToClose(field); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(InfoWindow&)> act;
+        bool browse;
+    } paths[] = {
+        {"the close", [](InfoWindow& w) { KeyTo(&w, Qt::Key_Return); }, false},
+        {"the browse", [](InfoWindow& w) { ClickOn(InfoControl(w, "cmdNext")); }, true},
+    };
+    const auto NewTurns = [&] {
+        const QComboBox& log = ControlNamed<QComboBox>(field, "cmbLog");
+        int turns = 0;
+        for (int i = 0; i < log.count(); ++i) turns += log.itemText(i).startsWith("New turn");
+        return turns;
+    };
+    const UnitRec& blake = g->Units[1];
+    const UnitRec& casey = g->Units[2];
+    for (const auto& path : paths) {
+        for (const Input& input : inputs) {
+            SCOPED_TRACE(std::string(path.what) + ", " + input.what);
+            g->GameOver = false;
+            field.show();
+            g->GroundItems = GroundGrid{};
+            for (int16_t unit = 0; unit < 3; ++unit)
+                for (ItemRec& item : g->Units[unit].Inventory) item = ItemRec{};
+            g->Units[1].Inventory[7] = Item("med");
+            g->GroundItems(0, 12, 10) = Item("m9", 0, 0);
+            BrowseFromAveryToBlake(Item("m4", 30, 30));
+            if (HasFatalFailure()) return;
+            const QPointer<InfoWindow> blakes = OpenedInfoWindow();
+            ASSERT_EQ(blake.Inventory[SlotGroundFirst].Code, "m9");
+            const std::map<std::string, int> before = Census();
+            const int turns = NewTurns();
+            Given given;
+            GiveDuringTheNextWait([&] { input.give(*blakes); }, blakes, given);
+
+            path.act(*blakes);
+            g->onWait = nullptr;
+
+            EXPECT_TRUE(given.given);
+            EXPECT_TRUE(given.busy);
+            EXPECT_TRUE(given.windowAlive);
+            EXPECT_EQ(Census(), before);
+            EXPECT_EQ(g->CurUnit, 2);
+            EXPECT_EQ(casey.Time, 100);
+            EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
+            EXPECT_EQ(blake.Inventory[SlotHand].Code, "m4");
+            EXPECT_EQ(blake.Inventory[SlotDrag].Code, "");
+            EXPECT_EQ(NewTurns(), turns);
+            EXPECT_FALSE(g->GameOver);
+            EXPECT_TRUE(field.isVisible());
+            InfoWindow* now = OpenedInfoWindow();
+            if (path.browse) {
+                ASSERT_NE(now, nullptr);
+                EXPECT_EQ(now->Owner(), 2);
+                EXPECT_TRUE(g->InfoPages.open);
+            } else {
+                EXPECT_EQ(now, nullptr);
+                EXPECT_FALSE(g->InfoPages.open);
+            }
+            // Blake's window goes once its handler has returned.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(blakes.isNull());
+            if (now != nullptr) {
+                ASSERT_TRUE(now->Unload());
+            }
+        }
+    }
+}
+
+// Blake, browsed to, has no time left and his kit rides on the mouse when
+// the window system closes the battle window: the kit goes down, the pages
+// close without handing the turn on (no blink, no wait at all), nothing
+// is written and the program ends. While an action runs the close waits,
+// like any input.
+TEST_F(InfoBattleTest, TheWindowSystemsCloseOfTheBattleWindowLeavesTheBattleAsItStands) {
+    g->Units[1].Inventory[7] = Item("med");
+    BrowseFromAveryToBlake(Item("m4", 30, 30));
+    if (HasFatalFailure()) return;
+    const auto stashFile = [&] {
+        std::ifstream in(g->baseDir + "dat/apc.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string stash = stashFile();
+    Click(*OpenedInfoWindow(), 7);
+    ASSERT_EQ(g->Units[1].Inventory[SlotDrag].Code, "med");
+    const std::map<std::string, int> before = Census();
+    const uint32_t selections = g->Selections;
+
+    g->Busy = true;
+    AskToClose(field);
+    g->Busy = false;
+    EXPECT_TRUE(field.isVisible());
+    EXPECT_FALSE(g->GameOver);
+    ASSERT_NE(OpenedInfoWindow(), nullptr);
+
+    int waits = 0;
+    g->onWait = [&](double) { ++waits; };
+    EXPECT_TRUE(ProgramEnds([&] { AskToClose(field); }));
+    g->onWait = nullptr;
+
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(g->GameOver);
+    EXPECT_FALSE(field.isVisible());
+    EXPECT_EQ(OpenedInfoWindow(), nullptr);
+    EXPECT_FALSE(g->InfoPages.open);
+    EXPECT_EQ(g->Units[1].Inventory[7].Code, "med");
+    EXPECT_EQ(Census(), before);
+    EXPECT_EQ(g->Selections, selections);
+    EXPECT_EQ(stashFile(), stash);
 }
 
 }  // namespace

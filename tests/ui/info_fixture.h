@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <cstdlib>
@@ -20,7 +21,9 @@
 #include "info/info_window.h"
 #include "info_input.h"
 #include "platform/controls.h"
+#include "rules/player_input.h"
 #include "tests/scratch_folder.h"
+#include "ui_pace.h"
 
 namespace bv::testing {
 
@@ -115,22 +118,37 @@ inline SlotImage* SlotPicture(const InfoWindow& w, int slot) {
     return InfoControl<SlotImage>(w, "imgInv", slot);
 }
 
-// Records the sounds and log lines the window causes; draws nothing.
+// The personal info window the player sees, or null: the one among the
+// application's windows whose pages have not closed.
+inline InfoWindow* OpenedInfoWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* info = dynamic_cast<InfoWindow*>(w); info && !info->Dismissed()) return info;
+    return nullptr;
+}
+
+// Records the sounds and log lines the window causes; draws nothing. It
+// keeps the info window as the battle window does.
 class RecordingView : public FieldView {
 public:
+    RecordingView(Game& g, TextPen& pen, int16_t& groundPage)
+        : keeper(g, pen, groundPage, nullptr) {}
     void PlaySound(const std::string& name, int column) override {
         sounds.push_back(name + "@" + std::to_string(column));
     }
     void AddToLog(const std::string& text, LogLine) override { log.push_back(text); }
+    void InfoWindowShow(bool open) override { keeper.Show(open); }
+    void InfoWindowRefresh() override { keeper.Refresh(); }
+    void InfoAwardFrame(int award) override { keeper.FrameAward(award); }
     std::vector<std::string> sounds;
     std::vector<std::string> log;
+    InfoWindowKeeper keeper;
 };
 
 class InfoTest : public ::testing::Test {
 protected:
     InfoTest() {
         g->baseDir = Folder().baseDir();
-        g->pace = 0;
+        PlayAtYieldingPace(*g);
         g->view = &view;
         for (int16_t& last : g->BlockLast) last = -1;
         for (long y = 0; y < CellGrid::Rows; ++y)
@@ -143,10 +161,8 @@ protected:
         g->CurTeam = 0;
     }
 
-    ~InfoTest() override {
-        delete OpenedInfoWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // The windows that went are deleted; the view deletes the one open.
+    ~InfoTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A fighter of the player's team on cell (x, y), facing east.
     UnitRec& AddFighter(int16_t unit, uint8_t x, uint8_t y, const std::string& name) {
@@ -186,8 +202,9 @@ protected:
         return item;
     }
 
+    // The info window opened as the player does, through the door.
     InfoWindow& Open() {
-        OpenInfoWindow(*g, pen, groundPage);
+        TakeInput(*g, {.kind = InputKind::OpenInfo});
         InfoWindow* w = OpenedInfoWindow();
         EXPECT_NE(w, nullptr);
         return *w;
@@ -209,11 +226,11 @@ protected:
     }
 
     std::unique_ptr<Game> g = makeGame();
-    RecordingView view;
     // The font's pen and the info window's ground page, which the battle
-    // window keeps in the game.
+    // window keeps.
     TextPen pen;
     int16_t groundPage = 0;
+    RecordingView view{*g, pen, groundPage};
 };
 
 }  // namespace bv::testing

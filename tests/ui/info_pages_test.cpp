@@ -10,6 +10,7 @@
 #include "rules/awards.h"
 #include "rules/info_pages.h"
 #include "rules/markers.h"
+#include "rules/turns.h"
 #include "screen/field_window.h"
 
 namespace bv::testing {
@@ -124,6 +125,8 @@ TEST_F(InfoPagesTest, ACitationPlaysTheSameGameHeadlessAndOnTheWindows) {
     Scene(*headless);
 
     {
+        // As an action of the battle gives it.
+        BusyScope busy(*g);
         MessageAnswerer answerer;
         AwardGive(*g, "PH");
     }

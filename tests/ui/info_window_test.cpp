@@ -87,7 +87,7 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     EXPECT_EQ(button->geometry(), QRect(536, 424, 60, 19));
     EXPECT_EQ(button->surface(), ButtonFace(8));
     // A second request while it is open changes nothing.
-    OpenInfoWindow(*g, pen, groundPage);
+    TakeInput(*g, {.kind = InputKind::OpenInfo});
     EXPECT_EQ(OpenedInfoWindow(), &w);
 }
 
@@ -197,7 +197,20 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
+    // A step of the chooser held down: its repeat is input too.
+    g->CatalogIndex = static_cast<int16_t>(WeaponIndex(*g, "m4") - 1);
+    KeyTo(&w, Qt::Key_Down);
+    ASSERT_EQ(Slot(0).Code, "m4");
+    PressOn(InfoControl(w, "imgUpDn", 2));
+    ASSERT_EQ(w.ArrowHeld(), ChooserStep::PreviousQuantity);
+    const ItemRec held = Slot(0);
     g->Busy = true;
+    QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
+    const int interval = timer->interval();
+    Tick(timer);
+    EXPECT_EQ(timer->interval(), interval);
+    EXPECT_EQ(Slot(0), held);
+    ReleaseOn(InfoControl(w, "imgUpDn", 2));
     Click(w, 0);
     EXPECT_EQ(w.flgDrag(), -1);
     KeyTo(&w, Qt::Key_Up);

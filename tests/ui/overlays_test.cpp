@@ -7,6 +7,7 @@
 #include "info_input.h"
 #include "platform/pictures.h"
 #include "play_fixture.h"
+#include "rules/turns.h"
 #include "screen/overlays.h"
 
 namespace bv::testing {
@@ -53,6 +54,7 @@ protected:
 };
 
 TEST_F(ShownOverlayTest, BlastAndTargetFramesShowInTheirOwnColours) {
+    const BusyScope busy(*g);  // as the rules run the animations
     std::vector<QImage> shown;
     QRect frame(80, 80, 60, 60);  // a blast given (4, 4) covers the cells 4..6 x 4..6
     g->onWait = [&](double) { shown.push_back(Shown(frame)); };
@@ -89,6 +91,7 @@ TEST_F(ShownOverlayTest, TheCanopyOverAFighterUnderTreesShowsInItsOwnColoursAndT
 }
 
 TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
+    const BusyScope busy(*g);  // as the rules run the animations
     const QScrollBar& h = ControlNamed<QScrollBar>(window, "HScrollArea");
     const QScrollBar& v = ControlNamed<QScrollBar>(window, "VScrollArea");
     const QWidget& select = ControlNamed<QWidget>(window, "shpSelect");
@@ -152,6 +155,7 @@ TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
 }
 
 TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
+    const BusyScope busy(*g);  // as the rules run the animations
     const ImageControl& cover = ControlNamed<ImageControl>(window, "imgCover");
     const ImageControl& blowup = ControlNamed<ImageControl>(window, "imgBlowup");
     window.ForestCover(CanopyMode::Hide, 0, 0);

@@ -12,6 +12,7 @@
 #include "rules/charges.h"
 #include "rules/figure.h"
 #include "rules/hand.h"
+#include "rules/turns.h"
 
 namespace bv::testing {
 namespace {
@@ -144,12 +145,17 @@ TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
 
     ShowWatch blast;
     ControlNamed<ImageControl>(window, "imgBlowup").installEventFilter(&blast);
-    for (int turn = 1; turn < 10; ++turn) {
+    // As each change of turn counts the charges down, busy.
+    const auto tick = [&] {
+        const BusyScope busy(*g);
         ChargeTick(*g);
+    };
+    for (int turn = 1; turn < 10; ++turn) {
+        tick();
         EXPECT_EQ(onScreen(7, 5), marked) << turn;
     }
     EXPECT_TRUE(blast.shownAt.empty());
-    ChargeTick(*g);
+    tick();
     EXPECT_EQ(blast.shownAt, std::vector<QPoint>{QPoint(120, 80)});
     EXPECT_EQ(onScreen(7, 5), TileWithMarkers(15, 7, {}));  // a shallow crater
     window.hide();

@@ -86,7 +86,7 @@ struct StartFolder {
         for (const fs::directory_entry& e : fs::directory_iterator(runtime / "pic"))
             fs::create_symlink(e.path(), root / "pic" / e.path().filename());
         g->baseDir = scratch.base();
-        g->pace = 0;
+        PlayAtYieldingPace(*g);
         window = std::make_unique<FieldWindow>(*g);
         window->onQuit = [] {};
     }
@@ -433,7 +433,7 @@ TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
     EXPECT_TRUE(InfoControl<ImageControl>(*info, "imgPack")->picture().isNull());
     for (int slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
         EXPECT_TRUE(SlotPicture(*info, slot)->isHidden()) << slot;
-    info->CloseForGood();
+    EXPECT_TRUE(info->Unload());
     EXPECT_EQ(folder.read("dat/apc.dat"), stash);
 }
 

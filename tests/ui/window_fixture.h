@@ -12,6 +12,7 @@
 
 #include "content/game.h"
 #include "screen/field_window.h"
+#include "ui_pace.h"
 
 namespace bv::testing {
 
@@ -29,7 +30,7 @@ Control& ControlNamed(const QObject& window, const std::string& name) {
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
-        g->pace = 0;
+        PlayAtYieldingPace(*g);
         g->view = &window;
         for (int16_t& last : g->BlockLast) last = -1;
         for (long y = 0; y < CellGrid::Rows; ++y)
