@@ -350,11 +350,10 @@ void InitTables(Game& g) {
 void LoadWeapons(Game& g) {
     const std::string text = ReadRequiredDataFile(g, CatalogueFile);
     // The catalogue is read byte for byte: a mark an editor puts before
-    // the first line would become part of it.
-    if (text.rfind(Utf8ByteOrderMark, 0) == 0)
-        throw GameError(std::string(CatalogueFile) +
-                        " starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
-                        "without one");
+    // the first line becomes part of it. In an entry it sits in field 0,
+    // which nothing reads; a first line it keeps from reading (a comment,
+    // an empty line) is named for the mark.
+    const bool marked = text.rfind(Utf8ByteOrderMark, 0) == 0;
 
     std::vector<WeaponRec> weapons;
     size_t start = 0;
@@ -365,7 +364,14 @@ void LoadWeapons(Game& g) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+        try {
+            weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+        } catch (const GameError&) {
+            if (!marked || number != 1) throw;
+            throw GameError(std::string(CatalogueFile) +
+                            " starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
+                            "without one");
+        }
     }
     for (const char* code : neededCodes()) {
         bool found = false;

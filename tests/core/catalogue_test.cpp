@@ -364,6 +364,44 @@ TEST(CatalogueErrors, AnEntryTheGameNeedsIsMissing) {
     EXPECT_EQ(g->Weapons.size(), NeededCodes.size());
 }
 
+// A UTF-8 byte-order mark an editor puts before the first line sits in
+// field 0 of an entry, which nothing reads: the catalogue loads. Where it
+// keeps the first line from reading (a comment, an empty line, any fault
+// of that line), the mark is named; a fault of a later line is its own.
+TEST(CatalogueErrors, AByteOrderMarkIsNamedOnlyWhereTheFirstLineFailsToRead) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string marked =
+        "dat/weapons.dat starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
+        "without one";
+    struct Case {
+        std::string content, message;  // message empty: the catalogue loads
+    } cases[] = {
+        {mark + line(goodWeapon()) + "\r\n" + neededEntries(), ""},
+        {mark + "# a comment\r\n" + neededEntries(), marked},
+        {mark + "\r\n" + neededEntries(), marked},
+        {mark + line(with(5, "x1")) + "\r\n" + neededEntries(), marked},
+        {mark + line(goodWeapon()) + "\r\n" + line(with(5, "x1")) + "\r\n" + neededEntries(),
+         "dat/weapons.dat line 2: field 5 is not a number: 'x1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 40));
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat", c.content);
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        try {
+            LoadWeapons(*g);
+            EXPECT_EQ(c.message, "");
+            ASSERT_EQ(g->Weapons.size(), NeededCodes.size() + 1);
+            EXPECT_EQ(g->Weapons[0].Code, "m4");
+            EXPECT_EQ(g->Weapons[0].Class, ItemClass::MagazineGun);
+            EXPECT_EQ(g->Weapons[0].Power, 40);
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(CatalogueErrors, MissingFile) {
     ScratchFolder folder;
     auto g = makeGame();
