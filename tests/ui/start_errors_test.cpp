@@ -400,6 +400,50 @@ TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
     }
 }
 
+// A sound that cannot be read plays silence, as a missing one does: the
+// info window's MORE button sounds "click" and opens its panel, whatever
+// stands in wav/click.wav.
+TEST(StartErrors, ASoundThatCannotBeReadPlaysSilence) {
+    const std::string click = ReadFile(fs::path(BV_RUNTIME) / "wav/click.wav");
+    ASSERT_GT(click.size(), 44u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"no sound", "not a sound at all"},
+        {"cut inside its header", click.substr(0, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFolder folder;
+        fs::create_directory(folder.root / "wav");
+        folder.write("wav/click.wav", c.bytes);
+        const std::string stash = folder.read("dat/apc.dat");
+        InfoWindow* info = nullptr;
+        const StartFolder::Outcome out = folder.start([&] {
+            QMenuBar* menu = folder.window->menuBar();
+            ClickAt(
+                menu,
+                menu->actionGeometry(&ControlNamed<QAction>(*folder.window, "mnuInfo")).center());
+            info = OpenedInfoWindow();
+            if (info) ClickOn(InfoControl(*info, "picB1"));
+        });
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(out.err, std::vector<std::string>{});
+        EXPECT_EQ(out.boxes, std::vector<std::string>{});
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(Tag(InfoControl(*info, "picB1")), "6");
+        EXPECT_FALSE(InfoControl(*info, "Picture2")->isHidden());
+        if (folder.window->Sound().HasDevice()) {
+            EXPECT_EQ(folder.window->Sound().SilentFiles(), 1u);
+        }
+        EXPECT_EQ(folder.window->Sound().NextSlot(), 1);
+        delete info;
+        EXPECT_EQ(folder.read("dat/apc.dat"), stash);
+    }
+}
+
 // A stored fighter whose back slot has no code but a capacity of 9 carries
 // no pack: the start takes the squad, and the info window opens on the
 // fighter with no pack picture and no pack slot shown.
