@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "content/checked.h"
@@ -112,6 +114,13 @@ struct InfoPagesRec {
     ItemRec handRead;
 };
 
+// Hashes a text by its characters, whatever holds them, so that a set of
+// texts is searched without making a text of the one looked for.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct Game {
     // Records.
     CheckedArray<UnitRec, UnitCount> Units{};
@@ -155,6 +164,10 @@ struct Game {
     // trail is shown.
     int VolleyTraces = 1;
 
+    // The facing table (dat/ori.dat), read at the start: what the info
+    // window shows for each facing, 0 (east) to 7 (north-west).
+    std::vector<std::string> FacingNames;
+
     // The personal info window's pages.
     InfoPagesRec InfoPages;
 
@@ -195,6 +208,8 @@ struct Game {
     // shown. Left off where nothing is shown: the content tools, the
     // rules' tests, the loader fuzzers.
     bool checkPictures = false;
+    // The pictures those checks found whole: each is read once a run.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> picturesFound;
 
     // The program's random generator.
     Random rng;

@@ -215,7 +215,7 @@ std::string readRecordFile(const Game& g, const std::string& relative) {
 // An item the game cannot show or use would only come to light later, as
 // a picture that cannot be found or a count that runs over: name the file
 // and the slot now. Nothing reads the counters of an empty slot.
-void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
+void checkItem(Game& g, const ItemRec& item, const std::string& where) {
     if (item.Code.empty()) return;
     const int16_t index = WeaponIndex(g, item.Code);
     if (static_cast<size_t>(index) >= g.Weapons.size() ||
@@ -256,7 +256,7 @@ constexpr int MostEnergy = 32639;
 
 // The fields of a stored fighter that index the game's tables, name its
 // pictures or take part in the rules' sums.
-void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
+void checkStoredFighter(Game& g, const UnitRec& u, int number) {
     const std::string where =
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
     checkRange(u.Rank, 0, 23, "rank", where);

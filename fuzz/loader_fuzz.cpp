@@ -66,6 +66,7 @@ void loadMap(Game& g) {
 }
 
 void loadFacings(Game& g) {
+    LoadFacingTable(g);
     for (int facing = 0; facing < 8; ++facing) FacingName(g, facing);
 }
 

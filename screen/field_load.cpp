@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include "content/catalogue.h"
+#include "content/facing_table.h"
 #include "content/pictures.h"
 #include "content/record_files.h"
 #include "content/shared.h"
@@ -26,7 +27,9 @@ void FieldWindow::Form_Load() {
     InitTables(g);
     LoadCountries(g);
     CheckCatalogueCountries(g);
+    LoadFacingTable(g);
     CheckCataloguePictures(g);
+    CheckWindowPictures(g);
     // The stop-for-fire button shows its start mode from the first paint.
     ShowStopState(g.FireInMotion);
     show();
