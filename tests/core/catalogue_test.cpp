@@ -364,6 +364,35 @@ TEST(CatalogueErrors, AnEntryTheGameNeedsIsMissing) {
     EXPECT_EQ(g->Weapons.size(), NeededCodes.size());
 }
 
+// A run of tabs folds as six passes of "two tabs become one" fold it:
+// up to 64 tabs are one separator, 65 to 128 two, 129 three. A run before
+// the country moves the later fields along by the empty fields it leaves.
+TEST(CatalogueErrors, RunsOfTabsFoldToOneSeparatorPerSixtyFour) {
+    const std::vector<std::string> fields = goodWeapon();
+    const std::string head = line({fields.begin(), fields.begin() + 17});
+    const struct {
+        size_t tabs;
+        const char* country;
+        const char* model;
+        const char* title;
+    } cases[] = {
+        {1, "us", "M4", "T"}, {2, "us", "M4", "T"},  {64, "us", "M4", "T"},
+        {65, "", "us", "M4"}, {128, "", "us", "M4"}, {129, "", "", "us"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabs);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat",
+                     head + std::string(c.tabs, '\t') + "us\tM4\tT\r\n" + neededEntries());
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        LoadWeapons(*g);
+        EXPECT_EQ(g->Weapons[0].Country, c.country);
+        EXPECT_EQ(g->Weapons[0].Model, c.model);
+        EXPECT_EQ(g->Weapons[0].Title, c.title);
+    }
+}
+
 // A UTF-8 byte-order mark an editor puts before the first line sits in
 // field 0 of an entry, which nothing reads: the catalogue loads. Where it
 // keeps the first line from reading (a comment, an empty line, any fault
