@@ -202,11 +202,12 @@ struct Game {
     // trailing slash, or empty for the working folder.
     std::string baseDir;
     // Set by the battle window, whose windows show the pictures of pic/,
-    // before it loads the battle: the loaders then also refuse content
-    // that names a picture pic/ lacks (a portrait, a flag, an item's
-    // picture), which would otherwise stop the game where it is first
-    // shown. Left off where nothing is shown: the content tools, the
-    // rules' tests, the loader fuzzers.
+    // before it loads the battle: the start then checks that pic/ holds,
+    // whole, every picture the windows can come to show, and the loaders
+    // refuse content that names a picture pic/ lacks or holds broken (a
+    // portrait, a flag, an item's picture), which would otherwise stop the
+    // game where it is first shown. Left off where nothing is shown: the
+    // content tools, the rules' tests, the loader fuzzers.
     bool checkPictures = false;
     // The pictures those checks found whole: each is read once a run.
     std::unordered_set<std::string, TextHash, std::equal_to<>> picturesFound;

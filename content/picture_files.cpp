@@ -79,17 +79,38 @@ std::string GifFault(const Bytes& b) {
     }
 }
 
+// Whether the runs of a run-length coded BMP from `at` reach their
+// end-of-picture marker within the bytes: a run, or a zero and a code for
+// the end of a line, of the picture, a jump, or a stretch of pixels as
+// they are (padded to an even number of bytes).
+bool RunsEnd(const Bytes& b, size_t at, bool fourBits) {
+    for (;;) {
+        if (at + 2 > b.size()) return false;
+        const uint8_t count = b.at(at);
+        const uint8_t code = b.at(at + 1);
+        at += 2;
+        if (count > 0 || code == 0) continue;
+        if (code == 1) return true;
+        if (code == 2) {
+            at += 2;
+            continue;
+        }
+        const size_t pixels = fourBits ? (code + 1) / 2 : code;
+        at += pixels + (pixels & 1);
+    }
+}
+
 // The file header, an information header of one of the known sizes, and
-// the rows its width, height and depth promise where its data starts. A
-// run-length coded picture promises no length: its data must start within
-// the file.
+// the rows its width, height and depth promise where its data starts; for
+// a run-length coded picture the length of its runs the header gives, or
+// when it gives none the runs up to their end.
 std::string BmpFault(const Bytes& b) {
     constexpr size_t FileHeader = 14;
     if (b.size() < FileHeader + 4) return CutBmp;
     const uint64_t dataAt = b.le32(10);
     const uint32_t infoSize = b.le32(FileHeader);
     int64_t width = 0, height = 0;
-    uint32_t depth = 0, coding = 0;
+    uint32_t depth = 0, coding = 0, dataSize = 0;
     if (infoSize == 12) {
         if (b.size() < FileHeader + 12) return CutBmp;
         width = b.le16(18);
@@ -101,6 +122,7 @@ std::string BmpFault(const Bytes& b) {
         height = static_cast<int32_t>(b.le32(22));
         depth = b.le16(28);
         coding = b.le32(30);
+        dataSize = b.le32(34);
     } else {
         return DamagedBmp;
     }
@@ -109,7 +131,10 @@ std::string BmpFault(const Bytes& b) {
     if (width <= 0 || height == 0 || !knownDepth || dataAt < FileHeader + infoSize)
         return DamagedBmp;
     constexpr uint32_t Plain = 0, RunLength8 = 1, RunLength4 = 2, Masked = 3;
-    if (coding == RunLength8 || coding == RunLength4) return dataAt < b.size() ? "" : CutBmp;
+    if (coding == RunLength8 || coding == RunLength4) {
+        if (dataSize > 0) return dataAt + dataSize <= b.size() ? std::string() : CutBmp;
+        return RunsEnd(b, dataAt, coding == RunLength4) ? std::string() : CutBmp;
+    }
     if (coding != Plain && coding != Masked) return DamagedBmp;
     const uint64_t rowBytes = (static_cast<uint64_t>(width) * depth + 31) / 32 * 4;
     const uint64_t rows = static_cast<uint64_t>(height < 0 ? -height : height);

@@ -78,6 +78,14 @@ std::string InvPictureNamed(const std::string& name) {
     return picture;
 }
 
+std::string SecondLoadLeftName(const std::string& supply) {
+    return supply.rfind("40gren", 0) == 0 ? supply + "he" : supply;
+}
+
+std::string RoundsLeftName(const std::string& supply, bool ammunition, int capacity) {
+    return ammunition ? supply + std::to_string(capacity) : supply;
+}
+
 std::string PackPicture(const ItemRec& pack) {
     // An empty back slot carries no pack, whatever its counters.
     if (pack.Code.empty() || pack.Capacity < 3) return {};
@@ -176,6 +184,13 @@ void CheckItem(Game& g, const ItemRec& item, const WeaponRec& entry, const Weapo
     // carries its picture by the supply's code and the capacity, and the
     // slot it is put in shows it as an item of its own, which is the
     // same picture for a supply that comes in sizes.
+    // What loads the second load of a weapon and is left over stays on
+    // the mouse, shown by its supply's code (the launcher grenade's with
+    // "he").
+    if (!item.Supply2.empty() && CategoryOf(entry.Class) == Category::Weapon) {
+        InvPictureInto(name, SecondLoadLeftName(item.Supply2), std::nullopt);
+        CheckOnce(g, name, [&] { return of("picture of its second load"); });
+    }
     if (withMagazine && entry.Class == ItemClass::MagazineGun && item.Capacity != 0) {
         const auto what = [&] { return of("magazine picture"); };
         InvPictureInto(name, item.Supply, item.Capacity);
@@ -225,6 +240,15 @@ void CheckCataloguePictures(Game& g) {
     std::string name;
     // The supplies whose magazines are checked at every size already.
     std::vector<std::string_view> magazinesChecked;
+    // The supplies round-by-round weapons are filled from: what fills one
+    // and is left over stays on the mouse, named by its supply.
+    std::vector<std::string_view> filling;
+    for (const WeaponRec& w : g.Weapons)
+        if (w.Class == ItemClass::RoundByRound && !w.Supply.empty() && w.Supply != w.Supply2)
+            filling.push_back(w.Supply);
+    const auto fills = [&](const std::string& supply) {
+        return std::find(filling.begin(), filling.end(), supply) != filling.end();
+    };
 
     // An empty hand shows the first entry's flag; the chooser never offers
     // the first entry itself.
@@ -238,6 +262,17 @@ void CheckCataloguePictures(Game& g) {
         const WeaponRec& entry = entryOf(w.Code);
         const WeaponRec& supplyEntry = entryOf(item.Supply);
         CheckItem(g, item, entry, supplyEntry, where, name);
+        const bool leftOver = CategoryOf(entry.Class) == Category::Thing && fills(item.Supply);
+        const bool ammunition = entry.Class == ItemClass::Ammunition;
+        const auto checkLeftOver = [&] {
+            if (!leftOver) return;
+            InvPictureInto(name, RoundsLeftName(item.Supply, ammunition, item.Capacity),
+                           std::nullopt);
+            CheckOnce(g, name, [&] {
+                return where() + ": picture of what is left of '" + ShownText(item.Code) + "'";
+            });
+        };
+        checkLeftOver();
         // Only ammunition, magazine guns and packs show their capacity:
         // every capacity the chooser can set, and none at all. The
         // magazines of guns of one supply are the same at every size:
@@ -248,9 +283,11 @@ void CheckCataloguePictures(Game& g) {
         for (int capacity : sizes) {
             item.Capacity = static_cast<uint8_t>(capacity);
             CheckItem(g, item, entry, supplyEntry, where, name, magazines);
+            if (ammunition) checkLeftOver();
         }
         item.Capacity = 0;
         CheckItem(g, item, entry, supplyEntry, where, name);
+        if (ammunition) checkLeftOver();
         if (entry.Class == ItemClass::MagazineGun) magazinesChecked.push_back(w.Supply);
     }
 }

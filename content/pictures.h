@@ -23,6 +23,12 @@ std::string FlagPicture(const std::string& country);
 std::string InvPicture(const ItemRec& item, const WeaponRec& entry);
 // A picture of pic/inv/ by its name, as the mouse carries one.
 std::string InvPictureNamed(const std::string& name);
+// What the mouse keeps when the item it carries loads another and some of
+// it is left, named as InvPictureNamed takes a name: by the carried item's
+// supply; in a weapon's second load the launcher grenade's with "he"; in a
+// round-by-round weapon ammunition's with its capacity.
+std::string SecondLoadLeftName(const std::string& supply);
+std::string RoundsLeftName(const std::string& supply, bool ammunition, int capacity);
 // The grid of a pack worn on the back, named by the pack's code without
 // its first letter and its capacity; empty below a capacity of 3.
 std::string PackPicture(const ItemRec& pack);
