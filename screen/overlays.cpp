@@ -71,7 +71,7 @@ void FieldWindow::ShowBlowup(int, int x, int y) {
     imgBlowup->raise();
     for (int i = 1; i <= 5; ++i) {
         ShowFrame(imgBlowup, g, "pic/blowup/0" + std::to_string(i) + ".gif");
-        Pause(g, BlowupFrame, PauseMode::Mode1);
+        Pause(g, BlowupFrame, PauseMode::Yielding);
     }
     PutAway(imgBlowup);
 }
@@ -83,7 +83,7 @@ void FieldWindow::ShowTarget(int, int x, int y) {
     for (int pass = 1; pass <= 3; ++pass) {
         for (int i = 1; i <= 5; ++i) {
             ShowFrame(imgCover, g, "pic/target/0" + std::to_string(i) + ".gif");
-            Pause(g, pass * TargetFrame, PauseMode::Mode2);
+            Pause(g, pass * TargetFrame, PauseMode::YieldingTenth);
         }
     }
     PutAway(imgCover);
@@ -101,10 +101,10 @@ void FieldWindow::CenterOnUnit(int unit) {
     shpSelect->raise();
     PlaceMarks();
     for (int blink = 0; blink < 5; ++blink) {
-        Pause(g, BlinkShown, PauseMode::Mode1);
+        Pause(g, BlinkShown, PauseMode::Yielding);
         shpSelect->show();
         shpSelect->repaint();
-        Pause(g, BlinkHidden, PauseMode::Mode1);
+        Pause(g, BlinkHidden, PauseMode::Yielding);
         shpSelect->hide();
     }
 }
