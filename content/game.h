@@ -161,7 +161,9 @@ struct Game {
     // each fighter keeps the position it chose in its ModeIndex.
     std::vector<ModeEntry> ModeList;
     int16_t ModeSelected = -1;
-    int16_t KeepWalking = 0;
+    // Whether a walk may go on: set by the click (or the computer) that
+    // starts one, cleared by every selection.
+    bool KeepWalking = false;
     int16_t LastClickX = 0, LastClickY = 0;
     BulletRec Bullet;
     // The trail of the projectile in flight, oldest point first.

@@ -180,17 +180,17 @@ struct UnitRec {
     int16_t Energy = 0;
     int16_t Accuracy = 0;
     int16_t Status = 0;
-    int16_t EverWounded = 0;
+    bool EverWounded = false;  // health has fallen to 30 or less
     int16_t Load = 0;
     WeaponRec Hand;
     int16_t AmmoCapacity = 0;
     int16_t AmmoRounds = 0;
     InventorySlots Inventory;
     CheckedArray<int16_t, 26> AwardCount{};
-    int16_t AiDoubleReserve = 0;
+    bool AiDoubleReserve = false;  // nothing sets it
     int16_t AiReserveTime = 0;
     CheckedArray<int16_t, 21> Sighted{};
-    int16_t ApcAhead = 0;
+    bool ApcAhead = false;  // faced the vehicle when its ground page was read
 
     bool operator==(const UnitRec&) const = default;
 };
@@ -228,8 +228,10 @@ struct RankRec {
 struct AwardRec {
     std::string Abbr;
     std::string Title;
-    int16_t Repeatable = 0;
-    int16_t Cascade = 0;
+    bool Repeatable = false;  // may be given again
+    // A fighter who holds it already, when it is not repeatable, gets the
+    // next award instead.
+    bool Cascade = false;
 };
 
 struct PosRec {

@@ -62,14 +62,14 @@ void aiReload(Game& g) {
 void aiReserve(Game& g) {
     UnitRec& u = g.unit();
     int proneCost = 4 * u.Stance;
-    if (u.AiDoubleReserve == -1) proneCost *= 2;
+    if (u.AiDoubleReserve) proneCost *= 2;
     u.AiReserveTime = static_cast<int16_t>(proneCost + WeaponLookup(g, u.Hand.Code).TimeCost);
 }
 
 void aiApproach(Game& g) {
-    g.KeepWalking = 1;
+    g.KeepWalking = true;
     WalkTo(g, Target(g).CellX, Target(g).CellY, 4);
-    g.KeepWalking = 0;
+    g.KeepWalking = false;
 }
 
 void aiProne(Game& g) {

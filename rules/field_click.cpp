@@ -41,7 +41,7 @@ void LeftClick(Game& g, float x, float y) {
     }
     if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g);
 
-    g.KeepWalking = 1;
+    g.KeepWalking = true;
     if (cx == g.LastClickX && cy == g.LastClickY) {
         WalkTo(g, static_cast<int16_t>(cx), static_cast<int16_t>(cy), WalkReach);
         return;

@@ -95,7 +95,7 @@ bool WalkTo(Game& g, int16_t cx, int16_t cy, int16_t maxSteps) {
         if (g.GameOver || watch.Moved()) return false;
         UnitStep(g, 1, g.unit().Facing);
         if (g.GameOver || watch.Moved()) return false;
-        if (g.unit().Time < StepTime(g.unit().Stance) || g.KeepWalking == 0) return false;
+        if (g.unit().Time < StepTime(g.unit().Stance) || !g.KeepWalking) return false;
     }
     return true;
 }

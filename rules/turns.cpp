@@ -84,7 +84,7 @@ void NewTurn(Game& g) {
 }
 
 void SelectNextUnit(Game& g) {
-    g.KeepWalking = 0;
+    g.KeepWalking = false;
     int dead = 0;
     int passed = 0;
     const int n = g.BlockLast[g.CurTeam] + 1;
@@ -204,11 +204,11 @@ void CheckStatus(Game& g) {
     if (u.Health > 30) u.Status = StatusActive;
     if (u.Health <= 30) {
         u.Status = StatusWounded;
-        u.EverWounded = -1;
+        u.EverWounded = true;
     }
     if (u.Health <= 15) {
         u.Status = StatusImmobile;
-        u.EverWounded = -1;
+        u.EverWounded = true;
     }
     if (u.Health <= 0) {
         u.Status = StatusDead;
