@@ -27,7 +27,7 @@ void Refill(UnitRec& u) {
     if (u.Energy > 2 * u.Strength) u.Energy = static_cast<int16_t>(3 * u.Strength);
 }
 
-// A squad none of whose landed, living fighters will ever have the 4 time
+// A squad none of whose landed, living fighters will ever have the time
 // an act needs would pass the turn back and forth for ever.
 bool SquadCanNeverAct(const Game& g) {
     bool anyAlive = false;
@@ -35,7 +35,7 @@ bool SquadCanNeverAct(const Game& g) {
         const UnitRec& f = g.Units[u];
         if (f.Status == StatusDead) continue;
         anyAlive = true;
-        if (f.Status != StatusNotLanded && 2 * f.Agility >= 4) return false;
+        if (f.Status != StatusNotLanded && 2 * f.Agility >= TimeToAct) return false;
     }
     return anyAlive;
 }
@@ -128,7 +128,7 @@ void SelectNextUnit(Game& g) {
         } else if (u.Status == StatusNotLanded) {
             // Found no start cell: off the field, out of the turn order.
             ++passed;
-        } else if (u.Time < 4) {
+        } else if (u.Time < TimeToAct) {
             g.view->AddToLog("0 time for " + Tag(g, g.CurUnit), LogLine::Finish);
             ++passed;
         } else {
@@ -238,7 +238,7 @@ void ShowStatus(Game& g, StatusMode mode) {
 
 bool HandOverDue(const Game& g) {
     const UnitRec& u = g.Units[g.CurUnit];
-    return u.Side <= 0 && u.Time < 4;
+    return u.Side <= 0 && u.Time < TimeToAct;
 }
 
 void HandOverIfDue(Game& g) {
