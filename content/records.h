@@ -168,8 +168,8 @@ struct UnitRec {
     uint8_t Explosives = 0;
     uint8_t CellX = 0;
     uint8_t CellY = 0;
-    int16_t Side = 0;
-    int16_t EnemySide = 0;
+    int16_t Side = 0;       // FighterSide
+    int16_t EnemySide = 0;  // the team (block of Units) whose members it looks for
     int16_t PixelX = 0;
     int16_t PixelY = 0;
     uint8_t Facing = 0;
@@ -197,6 +197,10 @@ struct UnitRec {
 
 // Fighter status values.
 enum Status { StatusNotLanded = 0, StatusActive, StatusWounded, StatusImmobile, StatusDead };
+
+// The side a fighter fights on (UnitRec::Side); the stored squad keeps
+// the player's.
+enum FighterSide { SidePlayer = 0, SideComputer, SideCivilians };
 
 // Stances.
 enum Stance { StanceProne = 0, StanceCrouch, StanceWalk, StanceRun };

@@ -12,7 +12,8 @@ namespace bv {
 
 namespace {
 
-const UnitRec& Target(const Game& g) { return g.Units[0]; }
+// The player's first fighter, whom every computer fighter goes for.
+const UnitRec& Target(const Game& g) { return g.Units[FirstEntryOf(TeamPlayer)]; }
 
 }  // namespace
 
@@ -81,8 +82,8 @@ void aiRun(Game& g) {
 }
 
 void aiFire(Game& g) {
-    const int x = Target(g).PixelX + 10;
-    const int y = Target(g).PixelY + 10;
+    const int x = Target(g).PixelX + HalfCell;
+    const int y = Target(g).PixelY + HalfCell;
     UnitTurnTo(g, static_cast<float>(x), static_cast<float>(y));
     UnitAct(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
