@@ -22,18 +22,34 @@ namespace bv {
 
 constexpr int MapWidth = 76;  // cells
 constexpr int MapHeight = 46;
-constexpr int CellSize = 20;  // pixels
+constexpr int CellSize = 20;            // pixels a side
+constexpr int HalfCell = CellSize / 2;  // from a cell's corner to its centre
 constexpr int UnitCount = 223;
 constexpr int GroundSlots = 30;
 
-// Units blocks.
-constexpr int BlockPlayer = 0;       // 0..19
-constexpr int BlockComputer = 1;     // 20..39
-constexpr int BlockCivilians = 2;    // 40..59
-constexpr int BlockRoster = 3;       // 60..79, the stored squad
-constexpr int BlockCharges = 5;      // 100..119
-constexpr int BlockMarkers = 6;      // 120..222
-constexpr int BlockStartPoints = 7;  // counts StartPos entries from 20
+// The teams, by number: team t is block t of Units, and CurTeam holds the
+// one whose turn it is. Only the player's and the computer's take turns;
+// no battle fills the civilians'.
+constexpr int16_t TeamPlayer = 0;
+constexpr int16_t TeamComputer = 1;
+constexpr int16_t TeamCivilians = 2;
+
+// Units is cut into blocks of BlockSize entries; BlockLast holds the last
+// used entry of each, counted within its block.
+constexpr int BlockSize = 20;
+constexpr int BlockPlayer = TeamPlayer;        // 0..19
+constexpr int BlockComputer = TeamComputer;    // 20..39
+constexpr int BlockCivilians = TeamCivilians;  // 40..59
+constexpr int BlockRoster = 3;                 // 60..79, the stored squad
+constexpr int BlockCharges = 5;                // 100..119
+constexpr int BlockMarkers = 6;                // 120..222
+constexpr int BlockStartPoints = 7;            // counts StartPos entries from StartPointFirst
+
+// The first entry of a block (or team) in Units.
+constexpr int16_t FirstEntryOf(int block) { return static_cast<int16_t>(block * BlockSize); }
+
+// The map's start points lie in StartPos from this entry on.
+constexpr int StartPointFirst = 20;
 
 // Cells: seven layers for 77 x 47 cells; column 76 and row 46 are spare.
 class CellGrid {
@@ -170,7 +186,9 @@ struct Game {
     // each fighter keeps the position it chose in its ModeIndex.
     std::vector<ModeEntry> ModeList;
     int16_t ModeSelected = -1;
-    int16_t KeepWalking = 0;
+    // Whether a walk may go on: set by the click (or the computer) that
+    // starts one, cleared by every selection.
+    bool KeepWalking = false;
     int16_t LastClickX = 0, LastClickY = 0;
     BulletRec Bullet;
     // The trail of the projectile in flight, oldest point first.

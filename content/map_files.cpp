@@ -152,10 +152,10 @@ void LoadMap(Game& g, const std::string& mapName) {
             if (k == KindVarious && t == StartTile) {
                 t = 0;
                 k = KindSurface;
-                if (20 + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
+                if (StartPointFirst + g.BlockLast[BlockStartPoints] + 1 >= g.StartPos.size())
                     throw GameError(tiles.place(x, y) + ": more than 41 start points");
                 ++g.BlockLast[BlockStartPoints];
-                g.StartPos[20 + g.BlockLast[BlockStartPoints]] =
+                g.StartPos[StartPointFirst + g.BlockLast[BlockStartPoints]] =
                     PosRec{static_cast<int16_t>(x), static_cast<int16_t>(y)};
             }
             CellRec& c = g.Cells(x, y);

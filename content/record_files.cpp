@@ -514,20 +514,22 @@ void LoadRoster(Game& g) {
     std::string rec;
     for (int i = 0; i < 20; ++i) {
         if (!recordAt(file, i + 2, RosterRecordSize, rec)) rec = blankRecord;
-        readRosterRecord(rec, g.Units[BlockRoster * 20 + i]);
+        readRosterRecord(rec, g.Units[FirstEntryOf(BlockRoster) + i]);
     }
     for (int i = 0; i <= g.BlockLast[BlockRoster]; ++i)
-        checkStoredFighter(g, g.Units[BlockRoster * 20 + i], i + 1);
+        checkStoredFighter(g, g.Units[FirstEntryOf(BlockRoster) + i], i + 1);
 }
 
 void RosterToSquad(Game& g) {
     g.BlockLast[BlockPlayer] = g.BlockLast[BlockRoster];
-    for (int i = 0; i <= g.BlockLast[BlockPlayer]; ++i) g.Units[i] = g.Units[BlockRoster * 20 + i];
+    for (int i = 0; i <= g.BlockLast[BlockPlayer]; ++i)
+        g.Units[i] = g.Units[FirstEntryOf(BlockRoster) + i];
 }
 
 void SquadToRoster(Game& g) {
     g.BlockLast[BlockRoster] = g.BlockLast[BlockPlayer];
-    for (int i = 0; i <= g.BlockLast[BlockRoster]; ++i) g.Units[BlockRoster * 20 + i] = g.Units[i];
+    for (int i = 0; i <= g.BlockLast[BlockRoster]; ++i)
+        g.Units[FirstEntryOf(BlockRoster) + i] = g.Units[i];
 }
 
 // --- the vehicle's stash ------------------------------------------------------

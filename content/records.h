@@ -168,8 +168,8 @@ struct UnitRec {
     uint8_t Explosives = 0;
     uint8_t CellX = 0;
     uint8_t CellY = 0;
-    int16_t Side = 0;
-    int16_t EnemySide = 0;
+    int16_t Side = 0;       // FighterSide
+    int16_t EnemySide = 0;  // the team (block of Units) whose members it looks for
     int16_t PixelX = 0;
     int16_t PixelY = 0;
     uint8_t Facing = 0;
@@ -180,23 +180,27 @@ struct UnitRec {
     int16_t Energy = 0;
     int16_t Accuracy = 0;
     int16_t Status = 0;
-    int16_t EverWounded = 0;
+    bool EverWounded = false;  // health has fallen to 30 or less
     int16_t Load = 0;
     WeaponRec Hand;
     int16_t AmmoCapacity = 0;
     int16_t AmmoRounds = 0;
     InventorySlots Inventory;
     CheckedArray<int16_t, 26> AwardCount{};
-    int16_t AiDoubleReserve = 0;
+    bool AiDoubleReserve = false;  // nothing sets it
     int16_t AiReserveTime = 0;
     CheckedArray<int16_t, 21> Sighted{};
-    int16_t ApcAhead = 0;
+    bool ApcAhead = false;  // faced the vehicle when its ground page was read
 
     bool operator==(const UnitRec&) const = default;
 };
 
 // Fighter status values.
 enum Status { StatusNotLanded = 0, StatusActive, StatusWounded, StatusImmobile, StatusDead };
+
+// The side a fighter fights on (UnitRec::Side); the stored squad keeps
+// the player's.
+enum FighterSide { SidePlayer = 0, SideComputer, SideCivilians };
 
 // Stances.
 enum Stance { StanceProne = 0, StanceCrouch, StanceWalk, StanceRun };
@@ -228,8 +232,10 @@ struct RankRec {
 struct AwardRec {
     std::string Abbr;
     std::string Title;
-    int16_t Repeatable = 0;
-    int16_t Cascade = 0;
+    bool Repeatable = false;  // may be given again
+    // A fighter who holds it already, when it is not repeatable, gets the
+    // next award instead.
+    bool Cascade = false;
 };
 
 struct PosRec {

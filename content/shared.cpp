@@ -242,8 +242,8 @@ namespace {
 long TurnsPerStep(PauseMode mode) {
     switch (mode) {
     case PauseMode::Normal:
-    case PauseMode::Mode1: return 1000;
-    case PauseMode::Mode2: return 100;
+    case PauseMode::Yielding: return 1000;
+    case PauseMode::YieldingTenth: return 100;
     }
     return 0;  // no mode: no wait
 }

@@ -41,9 +41,10 @@ std::string PadNumber(int16_t n);
 std::string TwoDigits(int n);
 // A whole number from lo to hi: note the upper end comes first.
 int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
-// How a wait passes: Normal blocks; Mode1 (as long as Normal) and Mode2
-// (a tenth of that) yield to the event loop.
-enum class PauseMode { Normal, Mode1, Mode2 };
+// How a wait passes: Normal blocks; Yielding lasts as long and hands
+// pending events to the event loop meanwhile; YieldingTenth does the same
+// for a tenth of the time.
+enum class PauseMode { Normal, Yielding, YieldingTenth };
 
 // A wait. Its length in time follows n * n and g.pace (0: no wait at all).
 void Pause(Game& g, int32_t n, PauseMode mode);

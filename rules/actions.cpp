@@ -19,6 +19,13 @@ namespace bv {
 
 namespace {
 
+// The rounds of a full-auto volley.
+constexpr int FullAutoRounds = 20;
+// The spread of the aim point in pixels: the distance in cells times the
+// sum of that distance and what the shooter's marksmanship and the
+// weapon's accuracy fall short of 100, over this.
+constexpr double ScatterDivisor = 20.0;
+
 // The battle cry of a class, and how many projectiles one round sends.
 struct Shout {
     const char* line;
@@ -41,7 +48,7 @@ Shout ShoutOf(ActionClass action) {
 int RoundsOf(const Game& g, std::optional<ModeKind> mode) {
     if (mode == ModeKind::Burst)
         return WeaponLookup(g, g.Units[g.CurUnit].Hand.Code).Modes[ModeBurst];
-    if (mode == ModeKind::FullAuto) return 20;
+    if (mode == ModeKind::FullAuto) return FullAutoRounds;
     return 1;
 }
 
@@ -61,7 +68,7 @@ void Scatter(Game& g, int16_t cx, int16_t cy, int16_t& x, int16_t& y) {
         static_cast<int>(RoundHalfEven(std::sqrt(static_cast<double>(ddx * ddx + ddy * ddy))));
     int s = w + m + d;
     if (s < 0) s = 0;
-    const double spread = RoundHalfEven(d * s / 20.0);
+    const double spread = RoundHalfEven(d * s / ScatterDivisor);
     const float r1 = g.rng.next();
     x = AimCoordinate(RoundHalfEven((x - spread) + 2 * spread * r1));
     const float r2 = g.rng.next();
@@ -74,7 +81,8 @@ void LoadBullet(Game& g, ActionClass action) {
                          ? static_cast<int16_t>(RoundHalfEven(hand.Power / 30.0))
                          : hand.Power;
     g.Bullet.Accuracy = hand.Accuracy;
-    g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
+    g.Bullet.Horizon =
+        ToInt16(hand.Range * static_cast<double>(CellSize), "weapon range of " + hand.Code);
 }
 
 void SetToolCode(Game& g, const char* code, uint8_t isLong) {
@@ -239,9 +247,12 @@ void FireRoad(Game& g, ActionClass action, std::optional<ModeKind> mode, int16_t
 }  // namespace
 
 PosRec MuzzleOffset(int facing) {
-    static constexpr PosRec Offsets[8] = {{20, 10}, {0, 10},  {10, 0}, {10, 20},
-                                          {20, 0},  {20, 20}, {0, 20}, {0, 0}};
-    if (facing < 0 || facing > 7) return {10, 10};
+    // On the edge of the figure's cell, where it faces.
+    constexpr int16_t Edge = CellSize;
+    constexpr int16_t Mid = HalfCell;
+    static constexpr PosRec Offsets[8] = {{Edge, Mid}, {0, Mid},     {Mid, 0},  {Mid, Edge},
+                                          {Edge, 0},   {Edge, Edge}, {0, Edge}, {0, 0}};
+    if (facing < 0 || facing > 7) return {Mid, Mid};
     return Offsets[facing];
 }
 

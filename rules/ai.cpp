@@ -12,7 +12,8 @@ namespace bv {
 
 namespace {
 
-const UnitRec& Target(const Game& g) { return g.Units[0]; }
+// The player's first fighter, whom every computer fighter goes for.
+const UnitRec& Target(const Game& g) { return g.Units[FirstEntryOf(TeamPlayer)]; }
 
 }  // namespace
 
@@ -62,14 +63,14 @@ void aiReload(Game& g) {
 void aiReserve(Game& g) {
     UnitRec& u = g.unit();
     int proneCost = 4 * u.Stance;
-    if (u.AiDoubleReserve == -1) proneCost *= 2;
+    if (u.AiDoubleReserve) proneCost *= 2;
     u.AiReserveTime = static_cast<int16_t>(proneCost + WeaponLookup(g, u.Hand.Code).TimeCost);
 }
 
 void aiApproach(Game& g) {
-    g.KeepWalking = 1;
+    g.KeepWalking = true;
     WalkTo(g, Target(g).CellX, Target(g).CellY, 4);
-    g.KeepWalking = 0;
+    g.KeepWalking = false;
 }
 
 void aiProne(Game& g) {
@@ -81,8 +82,8 @@ void aiRun(Game& g) {
 }
 
 void aiFire(Game& g) {
-    const int x = Target(g).PixelX + 10;
-    const int y = Target(g).PixelY + 10;
+    const int x = Target(g).PixelX + HalfCell;
+    const int y = Target(g).PixelY + HalfCell;
     UnitTurnTo(g, static_cast<float>(x), static_cast<float>(y));
     UnitAct(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
 }

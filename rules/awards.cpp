@@ -24,7 +24,7 @@ void AwardTeam(Game& g) {
     HandOverHold hold(g);
     for (g.CurUnit = 0; g.CurUnit <= g.BlockLast[BlockPlayer]; ++g.CurUnit) {
         const UnitRec& u = g.unit();
-        if (u.Status == StatusDead || u.EverWounded != 0) AwardGive(g, "PH");
+        if (u.Status == StatusDead || u.EverWounded) AwardGive(g, "PH");
         AwardGive(g, "GCM");
     }
 }
@@ -34,7 +34,7 @@ void AwardGive(Game& g, const std::string& code) {
     if (k < 0) return;
     UnitRec& u = g.unit();
     // A held one-off award with a next grade gives that grade instead.
-    while (u.AwardCount[k] > 0 && g.Awards[k].Repeatable == 0 && g.Awards[k].Cascade != 0) {
+    while (u.AwardCount[k] > 0 && !g.Awards[k].Repeatable && g.Awards[k].Cascade) {
         if (++k == AwardKinds) return;
     }
     u.AwardCount[k] = static_cast<int16_t>(u.AwardCount[k] + 1);

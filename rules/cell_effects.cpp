@@ -73,7 +73,8 @@ void BulletCell(Game& g, int16_t x, int16_t y) {
     const int16_t tile = cell.Tile;
     const int16_t kind = cell.Kind;
 
-    if (occupant >= 0 && occupant <= 40) {
+    // The fighters of both teams, and the civilians' first entry with them.
+    if (occupant >= 0 && occupant <= FirstEntryOf(TeamCivilians)) {
         ResolveHit(g, g.CurUnit, occupant);
         if (g.GameOver) return;
         // Hit or miss, a body in the way costs the projectile.

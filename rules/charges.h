@@ -8,8 +8,8 @@
 
 namespace bv {
 
-constexpr int ChargeBase = 100;
-constexpr int ChargeCapacity = 20;
+constexpr int ChargeBase = FirstEntryOf(BlockCharges);  // 100
+constexpr int ChargeCapacity = BlockSize;
 constexpr int16_t ChargeCountdown = 100;
 
 // Sets a charge on cell (x, y), counting down from 100.

@@ -8,11 +8,13 @@
 namespace bv {
 
 int16_t FindWipedTeam(Game& g) {
-    for (int16_t t = 0; t <= 4; ++t) {
+    // Every block of fighters: the teams, the stored squad and the unused
+    // block before the charges.
+    for (int16_t t = 0; t < BlockCharges; ++t) {
         if (g.BlockLast[t] == -1) continue;
         const int size = g.BlockLast[t] + 1;
         int dead = 0;
-        for (int u = t * 20; u < t * 20 + size; ++u) {
+        for (int u = FirstEntryOf(t); u < FirstEntryOf(t) + size; ++u) {
             const UnitRec& f = g.Units[u];
             g.view->AddToLog(
                 f.Name + " (#" + std::to_string(u) + ") from team #" + std::to_string(t),

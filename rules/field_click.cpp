@@ -30,18 +30,18 @@ void LeftClick(Game& g, float x, float y) {
     const CellRec& cell = g.Cells(cx, cy);
     const int16_t o = cell.Occupant;
 
-    if (o != -1 && o / 20 == TeamOf(g.CurUnit)) {
+    if (o != -1 && TeamOf(o) == TeamOf(g.CurUnit)) {
         SelectByClick(g, o);
         return;
     }
     if (o != -1) {
         g.view->AddToLog(g.Units[o].Name + " (#" + std::to_string(o) + ") from team #" +
-                             std::to_string(o / 20) + ", waiting for its turn.",
+                             std::to_string(TeamOf(o)) + ", waiting for its turn.",
                          LogLine::Finish);
     }
     if (IsVehicleCell(cell) && FacingAPC(g, g.CurUnit)) OpenInfoWindow(g);
 
-    g.KeepWalking = 1;
+    g.KeepWalking = true;
     if (cx == g.LastClickX && cy == g.LastClickY) {
         WalkTo(g, static_cast<int16_t>(cx), static_cast<int16_t>(cy), WalkReach);
         return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/shared.h"
+#include "rules/geometry.h"
 #include "rules/sight.h"
 
 namespace bv {
@@ -13,8 +14,8 @@ namespace {
 void SettleOnCell(Game& g) {
     UnitRec& u = g.unit();
     g.Cells(u.CellX, u.CellY).Occupant = -1;
-    u.CellX = static_cast<uint8_t>(std::nearbyint(u.PixelX / 20.0));
-    u.CellY = static_cast<uint8_t>(std::nearbyint(u.PixelY / 20.0));
+    u.CellX = static_cast<uint8_t>(std::nearbyint(u.PixelX / static_cast<double>(CellSize)));
+    u.CellY = static_cast<uint8_t>(std::nearbyint(u.PixelY / static_cast<double>(CellSize)));
     g.Cells(u.CellX, u.CellY).Occupant = g.CurUnit;
 }
 
@@ -22,8 +23,8 @@ void SettleOnCell(Game& g) {
 void MoveHidden(Game& g, int dX, int dY) {
     UnitRec& u = g.unit();
     g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
-    u.PixelX = static_cast<int16_t>(u.PixelX + dX * 20);
-    u.PixelY = static_cast<int16_t>(u.PixelY + dY * 20);
+    u.PixelX = static_cast<int16_t>(u.PixelX + dX * CellSize);
+    u.PixelY = static_cast<int16_t>(u.PixelY + dY * CellSize);
     g.view->SaveBackground(g.CurUnit, u.PixelX, u.PixelY);
     SettleOnCell(g);
 }
@@ -31,10 +32,10 @@ void MoveHidden(Game& g, int dX, int dY) {
 }  // namespace
 
 int32_t MapDotColour(int unit) {
-    switch (unit / 20) {
-    case 0: return 0x42FF42;
-    case 1: return 0xFF4242;
-    case 2: return 0x4242FF;
+    switch (TeamOf(static_cast<int16_t>(unit))) {
+    case TeamPlayer: return 0x42FF42;
+    case TeamComputer: return 0xFF4242;
+    case TeamCivilians: return 0x4242FF;
     default: return 0x000000;
     }
 }
@@ -49,7 +50,8 @@ void PaintUnit(Game& g, int dX, int dY) {
     const int newX = u.CellX + dX;
     const int newY = u.CellY + dY;
     const bool moving = dX != 0 || dY != 0;
-    const int frames = moving ? 20 : 1;
+    // A step crosses a cell one pixel a frame.
+    const int frames = moving ? CellSize : 1;
     if (moving) {
         v.PlaySound("bump/step1", SoundAtFighter);
         v.PlaySound("bump/step2", SoundAtFighter);
@@ -70,7 +72,7 @@ void PaintUnit(Game& g, int dX, int dY) {
             v.PaintPeopleSprite(0, u.PixelX, u.PixelY);
         if (moving) v.FollowWalker(u.PixelX, u.PixelY, dX, dY);
         v.AreaRefresh();
-        if (u.Side == 0) v.PlaceMarks();
+        if (u.Side == SidePlayer) v.PlaceMarks();
     }
     v.ForestCover(CanopyMode::Paint, newX, newY);
     v.AreaMapPaintCell(u.CellX, u.CellY);

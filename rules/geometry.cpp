@@ -30,7 +30,9 @@ int DirOfStep(int dx, int dy) {
 
 int16_t CellOf(double pixel) { return static_cast<int16_t>(std::floor(pixel / CellSize)); }
 
-int16_t TeamOf(int16_t unit) { return static_cast<int16_t>(std::floor(unit / 20.0)); }
+int16_t TeamOf(int16_t unit) {
+    return static_cast<int16_t>(std::floor(unit / static_cast<double>(BlockSize)));
+}
 
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b) {
     const UnitRec& ua = g.Units[a];
@@ -73,7 +75,7 @@ bool FacingAPC(const Game& g, int16_t unit) {
 }
 
 int16_t ObjectsAt(const Game& g, int16_t x, int16_t y, int16_t base) {
-    int last = base + g.BlockLast[base / 20];
+    int last = base + g.BlockLast[TeamOf(base)];
     int16_t count = 0;
     for (int i = base; i <= last; ++i)
         if (g.Units[i].CellX == x && g.Units[i].CellY == y) ++count;

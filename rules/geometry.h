@@ -26,6 +26,7 @@ int DirOfStep(int dx, int dy);
 // down: pixels left of or above the field give negative cells. The point
 // may lie between whole pixels (the mouse's, a point along a ray of sight).
 int16_t CellOf(double pixel);
+// The block of entry unit of Units, which for blocks 0..2 is its team.
 int16_t TeamOf(int16_t unit);
 int16_t UnitDistance(const Game& g, int16_t a, int16_t b);
 bool InMap(int16_t x, int16_t y);

@@ -9,8 +9,8 @@ namespace bv {
 void SyncGround(Game& g, PageSource& page, bool load) {
     UnitRec& u = g.unit();
     if (load) {
-        u.ApcAhead = FacingAPC(g, g.CurUnit) ? -1 : 0;
-        page = {true, u.ApcAhead != 0, u.CellX, u.CellY};
+        u.ApcAhead = FacingAPC(g, g.CurUnit);
+        page = {true, u.ApcAhead, u.CellX, u.CellY};
         for (int i = 0; i < GroundSlots; ++i)
             u.Inventory[SlotGroundFirst + i] =
                 page.vehicle ? g.ApcStash[i] : g.GroundItems(i, page.x, page.y);

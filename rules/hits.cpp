@@ -37,7 +37,7 @@ int16_t StanceFactor(int stance) {
     }
 }
 
-bool IsFighter(int16_t unit) { return unit >= 0 && unit < BlockRoster * 20; }
+bool IsFighter(int16_t unit) { return unit >= 0 && unit < FirstEntryOf(BlockRoster); }
 
 // Refreshes the panel for whoever is current again. A charge exploding at
 // a new turn is no fighter: it has no panel to show and no turn to hand on.
@@ -125,7 +125,7 @@ void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)
         // A squad fighter that died showed its emptied hand on the weapon
         // bar and in the mode list: they are the current fighter's again,
         // with the mode it had chosen.
-        const bool squadDeath = TeamOf(on) == 0 && g.Units[on].Status == StatusDead;
+        const bool squadDeath = TeamOf(on) == TeamPlayer && g.Units[on].Status == StatusDead;
         if (squadDeath && on != g.CurUnit && IsFighter(g.CurUnit) && !g.GameOver)
             HandItemSelectKeepMode(g);
     }

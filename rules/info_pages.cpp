@@ -81,8 +81,8 @@ void TakeInfoPagesAgain(Game& g) {
 
 int16_t BrowseTarget(const Game& g, int16_t from, int dir) {
     const int16_t team = g.CurTeam;
-    if (dir == 0 || team < 0 || team > BlockCivilians || g.BlockLast[team] < 0) return from;
-    const int first = team * 20;
+    if (dir == 0 || team < 0 || team > TeamCivilians || g.BlockLast[team] < 0) return from;
+    const int first = FirstEntryOf(team);
     const int last = first + g.BlockLast[team];
     int unit = from;
     for (int step = 0; step <= last - first; ++step) {

@@ -8,7 +8,7 @@
 
 namespace bv {
 
-constexpr int MarkerBase = 120;
+constexpr int MarkerBase = FirstEntryOf(BlockMarkers);  // 120
 constexpr int MarkerCapacity = UnitCount - MarkerBase;  // 103
 
 void WeaponAdd(Game& g, int16_t x, int16_t y);

@@ -44,12 +44,13 @@ int StepEnergy(int stance) { return StanceEnergy[StanceIndex(stance)]; }
 
 void UnitTurnTo(Game& g, float X, float Y) {
     const UnitRec& u = g.unit();
-    float ox = X - static_cast<float>(u.PixelX + 10);
-    float oy = Y - static_cast<float>(u.PixelY + 10);
+    float ox = X - static_cast<float>(u.PixelX + HalfCell);
+    float oy = Y - static_cast<float>(u.PixelY + HalfCell);
     int dx = static_cast<int>(std::nearbyint(ox));
     int dy = static_cast<int>(std::nearbyint(oy));
-    if (std::abs(dx) <= 10) dx = 0;
-    if (std::abs(dy) <= 10) dy = 0;
+    // Within the fighter's own column (or row) no turn that way is needed.
+    if (std::abs(dx) <= HalfCell) dx = 0;
+    if (std::abs(dy) <= HalfCell) dy = 0;
     if (dx != 0 && dy != 0) {
         double ax = std::abs(dx);
         double ay = std::abs(dy);

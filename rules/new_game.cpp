@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* MapName = "49";
 constexpr int RandomTries = 2 * MapWidth * MapHeight;
+// The computer's preset team.
+constexpr int ZombieCount = 3;
 
 PosRec Corner(const Game& g) {
     for (int16_t x = 0; x < MapWidth; ++x)
@@ -38,17 +40,19 @@ PosRec StartPoint(Game& g) {
     int16_t& left = g.BlockLast[BlockStartPoints];
     if (left < 0) return RandomCell(g);
     int16_t k = RandomRange(g, left, 0);
-    PosRec pos = g.StartPos[20 + k];
-    for (int i = 20 + k + 1; i <= 20 + left; ++i) g.StartPos[i - 1] = g.StartPos[i];
+    PosRec pos = g.StartPos[StartPointFirst + k];
+    for (int i = StartPointFirst + k + 1; i <= StartPointFirst + left; ++i)
+        g.StartPos[i - 1] = g.StartPos[i];
     left = static_cast<int16_t>(left - 1);
     return pos;
 }
 
 void Deploy(Game& g) {
-    for (int16_t team = 0; team <= 2; ++team) {
+    for (int16_t team = TeamPlayer; team <= TeamCivilians; ++team) {
         if (g.BlockLast[team] == -1) continue;
         g.CurTeam = team;
-        for (int u = team * 20; u <= team * 20 + g.BlockLast[team]; ++u) {
+        const int first = FirstEntryOf(team);
+        for (int u = first; u <= first + g.BlockLast[team]; ++u) {
             g.CurUnit = static_cast<int16_t>(u);
             g.view->AddToLog(g.unit().Name + " (#" + std::to_string(u) + ") from team #" +
                                  std::to_string(team) + ". Jump!",
@@ -103,8 +107,9 @@ void NewGame(Game& g) {
 void PlaceUnit(Game& g, int16_t u) {
     UnitRec& f = g.Units[u];
     const StartCellMode mode =
-        f.Side == 0 ? StartCellMode::Corner
-                    : (f.Side == 1 ? StartCellMode::StartPoint : StartCellMode::Random);
+        f.Side == SidePlayer
+            ? StartCellMode::Corner
+            : (f.Side == SideComputer ? StartCellMode::StartPoint : StartCellMode::Random);
     const PosRec pos = FindStartCell(g, mode);
     if (pos.X == -1 || pos.Y == -1) return;
     f.CellX = static_cast<uint8_t>(pos.X);
@@ -116,12 +121,12 @@ void PlaceUnit(Game& g, int16_t u) {
     g.Cells(f.CellX, f.CellY).Occupant = u;
     g.view->SaveBackground(u, f.PixelX, f.PixelY);
     PaintUnit(g, 0, 0);
-    if (f.Side == 0)
-        f.EnemySide = 1;
-    else if (f.Side == 1)
-        f.EnemySide = 0;
-    else if (f.Side == 2)
-        f.EnemySide = 1;
+    if (f.Side == SidePlayer)
+        f.EnemySide = TeamComputer;
+    else if (f.Side == SideComputer)
+        f.EnemySide = TeamPlayer;
+    else if (f.Side == SideCivilians)
+        f.EnemySide = TeamComputer;
 }
 
 PosRec FindStartCell(Game& g, StartCellMode mode) {
@@ -134,9 +139,10 @@ PosRec FindStartCell(Game& g, StartCellMode mode) {
 }
 
 void TeamZombies(Game& g) {
-    g.BlockLast[BlockComputer] = 2;
+    g.BlockLast[BlockComputer] = ZombieCount - 1;
     const SupplyRec& supply = g.Supplies[9];
-    for (int u = 20; u <= 22; ++u) {
+    const int first = FirstEntryOf(TeamComputer);
+    for (int u = first; u < first + ZombieCount; ++u) {
         UnitRec& z = g.Units[u];
         // A fresh fighter: no time, energy or rounds left over from an
         // earlier battle on this window.
@@ -145,7 +151,7 @@ void TeamZombies(Game& g) {
         z.Health = 41;
         z.Facing = 2;
         z.Stance = StanceWalk;
-        z.Side = 1;
+        z.Side = SideComputer;
         z.Vitality = z.Strength = z.Agility = z.Perception = 50;
         z.Intelligence = z.Mood = z.Marksmanship = z.Stealth = 50;
         ItemRec& gun = z.Inventory[SlotHand];

@@ -91,11 +91,12 @@ bool WalkTo(Game& g, int16_t cx, int16_t cy, int16_t maxSteps) {
     for (int k = 0; k < route.count; ++k) {
         x += route.steps[k].dx;
         y += route.steps[k].dy;
-        UnitTurnTo(g, static_cast<float>(x * 20 + 10), static_cast<float>(y * 20 + 10));
+        UnitTurnTo(g, static_cast<float>(x * CellSize + HalfCell),
+                   static_cast<float>(y * CellSize + HalfCell));
         if (g.GameOver || watch.Moved()) return false;
         UnitStep(g, 1, g.unit().Facing);
         if (g.GameOver || watch.Moved()) return false;
-        if (g.unit().Time < StepTime(g.unit().Stance) || g.KeepWalking == 0) return false;
+        if (g.unit().Time < StepTime(g.unit().Stance) || !g.KeepWalking) return false;
     }
     return true;
 }

@@ -21,7 +21,7 @@ void SeeCell(Game& g, CellPos c) {
     UnitRec& looker = g.unit();
     const int enemyBlock = looker.EnemySide;
     for (int k = 0; k <= g.BlockLast[enemyBlock]; ++k) {
-        const UnitRec& e = g.Units[enemyBlock * 20 + k];
+        const UnitRec& e = g.Units[FirstEntryOf(enemyBlock) + k];
         if (e.Status == StatusDead || e.CellX != c.x || e.CellY != c.y) continue;
         if (looker.Sighted[k] != 0) continue;
         looker.Sighted[k] = 1;
@@ -41,8 +41,8 @@ void UnitLookEnemies(Game& g) {
     const float heading = (u.Facing < 8 ? HeadingSteps[u.Facing] : 0.0f) * 0.785398f;
     const float halfWidth = (perception / 2.0f - 0.15f) * 0.017453f;
     const float reach = perception / 60.0f + 1.0f;
-    const float centreX = static_cast<float>(u.PixelX + 10);
-    const float centreY = static_cast<float>(u.PixelY + 10);
+    const float centreX = static_cast<float>(u.PixelX + HalfCell);
+    const float centreY = static_cast<float>(u.PixelY + HalfCell);
 
     CellPos last;  // carries over from ray to ray
     const float lastAngle = heading + halfWidth;
@@ -72,9 +72,10 @@ bool aiSeeCheck(Game& g) {
 }
 
 bool ThisVisible(const Game& g, int16_t x, int16_t y) {
-    for (int i = 0; i < 20; ++i) {
-        if (g.Units[i].CellX == x && g.Units[i].CellY == y) return true;
-        const UnitRec& enemy = g.Units[i + 20];
+    for (int i = 0; i < BlockSize; ++i) {
+        const UnitRec& own = g.Units[FirstEntryOf(TeamPlayer) + i];
+        if (own.CellX == x && own.CellY == y) return true;
+        const UnitRec& enemy = g.Units[FirstEntryOf(TeamComputer) + i];
         if (enemy.CellX == x && enemy.CellY == y) {
             for (int j = 0; j <= g.BlockLast[BlockPlayer]; ++j)
                 if (g.Units[j].Sighted[i] == 1) return true;
@@ -89,7 +90,7 @@ void ForgetSightings(Game& g) {
         for (int k = 0; k <= g.BlockLast[BlockComputer]; ++k) {
             if (g.Units[i].Sighted[k] != 1) continue;
             g.Units[i].Sighted[k] = 0;
-            const UnitRec& enemy = g.Units[20 + k];
+            const UnitRec& enemy = g.Units[FirstEntryOf(TeamComputer) + k];
             g.view->PaintCell(enemy.CellX, enemy.CellY);
         }
     }
@@ -121,7 +122,7 @@ int16_t NextSightedEnemy(Game& g) {
         if (i > last) i = 0;
     } while (u.Sighted[i] <= 0);
     g.LastSeenIdx = static_cast<int16_t>(i);
-    return static_cast<int16_t>(u.EnemySide * 20 + i);
+    return static_cast<int16_t>(FirstEntryOf(u.EnemySide) + i);
 }
 
 }  // namespace bv

@@ -62,7 +62,8 @@ void UnitHit(Game& g, int16_t x, int16_t y) {
     g.view->PlaySound("weapons/" + hand.Sound, SoundAtFighter);
     g.Bullet.Power = hand.Power;
     g.Bullet.Accuracy = hand.Accuracy;
-    g.Bullet.Horizon = ToInt16(hand.Range * 20.0, "weapon range of " + hand.Code);
+    g.Bullet.Horizon =
+        ToInt16(hand.Range * static_cast<double>(CellSize), "weapon range of " + hand.Code);
     ResolveHit(g, g.CurUnit, target);
 }
 
@@ -106,7 +107,7 @@ void UnitDropItems(Game& g, int16_t unit) {
         InvSlotClear(g, slot);
     }
     WeaponAdd(g, x, y);
-    if (TeamOf(unit) == 0) HandItemSelect(g);
+    if (TeamOf(unit) == TeamPlayer) HandItemSelect(g);
 }
 
 void DropCurUnitItems(Game& g) { UnitDropItems(g, g.CurUnit); }

@@ -98,7 +98,7 @@ constexpr double VolleyTrailSeconds = 0.6;
 int32_t TrailWait(int traces) {
     const double share = std::min(ShotTrailSeconds, VolleyTrailSeconds / std::max(traces, 1));
     int32_t n = 1;
-    while (PauseSeconds(n + 1, PauseMode::Mode1) <= share) ++n;
+    while (PauseSeconds(n + 1, PauseMode::Yielding) <= share) ++n;
     return n;
 }
 
@@ -109,7 +109,7 @@ void BulletTrail(Game& g, TrailAction action) {
     }
     if (action == TrailAction::Finalize) {
         // Long enough for the player to see the shot's line.
-        Pause(g, TrailWait(g.VolleyTraces), PauseMode::Mode1);
+        Pause(g, TrailWait(g.VolleyTraces), PauseMode::Yielding);
         if (!g.Trail.empty()) RestoreTrail(g, 0, g.Trail.size() - 1);
         g.view->AreaRefresh();
         // Wiped: a later repaint (a blast breaking a pane) has no trail to

@@ -27,7 +27,7 @@ void Refill(UnitRec& u) {
     if (u.Energy > 2 * u.Strength) u.Energy = static_cast<int16_t>(3 * u.Strength);
 }
 
-// A squad none of whose landed, living fighters will ever have the 4 time
+// A squad none of whose landed, living fighters will ever have the time
 // an act needs would pass the turn back and forth for ever.
 bool SquadCanNeverAct(const Game& g) {
     bool anyAlive = false;
@@ -35,7 +35,7 @@ bool SquadCanNeverAct(const Game& g) {
         const UnitRec& f = g.Units[u];
         if (f.Status == StatusDead) continue;
         anyAlive = true;
-        if (f.Status != StatusNotLanded && 2 * f.Agility >= 4) return false;
+        if (f.Status != StatusNotLanded && 2 * f.Agility >= TimeToAct) return false;
     }
     return anyAlive;
 }
@@ -46,7 +46,7 @@ void SelectUnit(Game& g) {
     HandItemSelectKeepMode(g);
     SetStance(g, g.unit().Stance);
     ShowStatus(g, StatusMode::Full);
-    if (g.unit().Side == 0) g.view->CenterOnUnit(g.CurUnit);
+    if (g.unit().Side == SidePlayer) g.view->CenterOnUnit(g.CurUnit);
     EnemyCounter(g, CounterAction::Clear);
     UnitLookEnemies(g);
 }
@@ -62,18 +62,19 @@ void NewTurn(Game& g) {
     for (int tries = 0;; ++tries) {
         if (tries == 3) throw GameError("no team has fighters to take the turn");
         g.CurTeam = static_cast<int16_t>(g.CurTeam + 1);
-        if (g.CurTeam == 2) g.CurTeam = 0;
+        if (g.CurTeam == TeamCivilians) g.CurTeam = TeamPlayer;
         if (g.BlockLast[g.CurTeam] != -1) break;
     }
     ++g.Selections;
     g.view->AddToLog("New turn for team #" + std::to_string(g.CurTeam), LogLine::Finish);
-    for (int u = g.CurTeam * 20; u <= g.CurTeam * 20 + g.BlockLast[g.CurTeam]; ++u) {
+    const int first = FirstEntryOf(g.CurTeam);
+    for (int u = first; u <= first + g.BlockLast[g.CurTeam]; ++u) {
         g.CurUnit = static_cast<int16_t>(u);
         Refill(g.unit());
     }
-    g.CurUnit = static_cast<int16_t>(g.CurTeam * 20 - 1);
-    if (g.CurTeam == 1) ForgetSightings(g);
-    if (g.CurTeam == 0 && SquadCanNeverAct(g)) {
+    g.CurUnit = static_cast<int16_t>(first - 1);
+    if (g.CurTeam == TeamComputer) ForgetSightings(g);
+    if (g.CurTeam == TeamPlayer && SquadCanNeverAct(g)) {
         g.view->AddToLog(
             "No fighter of team #0 will ever have the time to act: the squad withdraws.",
             LogLine::Finish);
@@ -84,7 +85,7 @@ void NewTurn(Game& g) {
 }
 
 void SelectNextUnit(Game& g) {
-    g.KeepWalking = 0;
+    g.KeepWalking = false;
     int dead = 0;
     int passed = 0;
     const int n = g.BlockLast[g.CurTeam] + 1;
@@ -98,12 +99,12 @@ void SelectNextUnit(Game& g) {
             return;
         }
         g.CurUnit = static_cast<int16_t>(g.CurUnit + 1);
-        if (g.CurUnit == g.CurTeam * 20 + n) {
-            if (g.CurTeam != 0) {
+        if (g.CurUnit == FirstEntryOf(g.CurTeam) + n) {
+            if (g.CurTeam != TeamPlayer) {
                 NewTurn(g);
                 return;
             }
-            g.CurUnit = 0;
+            g.CurUnit = FirstEntryOf(TeamPlayer);
         }
         UnitRec& u = g.unit();
         if (u.Status == StatusDead) {
@@ -128,17 +129,17 @@ void SelectNextUnit(Game& g) {
         } else if (u.Status == StatusNotLanded) {
             // Found no start cell: off the field, out of the turn order.
             ++passed;
-        } else if (u.Time < 4) {
+        } else if (u.Time < TimeToAct) {
             g.view->AddToLog("0 time for " + Tag(g, g.CurUnit), LogLine::Finish);
             ++passed;
         } else {
             SelectUnit(g);
             if (g.GameOver) return;
             int16_t side = g.unit().Side;
-            if (side == 0) return;
+            if (side == SidePlayer) return;
             const SelectionWatch watch(g);
-            if (side == 1) aiTurn(g);
-            if (side == 2) CivilianTurn(g);
+            if (side == SideComputer) aiTurn(g);
+            if (side == SideCivilians) CivilianTurn(g);
             if (watch.Moved()) return;
             ++passed;
         }
@@ -204,11 +205,11 @@ void CheckStatus(Game& g) {
     if (u.Health > 30) u.Status = StatusActive;
     if (u.Health <= 30) {
         u.Status = StatusWounded;
-        u.EverWounded = -1;
+        u.EverWounded = true;
     }
     if (u.Health <= 15) {
         u.Status = StatusImmobile;
-        u.EverWounded = -1;
+        u.EverWounded = true;
     }
     if (u.Health <= 0) {
         u.Status = StatusDead;
@@ -219,7 +220,7 @@ void CheckStatus(Game& g) {
 
 void ShowStatus(Game& g, StatusMode mode) {
     UnitRec& u = g.unit();
-    if (u.Side > 0) return;
+    if (u.Side > SidePlayer) return;
     if (mode == StatusMode::Full || mode == StatusMode::Stance) {
         static constexpr int Steady[4] = {140, 130, 100, 80};
         static constexpr int Moving[4] = {40, 60, 80, 60};
@@ -238,7 +239,7 @@ void ShowStatus(Game& g, StatusMode mode) {
 
 bool HandOverDue(const Game& g) {
     const UnitRec& u = g.Units[g.CurUnit];
-    return u.Side <= 0 && u.Time < 4;
+    return u.Side <= SidePlayer && u.Time < TimeToAct;
 }
 
 void HandOverIfDue(Game& g) {

@@ -10,6 +10,11 @@
 
 namespace bv {
 
+// The time a fighter needs to act at all: the search for the next fighter
+// passes over one with less, and a player fighter left with less hands
+// the turn on.
+constexpr int16_t TimeToAct = 4;
+
 void NewTurn(Game& g);
 void SelectNextUnit(Game& g);
 void EndUnitTurn(Game& g);
@@ -30,12 +35,12 @@ void CheckStatus(Game& g);
 
 // Refreshes the fighter panel for the current fighter (with the health bar
 // it logs "Selected <name> [<status>]"), then hands over to the next
-// fighter when a player fighter is left with less than 4 time.
+// fighter when a player fighter is left with less than TimeToAct.
 // CurUnit, and perhaps the whole turn, may have changed on return.
 void ShowStatus(Game& g, StatusMode mode);
 
 // Whether the current fighter's turn is to be handed over: a player
-// fighter with less than 4 time.
+// fighter with less than TimeToAct.
 bool HandOverDue(const Game& g);
 // The panel's hand-over: the next fighter is selected when it is due,
 // unless held or the battle is over. During a deferred action

@@ -72,7 +72,7 @@ void FieldWindow::ShowBlowup(int, int x, int y) {
     imgBlowup->raise();
     for (int i = 1; i <= AnimationFrames; ++i) {
         ShowFrame(imgBlowup, g, BlowupPicture(i));
-        Pause(g, BlowupFrame, PauseMode::Mode1);
+        Pause(g, BlowupFrame, PauseMode::Yielding);
     }
     PutAway(imgBlowup);
 }
@@ -84,7 +84,7 @@ void FieldWindow::ShowTarget(int, int x, int y) {
     for (int pass = 1; pass <= 3; ++pass) {
         for (int i = 1; i <= AnimationFrames; ++i) {
             ShowFrame(imgCover, g, TargetPicture(i));
-            Pause(g, pass * TargetFrame, PauseMode::Mode2);
+            Pause(g, pass * TargetFrame, PauseMode::YieldingTenth);
         }
     }
     PutAway(imgCover);
@@ -102,10 +102,10 @@ void FieldWindow::CenterOnUnit(int unit) {
     shpSelect->raise();
     PlaceMarks();
     for (int blink = 0; blink < 5; ++blink) {
-        Pause(g, BlinkShown, PauseMode::Mode1);
+        Pause(g, BlinkShown, PauseMode::Yielding);
         shpSelect->show();
         shpSelect->repaint();
-        Pause(g, BlinkHidden, PauseMode::Mode1);
+        Pause(g, BlinkHidden, PauseMode::Yielding);
         shpSelect->hide();
     }
 }

@@ -94,14 +94,14 @@ TEST(aiReload, LoadsTwentyRoundsWhenLowOnTimeOrEmpty) {
 TEST(aiReserve, KeepsTheCostOfGoingProneAndOneShot) {
     struct Case {
         uint8_t stance;
-        int16_t doubled;
+        bool doubled;
         const char* hand;
         int16_t reserve;
     };
     const Case cases[] = {
-        {StanceRun, 0, "ak", 20},  {StanceWalk, -1, "ak", 24},
-        {StanceWalk, 1, "ak", 16},  // only -1 doubles
-        {StanceProne, 0, "ak", 8}, {StanceCrouch, 0, "nothing", 4},
+        {StanceRun, false, "ak", 20},        {StanceWalk, true, "ak", 24},
+        {StanceWalk, false, "ak", 16},       {StanceProne, false, "ak", 8},
+        {StanceCrouch, false, "nothing", 4},
     };
     for (const Case& c : cases) {
         Skirmish s(10, 10, 30, 30);
@@ -201,7 +201,7 @@ TEST(aiApproach, StopsNextToTheTarget) {
         EXPECT_EQ(s.enemy.CellX, c.endX) << c.ex << "," << c.ey;
         EXPECT_EQ(s.enemy.CellY, c.endY) << c.ex << "," << c.ey;
         EXPECT_EQ(s.enemy.Time, c.time) << c.ex << "," << c.ey;
-        EXPECT_EQ(s.g.KeepWalking, 0);
+        EXPECT_FALSE(s.g.KeepWalking);
     }
 }
 
@@ -225,7 +225,7 @@ TEST(aiTurn, SeeingThePlayerItRunsUpKeepingItsReserveAndDropsProne) {
     EXPECT_EQ(s.enemy.AmmoRounds, 29);
     EXPECT_EQ(s.enemy.Inventory[SlotHand].Rounds, 29);
     EXPECT_EQ(s.enemy.Energy, 150 - 12);
-    EXPECT_EQ(s.g.KeepWalking, 0);
+    EXPECT_FALSE(s.g.KeepWalking);
 
     EXPECT_EQ(s.g.CurTeam, 0);
     EXPECT_EQ(s.g.CurUnit, 0);

@@ -101,8 +101,8 @@ TEST(AwardGive, GivesNothingWhenTheGradesRunOutOrTheCodeIsUnknown) {
     Decorated d;
     // The last two awards made one-off grades, both held: nothing is left.
     for (int k : {23, 24}) {
-        d.b.g.Awards[k].Repeatable = 0;
-        d.b.g.Awards[k].Cascade = -1;
+        d.b.g.Awards[k].Repeatable = false;
+        d.b.g.Awards[k].Cascade = true;
         d.b.g.Units[0].AwardCount[k] = 1;
     }
     const auto before = d.b.g.Units[0].AwardCount.items;
@@ -130,7 +130,7 @@ TEST(AwardOrdinal, WordsTheCountOfTheCurrentFighter) {
 TEST(AwardTeam, PurpleHeartsForTheFallenAndWoundedGoodConductForAll) {
     Decorated d;
     Game& g = d.b.g;
-    d.b.fighter(2, "Charlie", 3, 1).EverWounded = -1;
+    d.b.fighter(2, "Charlie", 3, 1).EverWounded = true;
     d.b.fighter(3, "Dog", 4, 1);
     g.Units[1].Status = StatusDead;
     for (int u = 0; u < 4; ++u) g.Units[u].AwardCount = {};

@@ -111,9 +111,9 @@ TEST_F(CatalogueTest, FixedTables) {
     EXPECT_EQ(g->Ranks[23].Abbr, "GEN");
     EXPECT_EQ(g->Awards[6].Title, "Soldier's Medal");
     EXPECT_EQ(g->Awards[24].Abbr, "DISR");
-    EXPECT_EQ(g->Awards[0].Repeatable, 0);
-    EXPECT_EQ(g->Awards[0].Cascade, -1);
-    EXPECT_EQ(g->Awards[8].Cascade, 0);
+    EXPECT_FALSE(g->Awards[0].Repeatable);
+    EXPECT_TRUE(g->Awards[0].Cascade);
+    EXPECT_FALSE(g->Awards[8].Cascade);
     EXPECT_EQ(g->Awards[25].Abbr, "");
 }
 

@@ -187,9 +187,9 @@ void PlayerMove(Battle& b, int step) {
     if (over()) return;
     UnitAct(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
     if (over()) return;
-    g.KeepWalking = 1;
+    g.KeepWalking = true;
     WalkTo(g, g.Units[enemy].CellX, g.Units[enemy].CellY, 12);
-    g.KeepWalking = 0;
+    g.KeepWalking = false;
     if (over()) return;
     EndUnitTurn(g);
 }

@@ -44,7 +44,7 @@ TEST(SyncGround, ReadsTheCellOrTheStashTheFighterFaces) {
         SyncGround(b.g, page, true);
         EXPECT_TRUE(page.held);
         EXPECT_EQ(page.vehicle, vehicle);
-        EXPECT_EQ(b.g.unit().ApcAhead, vehicle ? -1 : 0);
+        EXPECT_EQ(b.g.unit().ApcAhead, vehicle);
         for (int i = 0; i < GroundSlots; ++i)
             EXPECT_EQ(b.page(i), vehicle ? b.g.ApcStash[i] : b.g.GroundItems(i, X, Y)) << i;
     }

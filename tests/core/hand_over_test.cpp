@@ -134,7 +134,7 @@ TEST(HandOver, AWalkEndsWhenATurnOnTheWayHandsOver) {
     bob.Facing = 2;  // north
     b.fighter(20, "Zed", 60, 40);
     b.select(0);
-    b.g.KeepWalking = 1;
+    b.g.KeepWalking = true;
 
     EXPECT_FALSE(WalkTo(b.g, 15, 10, 100));
 

@@ -61,7 +61,7 @@ TEST(FindRoute, AnEnclosedWalkerSearchesEveryLevelAndStays) {
     EXPECT_EQ(FindRoute(b.g, 30, 30, 100).count, 0);
     EXPECT_EQ(b.view.yields, 250);
 
-    b.g.KeepWalking = 1;
+    b.g.KeepWalking = true;
     EXPECT_TRUE(WalkTo(b.g, 30, 30, 100));
     EXPECT_EQ(b.g.Units[0].CellX, 10);
     EXPECT_EQ(b.g.Units[0].Time, 100);
@@ -80,7 +80,7 @@ TEST(WalkTo, WalksUntilTheNextStepIsTooDear) {
         b.select(20);
         f.Stance = static_cast<uint8_t>(c.stance);
         f.Time = static_cast<int16_t>(c.time);
-        b.g.KeepWalking = 1;
+        b.g.KeepWalking = true;
         WalkTo(b.g, 20, 10, 100);
         EXPECT_EQ(f.CellX, c.cellX) << c.stance << " " << c.time;
         EXPECT_EQ(f.Time, c.timeLeft) << c.stance << " " << c.time;
@@ -92,7 +92,7 @@ TEST(WalkTo, StopsNextToAnOccupiedTarget) {
     UnitRec& f = b.fighter(20, "zombie", 10, 10);
     b.fighter(0, "Ann", 10, 14);
     b.select(20);
-    b.g.KeepWalking = 1;
+    b.g.KeepWalking = true;
     WalkTo(b.g, 10, 14, 100);
     EXPECT_EQ(f.CellX, 10);
     EXPECT_EQ(f.CellY, 13);

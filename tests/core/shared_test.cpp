@@ -143,10 +143,10 @@ TEST(Pause, OnlyTheYieldingModesHandEventsToTheLoop) {
         double pace;
         bool yields;
     } cases[] = {
-        {1, PauseMode::Mode1, 0.01, true},   {1, PauseMode::Mode2, 0.01, true},
-        {1, PauseMode::Normal, 0.01, false}, {0, PauseMode::Mode1, 1.0, false},
-        {-2, PauseMode::Mode2, 1.0, false},  {5, noMode, 1.0, false},
-        {20, PauseMode::Mode1, 0.0, false},  {20, PauseMode::Normal, 0.0, false},
+        {1, PauseMode::Yielding, 0.01, true},       {1, PauseMode::YieldingTenth, 0.01, true},
+        {1, PauseMode::Normal, 0.01, false},        {0, PauseMode::Yielding, 1.0, false},
+        {-2, PauseMode::YieldingTenth, 1.0, false}, {5, noMode, 1.0, false},
+        {20, PauseMode::Yielding, 0.0, false},      {20, PauseMode::Normal, 0.0, false},
     };
     for (const Case& c : cases) {
         view.yields = 0;

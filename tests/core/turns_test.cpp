@@ -293,7 +293,7 @@ TEST(CheckStatus, StatusFollowsHealth) {
         CheckStatus(b.g);
         EXPECT_EQ(f.Status, c.status) << c.health;
         EXPECT_EQ(f.Health, c.healthAfter) << c.health;
-        EXPECT_EQ(f.EverWounded == -1, c.wounded) << c.health;
+        EXPECT_EQ(f.EverWounded, c.wounded) << c.health;
     }
 }
 

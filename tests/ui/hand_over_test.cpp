@@ -195,7 +195,7 @@ TEST_F(InfoTest, CitationsHandNoTurnOver) {
     g->view = &field;
     UnitRec& avery = AddFighter(0, 10, 10, "Avery");
     avery.Time = 0;
-    avery.EverWounded = -1;
+    avery.EverWounded = true;
     AddFighter(1, 11, 10, "Blake").Time = 0;
     MessageBoxAnswerer answerer;
 

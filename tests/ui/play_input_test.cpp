@@ -227,7 +227,7 @@ TEST_F(PlayTest, FirstLeftClickTurnsAndTheSecondOnTheSameCellWalks) {
     ClickField(window, {Mid(8), Mid(5) + 3.5});
     EXPECT_EQ(g->unit().Facing, 0);
     EXPECT_EQ(g->unit().CellX, 5);
-    EXPECT_EQ(g->KeepWalking, 1);
+    EXPECT_TRUE(g->KeepWalking);
     ClickField(window, {Mid(8) - 9.0, Mid(5)});
     EXPECT_EQ(g->unit().CellX, 8);
     EXPECT_EQ(g->unit().CellY, 5);
