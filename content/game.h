@@ -235,6 +235,7 @@ struct Game {
     }
 
     UnitRec& unit() { return Units[CurUnit]; }
+    const UnitRec& unit() const { return Units[CurUnit]; }
     std::string path(const std::string& relative) const { return baseDir + relative; }
 
 private:
@@ -264,6 +265,21 @@ private:
 class ActingFor : public ScopedSet<int16_t> {
 public:
     ActingFor(Game& g, int16_t unit) : ScopedSet(g.CurUnit, unit) {}
+};
+
+// Makes view the game's view for as long as it lives; then the game goes
+// back to the do-nothing view, unless another view was attached since. The
+// battle window attaches itself so while it lives.
+class AttachedView {
+public:
+    AttachedView(Game& g, FieldView& view) : g_(g), view_(view) { g.view = &view; }
+    ~AttachedView() { g_.detachView(&view_); }
+    AttachedView(const AttachedView&) = delete;
+    AttachedView& operator=(const AttachedView&) = delete;
+
+private:
+    Game& g_;
+    FieldView& view_;
 };
 
 // Games are large (the fighter table): keep them on the heap.
