@@ -205,8 +205,8 @@ struct Game {
     // Where dat/ map/ pic/ wav/ live (the program's folder), with a
     // trailing slash, or empty for the working folder.
     std::string baseDir;
-    // Set by the battle window, whose windows show the pictures of pic/,
-    // before it loads the battle: the loaders then also refuse content
+    // Set when the battle window loads (its windows show the pictures of
+    // pic/), before the battle is set up: the loaders then also refuse content
     // that names a picture pic/ lacks (a portrait, a flag, an item's
     // picture), which would otherwise stop the game where it is first
     // shown. Left off where nothing is shown: the content tools, the
