@@ -145,14 +145,6 @@ std::vector<const char*> neededCodes() {
     return codes;
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    std::string out;
-    size_t start = 0;
-    for (size_t at; (at = s.find(from, start)) != std::string::npos; start = at + from.size())
-        out.append(s, start, at - start).append(to);
-    return out.append(s, start, std::string::npos);
-}
-
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -325,10 +317,24 @@ WeaponRec readEntry(const CatalogueLine& line) {
     return w;
 }
 
-// Folds runs of tabs (up to 64 become one) and writes "_" as "0".
-std::string prepareLine(std::string line) {
-    for (int pass = 0; pass < 6; ++pass) line = replaceAll(line, "\t\t", "\t");
-    return replaceAll(line, "_", "0");
+// Folds runs of tabs as six passes of "every pair of tabs becomes one"
+// fold them, each pass halving a run and rounding up: a run of n tabs
+// becomes n / 64 tabs, rounded up. Writes every "_" as "0".
+std::string prepareLine(const std::string& line) {
+    constexpr size_t Folded = 64;
+    std::string prepared;
+    prepared.reserve(line.size());
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] != '\t') {
+            prepared += line[i] == '_' ? '0' : line[i];
+            ++i;
+            continue;
+        }
+        size_t run = 0;
+        for (; i < line.size() && line[i] == '\t'; ++i) ++run;
+        prepared.append((run + Folded - 1) / Folded, '\t');
+    }
+    return prepared;
 }
 
 }  // namespace
@@ -350,11 +356,10 @@ void InitTables(Game& g) {
 void LoadWeapons(Game& g) {
     const std::string text = ReadRequiredDataFile(g, CatalogueFile);
     // The catalogue is read byte for byte: a mark an editor puts before
-    // the first line would become part of it.
-    if (text.rfind(Utf8ByteOrderMark, 0) == 0)
-        throw GameError(std::string(CatalogueFile) +
-                        " starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
-                        "without one");
+    // the first line becomes part of it. In an entry it sits in field 0,
+    // which nothing reads; a first line it keeps from reading (a comment,
+    // an empty line) is named for the mark.
+    const bool marked = text.rfind(Utf8ByteOrderMark, 0) == 0;
 
     std::vector<WeaponRec> weapons;
     size_t start = 0;
@@ -365,7 +370,14 @@ void LoadWeapons(Game& g) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+        try {
+            weapons.push_back(readEntry(CatalogueLine(number, prepareLine(line))));
+        } catch (const GameError&) {
+            if (!marked || number != 1) throw;
+            throw GameError(std::string(CatalogueFile) +
+                            " starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
+                            "without one");
+        }
     }
     for (const char* code : neededCodes()) {
         bool found = false;
@@ -395,7 +407,13 @@ std::set<int> CapacitiesInPlay(const Game& g, int16_t index) {
 }
 
 bool CapacityInPlay(const Game& g, int16_t index, int capacity) {
-    return CapacitiesInPlay(g, index).count(capacity) > 0;
+    if (capacity == 0) return true;
+    for (const SupplyRec& s : g.Supplies)
+        for (int16_t size : s.Sizes)
+            if (size > 0 && size == capacity) return true;
+    ItemRec fresh;
+    ItemFromWeapon(g, fresh, index);
+    return fresh.Capacity == capacity;
 }
 
 WeaponRec WeaponLookup(const Game& g, const std::string& code) {

@@ -13,6 +13,9 @@ namespace bv {
 namespace {
 
 constexpr const char* OriFile = "dat/ori.dat";
+constexpr size_t Facings = 8;
+constexpr size_t ValuesPerRecord = 5;
+constexpr size_t NameValue = 3;  // the fourth value of a record
 
 std::string Trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t");
@@ -64,12 +67,12 @@ void SplitValues(const std::string& line, std::vector<std::string>& values) {
 
 }  // namespace
 
-std::string FacingName(const Game& g, int facing) {
+void LoadFacingTable(Game& g) {
     const std::string text = ReadRequiredDataFile(g, OriFile);
     std::vector<std::string> values;
-    const size_t wanted = static_cast<size_t>(facing + 1) * 5;
+    const size_t wanted = static_cast<size_t>(Facings) * ValuesPerRecord;
     size_t start = 0;
-    while (facing >= 0 && values.size() < wanted && start < text.size()) {
+    while (values.size() < wanted && start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(start, end - start);
@@ -77,9 +80,21 @@ std::string FacingName(const Game& g, int facing) {
         if (Trim(line).empty()) continue;
         SplitValues(line, values);
     }
-    if (facing < 0 || values.size() < wanted)
+    if (values.size() < wanted)
+        throw GameError(std::string(OriFile) + " holds records for " +
+                        std::to_string(values.size() / ValuesPerRecord) + " of the " +
+                        std::to_string(Facings) + " facings: it needs " +
+                        std::to_string(ValuesPerRecord) + " values for each");
+    std::vector<std::string> names;
+    for (size_t facing = 0; facing < Facings; ++facing)
+        names.push_back(values[facing * ValuesPerRecord + NameValue]);
+    g.FacingNames = std::move(names);
+}
+
+std::string FacingName(const Game& g, int facing) {
+    if (facing < 0 || static_cast<size_t>(facing) >= g.FacingNames.size())
         throw GameError(std::string(OriFile) + ": no record for facing " + std::to_string(facing));
-    return values[wanted - 2];
+    return g.FacingNames[static_cast<size_t>(facing)];
 }
 
 }  // namespace bv

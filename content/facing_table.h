@@ -8,9 +8,13 @@
 
 namespace bv {
 
-// The fourth value of facing's record in dat/ori.dat, as the window's
-// "ori: " line shows it. The file is read anew on every call; a missing,
-// unreadable or short file is a GameError naming it.
+// Reads dat/ori.dat whole into g.FacingNames: the fourth value of each of
+// the eight facings' records. A file that is missing, cannot be read or
+// holds too few records for all eight is a GameError naming it.
+void LoadFacingTable(Game& g);
+
+// The name of a facing, as the window's "ori: " line shows it, from the
+// table read at the start.
 std::string FacingName(const Game& g, int facing);
 
 }  // namespace bv

@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "content/checked.h"
@@ -130,6 +132,13 @@ struct InfoPagesRec {
     DragRec drag;
 };
 
+// Hashes a text by its characters, whatever holds them, so that a set of
+// texts is searched without making a text of the one looked for.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct Game {
     // Records.
     CheckedArray<UnitRec, UnitCount> Units{};
@@ -171,6 +180,10 @@ struct Game {
     // trail is shown.
     int VolleyTraces = 1;
 
+    // The facing table (dat/ori.dat), read at the start: what the info
+    // window shows for each facing, 0 (east) to 7 (north-west).
+    std::vector<std::string> FacingNames;
+
     // The personal info window's pages.
     InfoPagesRec InfoPages;
 
@@ -206,12 +219,15 @@ struct Game {
     // trailing slash, or empty for the working folder.
     std::string baseDir;
     // Set when the battle window loads (its windows show the pictures of
-    // pic/), before the battle is set up: the loaders then also refuse content
-    // that names a picture pic/ lacks (a portrait, a flag, an item's
-    // picture), which would otherwise stop the game where it is first
-    // shown. Left off where nothing is shown: the content tools, the
-    // rules' tests, the loader fuzzers.
+    // pic/), before the battle is set up: the start then checks that pic/
+    // holds, whole, every picture the windows can come to show, and the
+    // loaders refuse content that names a picture pic/ lacks or holds
+    // broken (a portrait, a flag, an item's picture), which would otherwise
+    // stop the game where it is first shown. Left off where nothing is
+    // shown: the content tools, the rules' tests, the loader fuzzers.
     bool checkPictures = false;
+    // The pictures those checks found whole: each is read once a run.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> picturesFound;
 
     // The program's random generator.
     Random rng;

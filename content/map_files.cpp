@@ -55,10 +55,8 @@ const char* const TerrainNames[13] = {
     "trenches", "prickles", "ships", "various", "highways", "fence",
 };
 
-// The tile columns of the terrain sheet; the trees row has a canopy for
-// its first 22 only, and no other tiles.
+// The tile columns of the terrain sheet.
 constexpr int16_t LastTile = 31;
-constexpr int16_t LastTreesTile = 21;
 constexpr int16_t LastKind = 12;
 
 // A layer file: 46 lines of 76 characters, one per cell, whatever their

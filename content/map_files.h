@@ -18,6 +18,10 @@ constexpr int16_t KindStone = 5;
 constexpr int16_t KindTrenches = 7;
 constexpr int16_t KindVarious = 10;
 
+// The trees row of the terrain sheet has a canopy for its first 22 tiles
+// only, and no other tiles.
+constexpr int16_t LastTreesTile = 21;
+
 // Reads map/<name>1.map, 2.map, 3.map into g.Cells and the start points
 // into g.StartPos, then paints every cell through g.view with the
 // progress window counting the rows. Throws GameError on a bad file.

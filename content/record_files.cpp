@@ -7,11 +7,13 @@
 // failure to read is an error, so a stash that cannot be read is never
 // taken for an empty one. The stored squad must hold at least the fighters
 // its header counts. The readers never create a file. Every writer builds
-// the whole file in memory, writes it beside the target and renames it
-// into place, so the old file survives any failure whole; a target that is
-// a symbolic link is written where it points, and the link stays.
+// the whole file in memory, writes it to a temporary file of its own beside
+// the target and renames it into place, so the old file survives any
+// failure whole; a target that is a symbolic link is written where it
+// points, and the link stays.
 #include "content/record_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,7 +215,7 @@ std::string readRecordFile(const Game& g, const std::string& relative) {
 // An item the game cannot show or use would only come to light later, as
 // a picture that cannot be found or a count that runs over: name the file
 // and the slot now. Nothing reads the counters of an empty slot.
-void checkItem(const Game& g, const ItemRec& item, const std::string& where) {
+void checkItem(Game& g, const ItemRec& item, const std::string& where) {
     if (item.Code.empty()) return;
     const int16_t index = WeaponIndex(g, item.Code);
     if (static_cast<size_t>(index) >= g.Weapons.size() ||
@@ -254,7 +256,7 @@ constexpr int MostEnergy = 32639;
 
 // The fields of a stored fighter that index the game's tables, name its
 // pictures or take part in the rules' sums.
-void checkStoredFighter(const Game& g, const UnitRec& u, int number) {
+void checkStoredFighter(Game& g, const UnitRec& u, int number) {
     const std::string where =
         "dat/save.dat fighter " + std::to_string(number) + " (" + ShownText(u.Name) + ")";
     checkRange(u.Rank, 0, 23, "rank", where);
@@ -341,6 +343,40 @@ void checkFolderThere(const WritePlace& place, const std::string& shown) {
         throw GameError(shown + ": cannot be written: " + place.shownFolder + " is not a folder");
 }
 
+// The temporary file of a write sits beside its target, named by the
+// target, this mark and six characters of its own, made afresh for each
+// write: nothing a killed write or a player left beside the target can
+// stand in its way or be written through.
+constexpr const char* TemporaryMark = ".tmp-";
+constexpr size_t TemporaryUnique = 6;
+
+// Clears what writes of target killed midway left behind: the files and
+// links named as its temporary files. Nothing else is touched, and what
+// cannot be removed stays.
+void clearLeftovers(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const std::string prefix = target.substr(folder.size()) + TemporaryMark;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + TemporaryUnique || name.rfind(prefix, 0) != 0) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The mode a new file gets: readable by all, written by its owner, less
+// what the player's file-creation mask takes away.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
 // Writes bytes to path through a temporary file beside it, flushed to disk
 // before it replaces the old file. `shown` names the file in errors. A
 // path that is a symbolic link is written where it points; the link stays.
@@ -349,30 +385,21 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
     checkFolderThere(place, shown);
     const std::string& target = place.target;
     const std::string& shownFolder = place.shownFolder;
-    const std::string tmp = target + ".tmp";
-    // How errors name the temporary file: as the player knows it, or
-    // where the link leads.
-    const std::string shownTmp = target == path ? shown + ".tmp" : tmp;
-    const auto folderRefused = [&](int err) {
-        throw GameError(shown + ": cannot be written: the folder " + shownFolder +
-                        " cannot be written: " + std::strerror(err));
-    };
 
-    // A write killed midway leaves its temporary file behind. Clear it, and
-    // make the new one afresh, so nothing that stands in its place (a link
-    // to another file) is ever written through.
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
-        const int err = errno;
-        struct stat info {};
-        if (::lstat(tmp.c_str(), &info) != 0 && errno == ENOENT) folderRefused(err);
-        throw GameError(shown + ": cannot be written: the old " + shownTmp +
-                        " cannot be removed: " + std::strerror(err));
-    }
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    clearLeftovers(target);
+    std::string tmp = target + TemporaryMark + std::string(TemporaryUnique, 'X');
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        if (err == EACCES || err == EROFS || err == EPERM) folderRefused(err);
+        if (err == EACCES || err == EROFS || err == EPERM)
+            throw GameError(shown + ": cannot be written: the folder " + shownFolder +
+                            " cannot be written: " + std::strerror(err));
         throw GameError(shown + ": cannot be written: " + std::strerror(err));
+    }
+    if (::fchmod(fd, newFileMode()) != 0) {
+        const int err = errno;
+        ::close(fd);
+        writeFailed(shown, tmp, err);
     }
     size_t done = 0;
     while (done < bytes.size()) {

@@ -1,10 +1,11 @@
 // One libFuzzer target per data file the game reads: the input takes the
 // place of that file in a program folder that holds the shipped content,
-// and the file's loader reads it. A GameError is the loader's proper answer
-// to a broken file; any other exception, a crash or a sanitizer report is
-// a fault. The stored squad goes on into the start of a battle, up to the
-// first fighter selected, so that every value its loader takes meets the
-// rules' sums. BV_FUZZ_FILE names the file this target feeds.
+// and the file's loader reads it (a picture, the start's check of it). A
+// GameError is the loader's proper answer to a broken file; any other
+// exception, a crash or a sanitizer report is a fault. The stored squad
+// goes on into the start of a battle, up to the first fighter selected, so
+// that every value its loader takes meets the rules' sums. BV_FUZZ_FILE
+// names the file this target feeds.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "content/facing_table.h"
 #include "content/game.h"
 #include "content/map_files.h"
+#include "content/picture_files.h"
 #include "content/record_files.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
@@ -66,6 +68,7 @@ void loadMap(Game& g) {
 }
 
 void loadFacings(Game& g) {
+    LoadFacingTable(g);
     for (int facing = 0; facing < 8; ++facing) FacingName(g, facing);
 }
 
@@ -84,6 +87,10 @@ const Loader Loaders[] = {
      }},
     {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
     {"dat/ori.dat", loadFacings},
+    // The start's check that a picture is whole, on the bytes of a GIF and
+    // of a BMP.
+    {"pic/weapon.gif", [](Game& g) { PictureFileFault(g.baseDir, "pic/weapon.gif"); }},
+    {"pic/awards/0001.bmp", [](Game& g) { PictureFileFault(g.baseDir, "pic/awards/0001.bmp"); }},
 };
 
 const Loader& thisLoader() {
@@ -110,6 +117,7 @@ Game& fuzzGame() {
         std::atexit(removeProgramFolder);
         for (const char* dir : {"dat", "map"})
             fs::copy(fs::path(BV_RUNTIME) / dir, programFolder / dir, fs::copy_options::recursive);
+        fs::create_directories((programFolder / thisLoader().file).parent_path());
         auto g = makeGame();
         g->baseDir = programFolder.string() + "/";
         g->pace = 0;

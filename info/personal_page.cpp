@@ -19,12 +19,6 @@ namespace bv {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 void ShowFile(const Game& g, ImageControl& control, const std::string& relative) {
     control.setPicture(LoadPicture(g.baseDir, relative));
 }
@@ -75,7 +69,7 @@ void InfoWindow::ShowPersonal() {
 
     const RankRec& rank = g.Ranks[u.Rank];
     PrintText(pen_, rank.Abbr + "  ", 1, surface_, 240, 80);
-    ShowFile(g, *imgChevron, "pic/chevrons/" + Lower(rank.Abbr) + ".gif");
+    ShowFile(g, *imgChevron, ChevronPicture(rank));
     imgChevron->setToolTip(QString::fromStdString(rank.Title));
     PrintText(pen_, u.Name.substr(0, 26) + "\r\r\r", 1, surface_, -1, -1);
 
@@ -127,8 +121,7 @@ void InfoWindow::ShowAwards() {
     const UnitRec& u = Shown();
     for (int i = 0; i < static_cast<int>(imgAward.size()); ++i) {
         const int16_t count = u.AwardCount[i];
-        if (count > 0)
-            ShowFile(g, *imgAward[i], "pic/awards/" + TwoDigits(i) + TwoDigits(count) + ".bmp");
+        if (count > 0) ShowFile(g, *imgAward[i], AwardPicture(i, count));
     }
 }
 

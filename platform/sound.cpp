@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "content/checked.h"
 #include "content/field_view.h"
 
 namespace bv {
@@ -136,6 +135,10 @@ bool SoundOutput::Open() {
 
 namespace {
 
+// The most samples a sound file may hold: minutes of sound, far more than
+// any sound of the game.
+constexpr sf_count_t MostSamples = sf_count_t{1} << 26;
+
 // The whole file mixed down to one 16-bit channel, so that OpenAL can
 // place it. Returns false when libsndfile cannot read it.
 bool ReadMono(const SoundLibraries& lib, const std::string& file, std::vector<int16_t>& samples,
@@ -143,10 +146,16 @@ bool ReadMono(const SoundLibraries& lib, const std::string& file, std::vector<in
     SF_INFO info{};
     SNDFILE* sf = lib.sf_open(file.c_str(), SFM_READ, &info);
     if (!sf) return false;
+    // A header that promises more than a short sound holds is not believed.
+    if (info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0 ||
+        info.frames > MostSamples / info.channels) {
+        lib.sf_close(sf);
+        return false;
+    }
     std::vector<int16_t> frames(static_cast<size_t>(info.frames) * info.channels);
     const sf_count_t got = lib.sf_readf_short(sf, frames.data(), info.frames);
     lib.sf_close(sf);
-    if (got < 0 || info.channels <= 0 || info.samplerate <= 0) return false;
+    if (got <= 0) return false;
     samples.resize(static_cast<size_t>(got));
     for (sf_count_t f = 0; f < got; ++f) {
         long sum = 0;
@@ -159,26 +168,29 @@ bool ReadMono(const SoundLibraries& lib, const std::string& file, std::vector<in
 
 }  // namespace
 
-const SoundOutput::Decoded& SoundOutput::BufferOf(const std::string& file,
-                                                  const std::string& shownName) {
+const SoundOutput::Decoded* SoundOutput::BufferOf(const std::string& file) {
     const auto held = decoded_.find(file);
-    if (held != decoded_.end()) return held->second;
+    if (held != decoded_.end()) return &held->second;
+    if (silent_.count(file)) return nullptr;
     std::vector<int16_t> samples;
     int rate = 0;
-    if (!ReadMono(*lib_, file, samples, rate))
-        throw GameError(shownName + ": not a readable sound file");
+    if (!ReadMono(*lib_, file, samples, rate)) {
+        silent_.insert(file);
+        return nullptr;
+    }
     Decoded sound;
     sound.rate = rate;
     lib_->alGenBuffers(1, &sound.buffer);
     lib_->alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
                        static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
-    return decoded_.emplace(file, sound).first->second;
+    return &decoded_.emplace(file, sound).first->second;
 }
 
-bool SoundOutput::Play(const std::string& file, const std::string& shownName, int pan, int volume,
-                       int frequency) {
+bool SoundOutput::Play(const std::string& file, int pan, int volume, int frequency) {
     if (!Open()) return false;
-    const Decoded& sound = BufferOf(file, shownName);
+    const Decoded* decoded = BufferOf(file);
+    if (!decoded) return false;
+    const Decoded& sound = *decoded;
 
     // The slot's source lets go of what it played, which stops if it still plays.
     const ALuint source = sources_[static_cast<size_t>(nextSlot_)];

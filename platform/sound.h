@@ -4,7 +4,9 @@
 // 1 at the start); a sound given to a slot stops whatever the slot still
 // played. Each file is decoded once, the
 // first time it plays, and its buffer is kept for the rest of the run, so
-// a sound played again costs no reading. Playing never waits. The two
+// a sound played again costs no reading. A file that cannot be decoded
+// plays silence, as a missing one does: it takes no slot, and it is not
+// read again. Playing never waits. The two
 // libraries are loaded with the device, at the first sound played. With no
 // sound device (or no sound library) everything is silent, nothing is read
 // and nothing is reported.
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace bv {
@@ -50,11 +53,9 @@ public:
 
     // Plays file in the next slot at the given pan and volume, and moves on
     // to the slot after it; the file's own rate is played back at frequency
-    // Hz. The file must exist; one that is not a readable sound file is a
-    // GameError naming shownName. Returns false, playing nothing and
-    // keeping the slot, when there is no sound device.
-    bool Play(const std::string& file, const std::string& shownName, int pan, int volume,
-              int frequency);
+    // Hz. Returns false, playing nothing and keeping the slot, when there
+    // is no sound device or the file is no sound it can read.
+    bool Play(const std::string& file, int pan, int volume, int frequency);
 
     // The slot the next sound will play in, 1..4.
     int NextSlot() const { return nextSlot_; }
@@ -63,6 +64,8 @@ public:
     bool HasDevice() const { return device_ != nullptr; }
     // How many files have been decoded and are held.
     size_t HeldSounds() const { return decoded_.size(); }
+    // How many files were found to be no sound it can read.
+    size_t SilentFiles() const { return silent_.size(); }
 
 private:
     struct Decoded {
@@ -71,8 +74,9 @@ private:
     };
 
     bool Open();
-    // The buffer of a file, decoded on its first play.
-    const Decoded& BufferOf(const std::string& file, const std::string& shownName);
+    // The buffer of a file, decoded on its first play; null for a file
+    // that is no sound it can read.
+    const Decoded* BufferOf(const std::string& file);
 
     const SoundLibraries* lib_ = nullptr;  // set with the device
     void* device_ = nullptr;               // ALCdevice*
@@ -81,6 +85,7 @@ private:
     std::array<unsigned, 5> sources_{};  // index 0 unused
     int nextSlot_ = 1;
     std::map<std::string, Decoded> decoded_;
+    std::set<std::string> silent_;
 };
 
 }  // namespace bv

@@ -1,6 +1,7 @@
 #include "rules/battle_setup.h"
 
 #include "content/catalogue.h"
+#include "content/facing_table.h"
 #include "content/pictures.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
@@ -14,7 +15,9 @@ void StartBattle(Game& g, uint32_t seed) {
     InitTables(g);
     LoadCountries(g);
     CheckCatalogueCountries(g);
+    LoadFacingTable(g);
     CheckCataloguePictures(g);
+    CheckWindowPictures(g);
     // The stop-for-fire button shows its start mode from the first paint.
     g.view->ShowStopState(g.FireInMotion);
     // The window is on the screen while the battle is set up.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 
 namespace bv {
@@ -177,7 +178,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
             UseUp(g, drag, result, pic);
         break;
     case MoveMode::LauncherLoading:
-        if (pic.substr(0, 6) == "40gren") pic += "he";
+        pic = SecondLoadLeftName(sup);
         if (Reload(g, d.Rounds2, d.Capacity2, s.Rounds).usedUp) UseUp(g, drag, result, pic);
         break;
     case MoveMode::StackMerge:
@@ -191,9 +192,9 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
         }
         break;
     case MoveMode::RoundFilling:
+        pic =
+            RoundsLeftName(sup, WeaponLookup(g, s.Code).Class == ItemClass::Ammunition, s.Capacity);
         if (Reload(g, d.Rounds, d.Capacity, s.Rounds).usedUp) UseUp(g, drag, result, pic);
-        if (WeaponLookup(g, s.Code).Class == ItemClass::Ammunition)
-            pic += std::to_string(s.Capacity);
         break;
     }
 

@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/map_files.h"
+#include "content/pictures.h"
 #include "content/record_files.h"
 #include "content/shared.h"
 #include "rules/figure.h"
@@ -168,6 +169,8 @@ void AwardsPreset(Game& g) {
     second[0] = 1;  // MOH
     second[5] = 1;  // LOM
     second[8] = 2;  // PH
+    // The info window shows the ribbons of what the squad now holds.
+    CheckAwardPictures(g);
 }
 
 }  // namespace bv

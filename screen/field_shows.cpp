@@ -18,7 +18,7 @@ void FieldWindow::ShowInvSlot(int slot) {
 
 void FieldWindow::ShowWeaponBarRounds(int rounds) {
     picBarWeapon->clear();
-    picBarWeapon->setPicture(LoadPicture(g.baseDir, "pic/weapon.gif"));
+    picBarWeapon->setPicture(LoadPicture(g.baseDir, WeaponBarPicture()));
     if (rounds > 0) PrintText(pen_, std::to_string(rounds), 1, picBarWeapon->surface(), 90, 24);
     picBarWeapon->update();
 }
@@ -39,17 +39,13 @@ void FieldWindow::ShowModeList(const std::vector<std::string>& entries, int sele
 void FieldWindow::ShowModeSelected(int index) { comboMode->setCurrentIndex(index); }
 
 void FieldWindow::ShowStance(int n) {
-    for (int i = 0; i < 4; ++i) {
-        const std::string state = i == n ? "on" : "off";
-        imgStance[i]->setPicture(
-            LoadPicture(g.baseDir, "pic/stance" + std::to_string(i) + state + ".gif"));
-    }
+    for (int i = 0; i < 4; ++i)
+        imgStance[i]->setPicture(LoadPicture(g.baseDir, StancePicture(i, i == n)));
 }
 
 void FieldWindow::ShowStopState(bool fireInMotion) {
     imgStop->setToolTip(fireInMotion ? "fire in motion" : "stop for fire");
-    imgStop->setPicture(LoadPicture(
-        g.baseDir, std::string("pic/stance4") + (fireInMotion ? "on" : "off") + ".gif"));
+    imgStop->setPicture(LoadPicture(g.baseDir, StancePicture(StopForFireButton, fireInMotion)));
 }
 
 // The count's own picture (03.bmp for three) and a tooltip that names it.
@@ -58,7 +54,7 @@ void FieldWindow::ShowEnemyCounter(int count) {
         imgEnemyCount->hide();
         return;
     }
-    imgEnemyCount->setPicture(LoadPicture(g.baseDir, "pic/counter/" + TwoDigits(count) + ".bmp"));
+    imgEnemyCount->setPicture(LoadPicture(g.baseDir, CounterPicture(count)));
     imgEnemyCount->show();
     imgEnemyCount->setToolTip(QString::fromStdString(
         std::to_string(count) + (count == 1 ? " enemy" : " enemies") + " sighted"));

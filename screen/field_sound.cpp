@@ -16,7 +16,7 @@ void FieldWindow::PlaySound(const std::string& name, int column) {
     const int16_t fighterColumn = column == SoundAtFighter ? g.unit().CellX : 0;
     const SoundPlacement place = PlaceOnScreen(
         ScreenColumn(static_cast<int16_t>(column), fighterColumn, HScrollArea->value()));
-    sound_.Play(file, relative, place.pan, place.volume, 45000);
+    sound_.Play(file, place.pan, place.volume, 45000);
 }
 
 }  // namespace bv

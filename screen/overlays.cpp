@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "content/map_files.h"
+#include "content/pictures.h"
 #include "content/shared.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
@@ -56,7 +57,7 @@ void FieldWindow::ForestCover(CanopyMode mode, int x, int y) {
             MaskedBlitOnArea(x * 20, y * 20, picForest->surface(), cell.Tile * 20, 0, 20);
         break;
     case CanopyMode::Show:
-        imgCover->setPicture(LoadPicture(g.baseDir, "pic/forest/" + TwoDigits(cell.Tile) + ".gif"));
+        imgCover->setPicture(LoadPicture(g.baseDir, CanopyPicture(cell.Tile)));
         imgCover->move(x * 20, y * 20);
         imgCover->show();
         imgCover->raise();
@@ -69,8 +70,8 @@ void FieldWindow::ShowBlowup(int, int x, int y) {
     imgBlowup->move(x * 20, y * 20);
     imgBlowup->show();
     imgBlowup->raise();
-    for (int i = 1; i <= 5; ++i) {
-        ShowFrame(imgBlowup, g, "pic/blowup/0" + std::to_string(i) + ".gif");
+    for (int i = 1; i <= AnimationFrames; ++i) {
+        ShowFrame(imgBlowup, g, BlowupPicture(i));
         Pause(g, BlowupFrame, PauseMode::Mode1);
     }
     PutAway(imgBlowup);
@@ -81,8 +82,8 @@ void FieldWindow::ShowTarget(int, int x, int y) {
     imgCover->show();
     imgCover->raise();
     for (int pass = 1; pass <= 3; ++pass) {
-        for (int i = 1; i <= 5; ++i) {
-            ShowFrame(imgCover, g, "pic/target/0" + std::to_string(i) + ".gif");
+        for (int i = 1; i <= AnimationFrames; ++i) {
+            ShowFrame(imgCover, g, TargetPicture(i));
             Pause(g, pass * TargetFrame, PauseMode::Mode2);
         }
     }

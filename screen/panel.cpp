@@ -8,6 +8,8 @@
 
 #include "art/sheet_names.h"
 #include "content/catalogue.h"
+#include "content/pictures.h"
+#include "content/shared.h"
 #include "drawing/depot.h"
 #include "platform/pictures.h"
 #include "screen/field_window.h"
@@ -81,7 +83,7 @@ void FighterPanel::ShowDurability(const Game& g) {
     // A maximum above 1000 leaves no grey cover at all.
     imgBarWcover->setGeometry(imgBarWcover->x(), 32, imgBarWcover->width(),
                               std::max(ColumnHeight - maxCol, 0));
-    imgBarWcolor->setPicture(LoadPicture(g.baseDir, "pic/wea_" + DurabilityStep(cur) + ".gif"));
+    imgBarWcolor->setPicture(LoadPicture(g.baseDir, DurabilityPicture(DurabilityStep(cur))));
     // The column stays within its frame: nothing above the top, nothing
     // below the bottom for a durability under zero.
     const int height = std::clamp(curCol, 0, ColumnHeight);
@@ -93,10 +95,10 @@ void FighterPanel::ShowDurability(const Game& g) {
     imgBarWunder->setToolTip(QString("%1% of durability").arg(pct));
 }
 
-std::string DurabilityStep(int cur) {
+int DurabilityStep(int cur) {
     const int curCol = static_cast<int>(std::floor(cur / 1000.0 * ColumnHeight));
-    const int step = static_cast<int>(std::floor(curCol / 10.0)) * 25;
-    return std::to_string(std::clamp(step, 0, 75));
+    const int step = static_cast<int>(std::floor(curCol / 10.0)) * DurabilityStepSize;
+    return std::clamp(step, 0, LastDurabilityStep);
 }
 
 void FieldWindow::PanelRefresh(StatusMode mode) {

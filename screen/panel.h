@@ -39,8 +39,8 @@ private:
     ImageControl* imgBarWcolor = nullptr;
 };
 
-// The picture of the durability column for a current durability of cur:
-// "0", "25", "50" or "75".
-std::string DurabilityStep(int cur);
+// The colour step of the durability column for a current durability of
+// cur: 0, 25, 50 or 75 (content/pictures.h names its picture).
+int DurabilityStep(int cur);
 
 }  // namespace bv

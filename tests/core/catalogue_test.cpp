@@ -364,6 +364,73 @@ TEST(CatalogueErrors, AnEntryTheGameNeedsIsMissing) {
     EXPECT_EQ(g->Weapons.size(), NeededCodes.size());
 }
 
+// A run of tabs folds as six passes of "two tabs become one" fold it:
+// up to 64 tabs are one separator, 65 to 128 two, 129 three. A run before
+// the country moves the later fields along by the empty fields it leaves.
+TEST(CatalogueErrors, RunsOfTabsFoldToOneSeparatorPerSixtyFour) {
+    const std::vector<std::string> fields = goodWeapon();
+    const std::string head = line({fields.begin(), fields.begin() + 17});
+    const struct {
+        size_t tabs;
+        const char* country;
+        const char* model;
+        const char* title;
+    } cases[] = {
+        {1, "us", "M4", "T"}, {2, "us", "M4", "T"},  {64, "us", "M4", "T"},
+        {65, "", "us", "M4"}, {128, "", "us", "M4"}, {129, "", "", "us"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabs);
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat",
+                     head + std::string(c.tabs, '\t') + "us\tM4\tT\r\n" + neededEntries());
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        LoadWeapons(*g);
+        EXPECT_EQ(g->Weapons[0].Country, c.country);
+        EXPECT_EQ(g->Weapons[0].Model, c.model);
+        EXPECT_EQ(g->Weapons[0].Title, c.title);
+    }
+}
+
+// A UTF-8 byte-order mark an editor puts before the first line sits in
+// field 0 of an entry, which nothing reads: the catalogue loads. Where it
+// keeps the first line from reading (a comment, an empty line, any fault
+// of that line), the mark is named; a fault of a later line is its own.
+TEST(CatalogueErrors, AByteOrderMarkIsNamedOnlyWhereTheFirstLineFailsToRead) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string marked =
+        "dat/weapons.dat starts with a UTF-8 byte-order mark ('\\xEF\\xBB\\xBF'): save it "
+        "without one";
+    struct Case {
+        std::string content, message;  // message empty: the catalogue loads
+    } cases[] = {
+        {mark + line(goodWeapon()) + "\r\n" + neededEntries(), ""},
+        {mark + "# a comment\r\n" + neededEntries(), marked},
+        {mark + "\r\n" + neededEntries(), marked},
+        {mark + line(with(5, "x1")) + "\r\n" + neededEntries(), marked},
+        {mark + line(goodWeapon()) + "\r\n" + line(with(5, "x1")) + "\r\n" + neededEntries(),
+         "dat/weapons.dat line 2: field 5 is not a number: 'x1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 40));
+        ScratchFolder folder;
+        folder.write("dat/weapons.dat", c.content);
+        auto g = makeGame();
+        g->baseDir = folder.base();
+        try {
+            LoadWeapons(*g);
+            EXPECT_EQ(c.message, "");
+            ASSERT_EQ(g->Weapons.size(), NeededCodes.size() + 1);
+            EXPECT_EQ(g->Weapons[0].Code, "m4");
+            EXPECT_EQ(g->Weapons[0].Class, ItemClass::MagazineGun);
+            EXPECT_EQ(g->Weapons[0].Power, 40);
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(CatalogueErrors, MissingFile) {
     ScratchFolder folder;
     auto g = makeGame();

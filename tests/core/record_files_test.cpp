@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -429,46 +431,76 @@ TEST_F(GameFixture, AStashCutShortStopsTheGameAndIsKept) {
     }
 }
 
+// A write that fails midway (the file-size limit reached) keeps the old
+// stash whole and leaves no temporary file behind.
 TEST_F(GameFixture, FailedStashWriteLeavesTheOldFileWhole) {
     g->ApcStash[0] = item("old");
     SaveApc(*g);
     const std::string before = folder.read("dat/apc.dat");
-
-    // The temporary file cannot be made: a folder is in its way.
-    std::filesystem::create_directory(folder.path("dat/apc.dat.tmp"));
-    g->ApcStash[0] = item("new");
-    try {
-        SaveApc(*g);
-        FAIL() << "no error";
-    } catch (const GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("dat/apc.dat"), std::string::npos) << e.what();
-    }
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = 1000;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+            g->ApcStash[0] = item("new");
+            try {
+                SaveApc(*g);
+            } catch (const GameError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                std::_Exit(0);
+            }
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(0), "dat/apc\\.dat: cannot be written: File too large");
     EXPECT_EQ(folder.read("dat/apc.dat"), before);
+    EXPECT_EQ(folder.namesStartingWith("dat", "apc.dat"), std::vector<std::string>{"apc.dat"});
 }
 
-// A write killed midway leaves dat/apc.dat.tmp behind. The next write
-// clears it and never writes through it, even when it links elsewhere.
-TEST_F(GameFixture, AStaleTemporaryFileIsClearedNotWrittenThrough) {
-    g->ApcStash[0] = item("m4");
-    for (const char* stale : {"file", "link"}) {
-        SCOPED_TRACE(stale);
-        namespace fs = std::filesystem;
+// Whatever stands beside the stash under the name an older write used
+// (dat/apc.dat.tmp: a file, a link to another file, a folder) is left
+// alone and never written through: each write makes a temporary file of
+// its own. What writes killed midway left under that kind of name is
+// cleared, a link among it removed and not followed.
+TEST_F(GameFixture, NoStaleEntryBesideTheStashStopsItsWrite) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* stale;
+        fs::file_type type;
+        const char* stored;  // the item the write stores
+    } cases[] = {
+        {"file", fs::file_type::regular, "m4"},
+        {"link", fs::file_type::symlink, "med"},
+        {"folder", fs::file_type::directory, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stale);
         const std::string tmp = folder.path("dat/apc.dat.tmp");
+        fs::remove_all(tmp);
         folder.write("other.dat", "someone else's");
-        fs::remove(tmp);
-        if (std::string(stale) == "file") {
+        if (c.type == fs::file_type::regular) {
             folder.write("dat/apc.dat.tmp", std::string(5000, 'x'));
             fs::permissions(tmp, fs::perms::owner_read);
-        } else {
+        } else if (c.type == fs::file_type::symlink) {
             fs::create_symlink(folder.path("other.dat"), tmp);
+        } else {
+            fs::create_directory(tmp);
         }
+        folder.write("dat/apc.dat.tmp-k1ll3d", "a write killed midway");
+        fs::create_symlink(folder.path("other.dat"), folder.path("dat/apc.dat.tmp-Lnk0ut"));
+        folder.write("dat/apc.dat.tmp-toolong", "not a name a write makes");
+
+        g->ApcStash = {};
+        g->ApcStash[0] = item(c.stored);
         SaveApc(*g);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
-        EXPECT_FALSE(fs::is_symlink(folder.path("dat/apc.dat")));
+        EXPECT_EQ(folder.namesStartingWith("dat", "apc.dat"),
+                  (std::vector<std::string>{"apc.dat", "apc.dat.tmp", "apc.dat.tmp-toolong"}));
+        EXPECT_EQ(fs::symlink_status(tmp).type(), c.type);
         EXPECT_EQ(folder.read("other.dat"), "someone else's");
+        EXPECT_FALSE(fs::is_symlink(folder.path("dat/apc.dat")));
         g->ApcStash = {};
         LoadApc(*g);
-        EXPECT_EQ(g->ApcStash[0], item("m4"));
+        EXPECT_EQ(g->ApcStash[0], item(c.stored));
     }
 }
 
@@ -509,8 +541,10 @@ TEST_F(GameFixture, AStashBehindALinkIsReadAndWrittenWhereItPoints) {
         SaveApc(*g);
         EXPECT_TRUE(fs::is_symlink(folder.path("dat/apc.dat")));
         EXPECT_EQ(fs::read_symlink(folder.path("dat/apc.dat")).string(), c.link);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path("dat/apc.dat.tmp"))));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path(c.target + ".tmp"))));
+        EXPECT_EQ(folder.namesStartingWith("dat", "apc.dat"), std::vector<std::string>{"apc.dat"});
+        const std::string targetName = fs::path(c.target).filename().string();
+        EXPECT_EQ(folder.namesStartingWith("keep", targetName),
+                  std::vector<std::string>{targetName});
         g->ApcStash = {};
         LoadApc(*g);
         EXPECT_EQ(g->ApcStash[0], item("m4"));
@@ -543,8 +577,8 @@ TEST_F(GameFixture, AStashLinkIntoAMissingFolderNamesTheFolder) {
 }
 
 // A stash that cannot be written keeps the old one and says why: a folder
-// that takes no new file is named as such, not as a temporary file that
-// was never there.
+// that takes no new file is named as such, whatever stale file stands
+// beside the stash.
 TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
     namespace fs = std::filesystem;
     g->ApcStash[0] = item("old");
@@ -557,14 +591,13 @@ TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
     for (const char* stale : {"none", "a stale temporary file"}) {
         SCOPED_TRACE(stale);
         fs::permissions(folder.path("dat"), fs::perms::owner_all);
-        if (std::string(stale) != "none") folder.write("dat/apc.dat.tmp", "stale");
+        if (std::string(stale) != "none") {
+            folder.write("dat/apc.dat.tmp", "stale");
+            folder.write("dat/apc.dat.tmp-k1ll3d", "stale");
+        }
         fs::permissions(folder.path("dat"), readOnly);
-        const std::string message = std::string(stale) == "none"
-                                        ? "dat/apc\\.dat: cannot be written: the folder dat cannot "
-                                          "be written: Permission denied"
-                                        : "dat/apc\\.dat: cannot be written: the old "
-                                          "dat/apc\\.dat\\.tmp cannot be removed: "
-                                          "Permission denied";
+        const std::string message =
+            "dat/apc\\.dat: cannot be written: the folder dat cannot be written: Permission denied";
         // Root writes anywhere: the write is made as an ordinary user.
         EXPECT_EXIT(
             {
@@ -584,6 +617,7 @@ TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
     }
     fs::permissions(folder.path("dat"), fs::perms::owner_all);
     EXPECT_EQ(folder.read("dat/apc.dat.tmp"), "stale");
+    EXPECT_EQ(folder.read("dat/apc.dat.tmp-k1ll3d"), "stale");
 }
 
 TEST_F(GameFixture, StashWriterRefusesACountBeyondItsByte) {
@@ -696,7 +730,7 @@ TEST_F(GameFixture, BadInputLeavesTheStashAlone) {
     EXPECT_THROW(LoadGroundItems(*g, "49", nullptr), GameError);
 
     EXPECT_EQ(folder.read("dat/apc.dat"), stash);
-    EXPECT_FALSE(folder.exists("dat/apc.dat.tmp"));
+    EXPECT_EQ(folder.namesStartingWith("dat", "apc.dat"), std::vector<std::string>{"apc.dat"});
 }
 
 // --- ground items -----------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/catalogue.h"
+#include "content/facing_table.h"
 #include "content/game.h"
 #include "content/shared.h"
 #include "info/info_window.h"
@@ -155,6 +156,7 @@ protected:
             for (long x = 0; x < CellGrid::Columns; ++x) g->Cells(x, y).Occupant = -1;
         InitTables(*g);
         LoadCountries(*g);
+        LoadFacingTable(*g);
         static const bool written = (Folder().WritePictures(*g), true);
         (void)written;
         g->CatalogIndex = 1;

@@ -24,10 +24,12 @@
 #include <sstream>
 
 #include "content/catalogue.h"
+#include "content/pictures.h"
 #include "content/record_files.h"
 #include "info/info_window.h"
 #include "info_fixture.h"
 #include "info_input.h"
+#include "rules/new_game.h"
 #include "shipped_battle.h"
 
 namespace bv::testing {
@@ -392,6 +394,30 @@ TEST_F(InfoSoakTest, AFullVehicleLosesNothing) {
         for (int u = 0; u <= g->BlockLast[0]; ++u)
             for (int slot = SlotHand; slot < SlotHead; ++slot) fill(g->Units[u].Inventory[slot]);
     });
+}
+
+// The play shows no picture the start did not check: with pic/ holding
+// only the pictures the start's checks read, the careless game goes on to
+// its end. The set is what the checks read on the built pictures.
+TEST_F(InfoSoakTest, PlayShowsOnlyPicturesTheStartChecked) {
+    namespace fs = std::filesystem;
+    auto checked = makeGame();
+    checked->baseDir = folder.base();
+    checked->checkPictures = true;
+    InitTables(*checked);
+    LoadCountries(*checked);
+    CheckCataloguePictures(*checked);
+    CheckWindowPictures(*checked);
+    NewGame(*checked);
+    AwardsPreset(*checked);
+    ASSERT_GT(checked->picturesFound.size(), 1000u);
+
+    fs::remove(root / "pic");
+    for (const std::string& picture : checked->picturesFound) {
+        fs::create_directories((root / picture).parent_path());
+        fs::create_symlink(fs::path(BV_RUNTIME) / picture, root / picture);
+    }
+    PlayAndExit();
 }
 
 }  // namespace

@@ -2,19 +2,23 @@
 // can play, and whatever it refuses stops the start with one clear message
 // naming the file, in a message box and on standard error, with status 1
 // and the vehicle's stash untouched to the byte.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QMenuBar>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/record_files.h"
+#include "info/info_layout.h"
 #include "info/info_window.h"
 #include "info_fixture.h"
 #include "info_input.h"
@@ -101,6 +105,15 @@ struct StartFolder {
         fs::copy(runtime / "pic" / folder, root / "pic" / folder, fs::copy_options::recursive);
     }
 
+    // pic/<relative> a file of this folder's own, to spoil or take away: a
+    // copy of the folder it sits in, or of the file itself in pic/.
+    void ownPicture(const std::string& relative) const {
+        const size_t slash = relative.find('/');
+        if (slash != std::string::npos) return ownPictures(relative.substr(0, slash));
+        fs::remove(root / "pic" / relative);
+        fs::copy_file(runtime / "pic" / relative, root / "pic" / relative);
+    }
+
     std::string read(const std::string& relative) const { return ReadFile(root / relative); }
     void write(const std::string& relative, const std::string& bytes) const {
         WriteFile(root / relative, bytes);
@@ -131,7 +144,7 @@ struct StartFolder {
 };
 
 struct Damage {
-    const char* file;
+    std::string file;
     std::function<void(StartFolder&, std::string& bytes)> spoil;  // the file's bytes, to change
     std::function<std::string(const StartFolder&)> message;       // empty: the battle starts
     // A picture the player may not read (built for another user alone).
@@ -148,8 +161,56 @@ Damage PortraitWithout(size_t at, char value, const std::string& picture) {
             }};
 }
 
+const auto text = [](std::string s) { return [s](const StartFolder&) { return s; }; };
+
+// pic/<picture> taken away; the start names it as `what`.
+Damage PictureGone(const std::string& picture, const std::string& what) {
+    return {"pic/" + picture,
+            [picture](StartFolder& f, std::string&) {
+                f.ownPicture(picture);
+                fs::remove(f.root / "pic" / picture);
+            },
+            text(what + " pic/" + picture + " is missing")};
+}
+
+// pic/<picture> made `bytes` of what it held; the start names it as
+// `what`, and says why it is no whole picture.
+Damage PictureSpoilt(const std::string& picture,
+                     const std::function<std::string(const std::string&)>& bytes,
+                     const std::string& what, const std::string& fault) {
+    return {"pic/" + picture,
+            [picture, bytes](StartFolder& f, std::string& b) {
+                f.ownPicture(picture);
+                b = bytes(b);
+            },
+            text(what + " pic/" + picture + " " + fault)};
+}
+
+// The facing table with only its first `values` values.
+Damage FacingValues(size_t values, size_t records) {
+    return {"dat/ori.dat",
+            [values](StartFolder&, std::string& b) {
+                size_t at = 0;
+                for (size_t v = 0; v < values; ++v) at = b.find_first_of(",\n", at) + 1;
+                b.resize(at);
+            },
+            text("dat/ori.dat holds records for " + std::to_string(records) +
+                 " of the 8 facings: it needs 5 values for each")};
+}
+
+// Bytes of no text: the same every run.
+std::string RandomBytes(size_t n) {
+    std::mt19937 draw(31);
+    std::string bytes;
+    for (size_t i = 0; i < n; ++i) bytes += static_cast<char>(draw() & 0xff);
+    return bytes;
+}
+
 std::vector<Damage> Damages() {
-    const auto text = [](std::string s) { return [s](const StartFolder&) { return s; }; };
+    const std::string facings =
+        "dat/ori.dat holds records for 0 of the 8 facings: it needs 5 "
+        "values for each";
+    const auto first200 = [](const std::string& b) { return b.substr(0, 200); };
     return {
         // Numbers the rules' sums cannot take.
         {"dat/save.dat", [](StartFolder&, std::string& b) { putInt16(b, EnergyAt, 32767); },
@@ -314,6 +375,68 @@ std::vector<Damage> Damages() {
              return "dat/apc.dat: cannot be written: the folder " + f.root.string() +
                     "/dat/../keep is missing";
          }},
+        // A mark before a first line that is an entry sits in its field 0.
+        {"dat/weapons.dat",
+         [](StartFolder&, std::string& b) {
+             while (b.rfind("#", 0) == 0 || b.rfind("\r\n", 0) == 0) b.erase(0, b.find('\n') + 1);
+             b.insert(0, "\xEF\xBB\xBF");
+         },
+         nullptr},
+        // The facing table, read whole, with a name for every facing.
+        {"dat/ori.dat", [](StartFolder& f, std::string&) { fs::remove(f.root / "dat/ori.dat"); },
+         text("dat/ori.dat is missing")},
+        {"dat/ori.dat",
+         [](StartFolder& f, std::string&) {
+             fs::remove(f.root / "dat/ori.dat");
+             fs::create_symlink("ori.dat", f.root / "dat/ori.dat");
+         },
+         text(std::string("dat/ori.dat cannot be read: ") + std::strerror(ELOOP))},
+        {"dat/ori.dat",
+         [](StartFolder& f, std::string&) {
+             fs::remove(f.root / "dat/ori.dat");
+             ::mkfifo((f.root / "dat/ori.dat").c_str(), 0644);
+         },
+         text("dat/ori.dat is not a plain file")},
+        {"dat/ori.dat",
+         [](StartFolder& f, std::string&) {
+             fs::remove(f.root / "dat/ori.dat");
+             fs::create_directory(f.root / "dat/ori.dat");
+         },
+         text("dat/ori.dat is a folder, not a file")},
+        {"dat/ori.dat", [](StartFolder&, std::string& b) { b.clear(); }, text(facings)},
+        {"dat/ori.dat", [](StartFolder&, std::string& b) { b.resize(1); }, text(facings)},
+        {"dat/ori.dat", [](StartFolder&, std::string& b) { b = RandomBytes(300); }, text(facings)},
+        FacingValues(35, 7),
+        FacingValues(17, 3),
+        FacingValues(5, 1),
+        // Every picture a window can come to show, there and whole.
+        PictureGone("chevrons/gen.gif", "the chevron of the rank GEN"),
+        PictureGone("awards/1602.bmp",
+                    "fighter 1 (Dana Whitlock), awarded the Good Conduct Medal 2 times: ribbon"),
+        PictureGone("counter/07.bmp", "the enemy counter's picture"),
+        PictureGone("stance2on.gif", "a stance button's picture"),
+        PictureGone("stance4on.gif", "the stop-for-fire picture"),
+        PictureGone("wea_0.gif", "the durability column's picture"),
+        PictureGone("wea_25.gif", "the durability column's picture"),
+        PictureGone("wea_50.gif", "the durability column's picture"),
+        PictureGone("blowup/03.gif", "a blast's frame"),
+        PictureGone("target/05.gif", "a target hit's frame"),
+        PictureGone("forest/21.gif", "the canopy of a trees tile"),
+        PictureSpoilt(
+            "weapon.gif", [](const std::string&) { return std::string(); },
+            "the weapon bar's picture", "is empty"),
+        PictureSpoilt(
+            "counter/03.bmp", [](const std::string&) { return RandomBytes(400); },
+            "the enemy counter's picture", "is no GIF, BMP or JPEG picture"),
+        PictureSpoilt("faces/sqf01.gif", first200,
+                      "dat/save.dat fighter 1 (Dana Whitlock): portrait",
+                      "is a GIF picture cut short"),
+        PictureSpoilt("inv/kabar.gif", first200,
+                      "dat/weapons.dat entry 'kabar': picture of 'kabar'",
+                      "is a GIF picture cut short"),
+        PictureSpoilt("awards/0001.bmp", first200,
+                      "fighter 1 (Dana Whitlock), awarded the Medal of Honor once: ribbon",
+                      "is a BMP picture cut short"),
     };
 }
 
@@ -324,9 +447,10 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
         StartFolder folder;
         std::string bytes = folder.read(d.file);
         d.spoil(folder, bytes);
-        if (fs::exists(folder.root / d.file)) folder.write(d.file, bytes);
+        if (fs::is_regular_file(fs::symlink_status(folder.root / d.file)))
+            folder.write(d.file, bytes);
         const std::string message = d.message ? d.message(folder) : std::string();
-        SCOPED_TRACE(std::string(d.file) + ": " + message);
+        SCOPED_TRACE(d.file + ": " + message);
         const bool stashThere = fs::exists(folder.root / "dat/apc.dat");
         const std::string stash = folder.read("dat/apc.dat");
         if (stashThere) {
@@ -362,7 +486,8 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
         }
         EXPECT_EQ(fs::exists(folder.root / "dat/apc.dat"), stashThere);
         EXPECT_EQ(folder.read("dat/apc.dat"), stash);
-        EXPECT_FALSE(fs::exists(folder.root / "dat/apc.dat.tmp"));
+        EXPECT_EQ(folder.scratch.namesStartingWith("dat", "apc.dat"),
+                  std::vector<std::string>{"apc.dat"});
     }
 }
 
@@ -396,7 +521,80 @@ TEST(StartErrors, AStashBehindALinkIsWrittenWhereTheLinkPoints) {
         const std::string written = folder.read("keep/apc.dat");
         ASSERT_EQ(written.size(), 2u * StashRecordSize);
         EXPECT_EQ(written.substr(StashRecordSize + 2 + 7 * 37, 10), "kabar     ");
-        EXPECT_FALSE(fs::exists(folder.root / "keep/apc.dat.tmp"));
+        EXPECT_EQ(folder.scratch.namesStartingWith("keep", "apc.dat"),
+                  std::vector<std::string>{"apc.dat"});
+    }
+}
+
+// A folder left where an older write made its temporary file stops no
+// write: Alt+X ends the battle and the stash is written, the folder left
+// as it was.
+TEST(StartErrors, AStaleTemporaryFolderBesideTheStashStopsNoWrite) {
+    StartFolder folder;
+    fs::create_directory(folder.root / "dat/apc.dat.tmp");
+    ASSERT_EQ(folder.start().status, 0);
+    Game& g = *folder.g;
+    g.ApcStash[7].Code = "kabar";
+    g.ApcStash[7].Supply = "knife";
+    g.ApcStash[7].Capacity = g.ApcStash[7].Rounds = 1;
+    MessageBoxAnswerer answerer;
+    folder.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(folder.window.get()));
+    const int status = RunGuarded([&] {
+        KeyTo(folder.window.get(), Qt::Key_X, Qt::AltModifier);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Withdrawal. The end."});
+    const std::string written = folder.read("dat/apc.dat");
+    ASSERT_EQ(written.size(), 2u * StashRecordSize);
+    EXPECT_EQ(written.substr(StashRecordSize + 2 + 7 * 37, 10), "kabar     ");
+    EXPECT_TRUE(fs::is_directory(folder.root / "dat/apc.dat.tmp"));
+    EXPECT_EQ(folder.scratch.namesStartingWith("dat", "apc.dat"),
+              (std::vector<std::string>{"apc.dat", "apc.dat.tmp"}));
+}
+
+// A sound that cannot be read plays silence, as a missing one does: the
+// info window's MORE button sounds "click" and opens its panel, whatever
+// stands in wav/click.wav.
+TEST(StartErrors, ASoundThatCannotBeReadPlaysSilence) {
+    const std::string click = ReadFile(fs::path(BV_RUNTIME) / "wav/click.wav");
+    ASSERT_GT(click.size(), 44u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"no sound", "not a sound at all"},
+        {"cut inside its header", click.substr(0, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFolder folder;
+        fs::create_directory(folder.root / "wav");
+        folder.write("wav/click.wav", c.bytes);
+        const std::string stash = folder.read("dat/apc.dat");
+        InfoWindow* info = nullptr;
+        const StartFolder::Outcome out = folder.start([&] {
+            QMenuBar* menu = folder.window->menuBar();
+            ClickAt(
+                menu,
+                menu->actionGeometry(&ControlNamed<QAction>(*folder.window, "mnuInfo")).center());
+            info = OpenedInfoWindow();
+            if (info) ClickOn(InfoControl(*info, "picB1"));
+        });
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(out.err, std::vector<std::string>{});
+        EXPECT_EQ(out.boxes, std::vector<std::string>{});
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(InfoControl<PictureBox>(*info, "picB1")->surface(), ButtonFace(6));
+        EXPECT_FALSE(InfoControl(*info, "Picture2")->isHidden());
+        if (folder.window->Sound().HasDevice()) {
+            EXPECT_EQ(folder.window->Sound().SilentFiles(), 1u);
+        }
+        EXPECT_EQ(folder.window->Sound().NextSlot(), 1);
+        delete info;
+        EXPECT_EQ(folder.read("dat/apc.dat"), stash);
     }
 }
 

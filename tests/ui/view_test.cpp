@@ -345,20 +345,26 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
     window.PlaySound("voice/prone", 20);
     window.PlaySound("voice\\prone", 20);
     EXPECT_EQ(window.Sound().HeldSounds(), 2u);
-    // A file that is no sound is never kept: it stops the game each time.
-    for (int i = 0; i < 2; ++i) EXPECT_THROW(window.PlaySound("broken", 20), GameError);
+    // A file that is no sound holds no buffer.
+    window.PlaySound("broken", 20);
     EXPECT_EQ(window.Sound().HeldSounds(), 2u);
 }
 
-TEST_F(SoundTest, AFileThatIsNoSoundStopsTheGame) {
+// A file that is no sound plays silence, as a missing one does: it takes
+// no slot, and it is read once. Made good later in the run, it stays silent.
+TEST_F(SoundTest, AFileThatIsNoSoundPlaysSilence) {
     window.PlaySound("bump/step1", 20);
     if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
-    try {
-        window.PlaySound("broken", 20);
-        FAIL() << "expected a GameError";
-    } catch (const GameError& e) {
-        EXPECT_STREQ(e.what(), "wav/broken.wav: not a readable sound file");
-    }
+    ASSERT_EQ(window.Sound().NextSlot(), 2);
+    EXPECT_NO_THROW(window.PlaySound("broken", 20));
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+    EXPECT_EQ(window.Sound().SilentFiles(), 1u);
+    std::filesystem::copy_file(root / "wav" / "bump" / "step1.wav", root / "wav" / "broken.wav",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NO_THROW(window.PlaySound("broken", 20));
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+    EXPECT_EQ(window.Sound().SilentFiles(), 1u);
+    EXPECT_EQ(window.Sound().HeldSounds(), 1u);
 }
 
 TEST(ProgressWindow, GrowsTenPixelsAStep) {
