@@ -236,13 +236,13 @@ struct Game {
     // Where dat/ map/ pic/ wav/ live (the program's folder), with a
     // trailing slash, or empty for the working folder.
     std::string baseDir;
-    // Set by the battle window, whose windows show the pictures of pic/,
-    // before it loads the battle: the start then checks that pic/ holds,
-    // whole, every picture the windows can come to show, and the loaders
-    // refuse content that names a picture pic/ lacks or holds broken (a
-    // portrait, a flag, an item's picture), which would otherwise stop the
-    // game where it is first shown. Left off where nothing is shown: the
-    // content tools, the rules' tests, the loader fuzzers.
+    // Set when the battle window loads (its windows show the pictures of
+    // pic/), before the battle is set up: the start then checks that pic/
+    // holds, whole, every picture the windows can come to show, and the
+    // loaders refuse content that names a picture pic/ lacks or holds
+    // broken (a portrait, a flag, an item's picture), which would otherwise
+    // stop the game where it is first shown. Left off where nothing is
+    // shown: the content tools, the rules' tests, the loader fuzzers.
     bool checkPictures = false;
     // The pictures those checks found whole: each is read once a run.
     std::unordered_set<std::string, TextHash, std::equal_to<>> picturesFound;
@@ -269,6 +269,7 @@ struct Game {
     }
 
     UnitRec& unit() { return Units[CurUnit]; }
+    const UnitRec& unit() const { return Units[CurUnit]; }
     std::string path(const std::string& relative) const { return baseDir + relative; }
 
 private:
@@ -298,6 +299,21 @@ private:
 class ActingFor : public ScopedSet<int16_t> {
 public:
     ActingFor(Game& g, int16_t unit) : ScopedSet(g.CurUnit, unit) {}
+};
+
+// Makes view the game's view for as long as it lives; then the game goes
+// back to the do-nothing view, unless another view was attached since. The
+// battle window attaches itself so while it lives.
+class AttachedView {
+public:
+    AttachedView(Game& g, FieldView& view) : g_(g), view_(view) { g.view = &view; }
+    ~AttachedView() { g_.detachView(&view_); }
+    AttachedView(const AttachedView&) = delete;
+    AttachedView& operator=(const AttachedView&) = delete;
+
+private:
+    Game& g_;
+    FieldView& view_;
 };
 
 // Games are large (the fighter table): keep them on the heap.

@@ -266,7 +266,7 @@ struct Wait {
 
 // Tells g.onWait of the wait Pause(n, mode) and gives its length in play
 // and whether it yields; nothing for a wait in which no time passes.
-std::optional<Wait> WaitOf(Game& g, int32_t n, PauseMode mode) {
+std::optional<Wait> WaitOf(const Game& g, int32_t n, PauseMode mode) {
     if (TurnsPerStep(mode) == 0 || n <= 0) return std::nullopt;
     const bool yielding = mode != PauseMode::Normal;
     if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
@@ -277,7 +277,7 @@ std::optional<Wait> WaitOf(Game& g, int32_t n, PauseMode mode) {
                 yielding};
 }
 
-void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
+void WaitUntil(const Game& g, Clock::time_point deadline, bool yielding) {
     if (!yielding) {
         std::this_thread::sleep_until(deadline);
         return;
@@ -295,17 +295,17 @@ void WaitUntil(Game& g, Clock::time_point deadline, bool yielding) {
 
 }  // namespace
 
-void YieldToEvents(Game& g) {
+void YieldToEvents(const Game& g) {
     if (!g.Busy && g.onUnguardedYield) g.onUnguardedYield();
     g.view->Yield();
 }
 
-void Pause(Game& g, int32_t n, PauseMode mode) {
+void Pause(const Game& g, int32_t n, PauseMode mode) {
     const std::optional<Wait> wait = WaitOf(g, n, mode);
     if (wait) WaitUntil(g, Clock::now() + wait->span, wait->yielding);
 }
 
-void PacedRun::Pause(Game& g, int32_t n, PauseMode mode) {
+void PacedRun::Pause(const Game& g, int32_t n, PauseMode mode) {
     const std::optional<Wait> wait = WaitOf(g, n, mode);
     if (!wait) return;
     if (!end_) end_ = Clock::now();

@@ -47,10 +47,10 @@ int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
 enum class PauseMode { Normal, Yielding, YieldingTenth };
 
 // A wait. Its length in time follows n * n and g.pace (0: no wait at all).
-void Pause(Game& g, int32_t n, PauseMode mode);
+void Pause(const Game& g, int32_t n, PauseMode mode);
 // Hands the event loop one turn: pending paints, and the player's input,
 // which the door drops while the game is busy (rules/player_input.h).
-void YieldToEvents(Game& g);
+void YieldToEvents(const Game& g);
 // How long Pause(n, mode) lasts at full pace, in seconds; 0 for a count
 // below 1.
 double PauseSeconds(int32_t n, PauseMode mode);
@@ -61,7 +61,7 @@ double PauseSeconds(int32_t n, PauseMode mode);
 // run; a run that fell behind goes on without waiting until it is due.
 class PacedRun {
 public:
-    void Pause(Game& g, int32_t n, PauseMode mode);
+    void Pause(const Game& g, int32_t n, PauseMode mode);
 
 private:
     std::optional<std::chrono::steady_clock::time_point> end_;

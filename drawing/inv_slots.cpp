@@ -16,13 +16,13 @@ constexpr int ShortShift = 37;
 
 }  // namespace
 
-void ShowInvSlot(Game& g, int slot, SlotImage& picture) {
-    const ItemRec& item = g.unit().Inventory[slot];
+void ShowInvSlot(const Game& g, int16_t unit, int slot, SlotImage& picture) {
+    const ItemRec& item = g.Units[unit].Inventory[slot];
     if (item.Code.empty()) {
         picture.clearPicture();
         return;
     }
-    InvSlotFit(g, slot, picture);
+    InvSlotFit(g, unit, slot, picture);
     const WeaponRec entry = WeaponLookup(g, item.Code);
     picture.setToolTip(QString::fromStdString(entry.Title));
     // The control keeps the size its shape gave it, whatever the picture's.
@@ -31,8 +31,8 @@ void ShowInvSlot(Game& g, int slot, SlotImage& picture) {
     picture.resize(shape);
 }
 
-void InvSlotFit(Game& g, int slot, SlotImage& picture) {
-    const ItemRec& item = g.unit().Inventory[slot];
+void InvSlotFit(const Game& g, int16_t unit, int slot, SlotImage& picture) {
+    const ItemRec& item = g.Units[unit].Inventory[slot];
     const bool longAtHome = picture.shape() == SlotShape::LongAtHome;
     const bool longSlot = picture.shape() != SlotShape::ShortOnly;
     int isLong = item.IsLong;

@@ -1,5 +1,5 @@
-// Inventory slot pictures: one slot of the current fighter shown in a
-// window's slot picture, short (42 pixels) or long (117 pixels).
+// Inventory slot pictures: one slot of a fighter shown in a window's slot
+// picture, short (42 pixels) or long (117 pixels).
 #pragma once
 
 #include "content/game.h"
@@ -28,15 +28,15 @@ private:
     SlotShape shape_;
 };
 
-// Shows the current fighter's inventory slot in picture: the item's
+// Shows inventory slot `slot` of fighter unit in picture: the item's
 // picture from pic/inv/ and its catalogue title as the tooltip. An empty
 // slot only loses its picture.
-void ShowInvSlot(Game& g, int slot, SlotImage& picture);
+void ShowInvSlot(const Game& g, int16_t unit, int slot, SlotImage& picture);
 
-// Gives picture the shape the item in the slot needs: long items, and an
-// empty long slot, take the long shape at home; a short item in a long
-// slot takes the short shape beside it. A slot for short items only
-// keeps its shape for a short item.
-void InvSlotFit(Game& g, int slot, SlotImage& picture);
+// Gives picture the shape the item in slot `slot` of fighter unit needs:
+// long items, and an empty long slot, take the long shape at home; a short
+// item in a long slot takes the short shape beside it. A slot for short
+// items only keeps its shape for a short item.
+void InvSlotFit(const Game& g, int16_t unit, int slot, SlotImage& picture);
 
 }  // namespace bv

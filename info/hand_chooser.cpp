@@ -21,7 +21,6 @@ bool InfoWindow::ChooseHandItem(ChooserStep step) {
         imgUpDn[2]->setVisible(*choice.variants);
         imgUpDn[3]->setVisible(*choice.variants);
     }
-    ActingFor owner(g, owner_);
     ShowSlot(SlotHand);
     ShowHandFlag();
     return true;

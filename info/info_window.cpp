@@ -22,13 +22,6 @@ namespace bv {
 
 namespace {
 
-// The key codes of the window's key table.
-constexpr int KeyEnter = 13;
-constexpr int KeyUp = 38;
-constexpr int KeyDown = 40;
-constexpr int KeyPad2 = 98;
-constexpr int KeyPad8 = 104;
-
 ImageControl* Image(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
     auto* img = new ImageControl(parent, name.c_str());
     img->setGeometry(x, y, w, h);
@@ -79,27 +72,30 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
     return button;
 }
 
+// Enter closes; the arrows up and down and the keypad's 8 and 2 step the
+// hand item chooser.
 constexpr InfoKeyBinding KeyTable[] = {
-    {Qt::Key_Return, false, KeyEnter}, {Qt::Key_Enter, false, KeyEnter}, {Qt::Key_Up, false, KeyUp},
-    {Qt::Key_Down, false, KeyDown},    {Qt::Key_2, true, KeyPad2},       {Qt::Key_8, true, KeyPad8},
+    {Qt::Key_Return, false, InfoKey::Close}, {Qt::Key_Enter, false, InfoKey::Close},
+    {Qt::Key_Up, false, InfoKey::Previous},  {Qt::Key_8, true, InfoKey::Previous},
+    {Qt::Key_Down, false, InfoKey::Next},    {Qt::Key_2, true, InfoKey::Next},
 };
 
-// The code of a key in the window's key table, 0 for a key the window does
-// not take.
-int WindowsKey(const QKeyEvent& key) {
+InfoKey KeyOf(const QKeyEvent& key) {
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
     for (const InfoKeyBinding& binding : KeyTable)
-        if (binding.key == key.key() && (keypad || !binding.keypadOnly)) return binding.code;
-    return 0;
+        if (binding.key == key.key() && (keypad || !binding.keypadOnly)) return binding.action;
+    return InfoKey::Other;
 }
 
 }  // namespace
 
 std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
-InfoWindow::InfoWindow(Game& game, TextPen& pen, int16_t& groundPage, QWidget* parent)
+InfoWindow::InfoWindow(const Game& game, InputDoor door, TextPen& pen, int16_t& groundPage,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       g(game),
+      door_(door),
       pen_(pen),
       groundPage_(groundPage),
       owner_(game.InfoPages.owner),
@@ -254,11 +250,10 @@ void InfoWindow::Gone() {
 
 InputResult InfoWindow::Door(const PlayerInput& input) {
     if (gone_) return {};
-    return TakeInput(g, input);
+    return door_.Take(input);
 }
 
 void InfoWindow::ShowPagesAgain() {
-    ActingFor owner(g, owner_);
     ShowPages();
     // Empty long slots take their long shape again.
     for (int16_t slot = SlotHand; slot <= 3; ++slot) FitSlot(slot);
@@ -304,32 +299,35 @@ void InfoWindow::picB1_MouseUp() {
 }
 
 void InfoWindow::ShowMoreInfo() {
-    std::string text = MoreInfoText(g, g.CurUnit);
+    std::string text = MoreInfoText(g, owner_);
     lblInv->setText(QString::fromStdString(text).replace('\r', '\n'));
 }
 
 // --- keys ---------------------------------------------------------------------------
 
-void InfoWindow::Form_KeyDown(int key, int shift) {
+void InfoWindow::Form_KeyDown(InfoKey key, int shift) {
     const bool modifier = (shift & 7) != 0;
-    if (key == KeyEnter) {
-        Form_Unload();
-    } else if (key == KeyUp || key == KeyPad8) {
+    switch (key) {
+    case InfoKey::Close: Form_Unload(); break;
+    case InfoKey::Previous:
         HoldStep(modifier ? ChooserStep::PreviousQuantity : ChooserStep::PreviousEntry, false);
-    } else if (key == KeyDown || key == KeyPad2) {
+        break;
+    case InfoKey::Next:
         HoldStep(modifier ? ChooserStep::NextQuantity : ChooserStep::NextEntry, false);
+        break;
+    case InfoKey::Other: break;
     }
 }
 
-void InfoWindow::Form_KeyUp(int, int) { LetGoOfStep(RepeatAfterKey); }
+void InfoWindow::Form_KeyUp(InfoKey, int) { LetGoOfStep(RepeatAfterKey); }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {
-    Form_KeyDown(WindowsKey(*event), ShiftState(event->modifiers()));
+    Form_KeyDown(KeyOf(*event), ShiftState(event->modifiers()));
 }
 
 void InfoWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;  // the keyboard's own repeat: presses only
-    Form_KeyUp(WindowsKey(*event), ShiftState(event->modifiers()));
+    Form_KeyUp(KeyOf(*event), ShiftState(event->modifiers()));
 }
 
 bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -351,7 +349,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
         if (ShowsOnly(watched)) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position());
-            Form_MouseDown(MouseButtons(mouse->button()), ShiftState(mouse->modifiers()),
+            Form_MouseDown(MouseButtonOf(mouse->button()), ShiftState(mouse->modifiers()),
                            static_cast<float>(p.x()), static_cast<float>(p.y()));
             return true;
         }
@@ -374,7 +372,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
         if (ShowsOnly(watched)) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position());
-            Form_MouseMove(MouseButtons(mouse->buttons()), ShiftState(mouse->modifiers()),
+            Form_MouseMove(HeldButtonsOf(mouse->buttons()), ShiftState(mouse->modifiers()),
                            static_cast<float>(p.x()), static_cast<float>(p.y()));
         }
         break;
@@ -398,7 +396,7 @@ bool InfoWindow::ShowsOnly(const QObject* control) const {
 
 void InfoWindow::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    Form_MouseDown(MouseButtons(event->button()), ShiftState(event->modifiers()),
+    Form_MouseDown(MouseButtonOf(event->button()), ShiftState(event->modifiers()),
                    static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
@@ -407,7 +405,7 @@ void InfoWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void InfoWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    Form_MouseMove(MouseButtons(event->buttons()), ShiftState(event->modifiers()),
+    Form_MouseMove(HeldButtonsOf(event->buttons()), ShiftState(event->modifiers()),
                    static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
@@ -418,8 +416,9 @@ void InfoWindow::paintEvent(QPaintEvent* event) {
 
 // --- the battle window's keeper ----------------------------------------------
 
-InfoWindowKeeper::InfoWindowKeeper(Game& game, TextPen& pen, int16_t& groundPage, QWidget* parent)
-    : g(game), pen_(pen), groundPage_(groundPage), parent_(parent) {}
+InfoWindowKeeper::InfoWindowKeeper(const Game& game, InputDoor door, TextPen& pen,
+                                   int16_t& groundPage, QWidget* parent)
+    : g(game), door_(door), pen_(pen), groundPage_(groundPage), parent_(parent) {}
 
 InfoWindowKeeper::~InfoWindowKeeper() { delete window_.data(); }
 
@@ -434,7 +433,7 @@ void InfoWindowKeeper::Show(bool open) {
         return;
     }
     if (window_ || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, pen_, groundPage_, parent_);
+    auto* window = new InfoWindow(g, door_, pen_, groundPage_, parent_);
     try {
         window->Form_Load();
     } catch (...) {

@@ -7,7 +7,9 @@
 // another fighter closes them and opens new ones, in a new window.
 //
 // Everything the player does on it goes through the door
-// (rules/player_input.h); the window shows what the rules did.
+// (rules/player_input.h); the window shows what the rules did. It sees the
+// game only as const, and draws the fighter it was opened for by its
+// entry, whoever the battle acts for.
 //
 // Its controls are its own; each carries the name the game gives it as
 // its object name ("imgInv(30)" for one of a row).
@@ -37,13 +39,23 @@ class QTimer;
 
 namespace bv {
 
+// The keys of the personal info window, by what they do.
+enum class InfoKey {
+    Other,     // a key the window does not take: nothing
+    Close,     // the window closes
+    Previous,  // the hand item chooser steps back (a modifier: its quantity)
+    Next,      // the hand item chooser steps on (a modifier: its quantity)
+};
+
 class InfoWindow : public QWidget {
 public:
+    // g: the game, seen only; door: the one way the window changes it.
     // pen: the font's pen; groundPage: the ground page shown (0..2), which
     // outlives each opening. The battle window keeps both.
-    InfoWindow(Game& g, TextPen& pen, int16_t& groundPage, QWidget* parent);
+    InfoWindow(const Game& g, InputDoor door, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
-    // Fills the window for the current fighter and shows it.
+    // Fills the window for the fighter the pages were opened for and shows
+    // it.
     void Form_Load();
     // Asks the window to close, as the player does; false when it refused
     // (an item is on the mouse, or an action of the battle runs).
@@ -106,17 +118,18 @@ private:
     InputResult Door(const PlayerInput& input);
     // Whether the door takes input now: the window's own reactions (a
     // pressed face, the repeat) follow it.
-    bool TakesInput() const { return !gone_ && !InputDropped(g); }
+    bool TakesInput() const { return !gone_ && !door_.Dropped(); }
+    // The fighter the window shows.
+    const UnitRec& Shown() const { return g.Units[owner_]; }
 
     // --- handlers ---------------------------------------------------------------
     // While an input runs (g.Busy) the door drops the window's clicks, keys
     // and repeats: the items and the fighter are the action's.
-    void Form_MouseDown(int button, int shift, float x, float y);
-    void Form_MouseMove(int button, int shift, float x, float y);
-    // key is a key code of the game's table (13 Enter, 38 Up, 40 Down,
-    // 98 and 104 keypad 2 and 8); shift 1 Shift, 2 Ctrl, 4 Alt.
-    void Form_KeyDown(int key, int shift);
-    void Form_KeyUp(int key, int shift);
+    void Form_MouseDown(MouseButton button, int shift, float x, float y);
+    void Form_MouseMove(HeldButtons held, int shift, float x, float y);
+    // key as the window's key table names it; shift 1 Shift, 2 Ctrl, 4 Alt.
+    void Form_KeyDown(InfoKey key, int shift);
+    void Form_KeyUp(InfoKey key, int shift);
     void cmdPrev_Click();
     void cmdNext_Click();
     void cmdGndPage_Click(int index);
@@ -190,7 +203,8 @@ private:
     PictureBox* picScript = nullptr;
     QTimer* timerArrow = nullptr;
 
-    Game& g;
+    const Game& g;
+    InputDoor door_;
     TextPen& pen_;
     int16_t& groundPage_;  // the page buttons choose it, CLOSE sets it back to 0
     int16_t owner_;
@@ -209,16 +223,15 @@ private:
     bool dropNextRelease_ = false;
 };
 
-// One key the personal info window takes, and the code of the window's
-// key table that its key handler (Form_KeyDown) knows it by.
+// One key the personal info window takes, and what it does there.
 struct InfoKeyBinding {
     int key = 0;              // a Qt::Key
     bool keypadOnly = false;  // taken only from the numeric keypad
-    int code = 0;
+    InfoKey action = InfoKey::Other;
 };
 
-// Every key the personal info window takes; any other key reaches its key
-// handler as code 0 and does nothing.
+// Every key the personal info window takes, as its key handler reads them;
+// any other key is InfoKey::Other.
 std::span<const InfoKeyBinding> InfoWindowKeys();
 
 // The personal info window of the battle window: one window for each
@@ -228,10 +241,11 @@ std::span<const InfoKeyBinding> InfoWindowKeys();
 // its own handlers, which may be the one that closed it.
 class InfoWindowKeeper {
 public:
-    // pen: the font's pen and groundPage the ground page shown, which the
-    // battle window keeps; parent: the battle window, over which the info
-    // window opens.
-    InfoWindowKeeper(Game& g, TextPen& pen, int16_t& groundPage, QWidget* parent);
+    // g and door: the battle window's, for each window; pen: the font's
+    // pen and groundPage the ground page shown, which the battle window
+    // keeps; parent: the battle window, over which the info window opens.
+    InfoWindowKeeper(const Game& g, InputDoor door, TextPen& pen, int16_t& groundPage,
+                     QWidget* parent);
     ~InfoWindowKeeper();
     InfoWindowKeeper(const InfoWindowKeeper&) = delete;
     InfoWindowKeeper& operator=(const InfoWindowKeeper&) = delete;
@@ -247,7 +261,8 @@ public:
     InfoWindow* Window() const { return window_; }
 
 private:
-    Game& g;
+    const Game& g;
+    InputDoor door_;
     TextPen& pen_;
     int16_t& groundPage_;
     QWidget* parent_;

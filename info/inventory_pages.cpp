@@ -14,9 +14,9 @@
 
 namespace bv {
 
-void InfoWindow::ShowSlot(int16_t slot) { ShowInvSlot(g, slot, *imgInv[slot]); }
+void InfoWindow::ShowSlot(int16_t slot) { ShowInvSlot(g, owner_, slot, *imgInv[slot]); }
 
-void InfoWindow::FitSlot(int16_t slot) { InvSlotFit(g, slot, *imgInv[slot]); }
+void InfoWindow::FitSlot(int16_t slot) { InvSlotFit(g, owner_, slot, *imgInv[slot]); }
 
 void InfoWindow::ShowBodySlots() {
     for (int16_t slot = 0; slot <= 9; ++slot) ShowSlot(slot);
@@ -29,14 +29,14 @@ void InfoWindow::ShowSpareSlots() {
 }
 
 void InfoWindow::ShowPack() {
-    const std::string grid = PackPicture(g.unit().Inventory[SlotBack]);
+    const std::string grid = PackPicture(Shown().Inventory[SlotBack]);
     if (!grid.empty())
         imgPack->setPicture(LoadPicture(g.baseDir, grid));
     else
         imgPack->clearPicture();
     for (int16_t k = SlotPackFirst; k <= SlotPackLast; ++k) {
-        imgInv[k]->setVisible(SlotExists(g, k));
-        if (SlotExists(g, k)) ShowSlot(k);
+        imgInv[k]->setVisible(SlotExists(Shown(), k));
+        if (SlotExists(Shown(), k)) ShowSlot(k);
     }
 }
 
@@ -54,7 +54,6 @@ void InfoWindow::ShowGroundPage() {
 void InfoWindow::cmdGndPage_Click(int index) {
     if (!TakesInput()) return;
     groundPage_ = static_cast<int16_t>(index);
-    ActingFor owner(g, owner_);
     ShowGroundPage();
 }
 

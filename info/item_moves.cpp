@@ -62,12 +62,11 @@ void InfoWindow::ShowDragPicture(const std::string& name) {
         imgDrag->setPicture(LoadPicture(g.baseDir, InvPictureNamed(name)));
 }
 
-void InfoWindow::Form_MouseDown(int button, int, float x, float y) {
+void InfoWindow::Form_MouseDown(MouseButton button, int, float x, float y) {
     const int16_t slot = SlotAt(RoundToPixel(x), RoundToPixel(y));
     const InputResult input =
         Door({.kind = InputKind::InfoSlotClick, .button = button, .index = slot});
     if (!input.taken) return;
-    ActingFor owner(g, owner_);
     ShowClick(input.click);
 }
 
@@ -86,7 +85,7 @@ void InfoWindow::ShowClick(const ClickResult& click) {
     case DragStep::MagazineOut: {
         ShowSlot(click.slot);
         imgDrag->move(imgInv[click.slot]->pos());
-        const ItemRec& magazine = g.unit().Inventory[SlotDrag];
+        const ItemRec& magazine = Shown().Inventory[SlotDrag];
         ShowDragPicture(magazine.Code + std::to_string(magazine.Capacity));
         imgDrag->raise();
         break;
@@ -105,9 +104,8 @@ void InfoWindow::ShowClick(const ClickResult& click) {
     }
 }
 
-void InfoWindow::Form_MouseMove(int, int, float x, float y) {
-    ActingFor owner(g, owner_);
-    const UnitRec& u = g.unit();
+void InfoWindow::Form_MouseMove(HeldButtons, int, float x, float y) {
+    const UnitRec& u = Shown();
     const int16_t k = SlotAt(RoundToPixel(x), RoundToPixel(y));
     if (k == -1) {
         txtFullname->clear();
@@ -163,7 +161,6 @@ void InfoWindow::ParkDragPicture() {
 
 void InfoWindow::imgDel_Click() {
     if (!Door({.kind = InputKind::InfoClearHand}).taken) return;
-    ActingFor owner(g, owner_);
     ShowSlot(SlotHand);
 }
 

@@ -60,7 +60,7 @@ std::string MoreInfoText(const Game& g, int16_t unit) {
 }
 
 void InfoWindow::ShowPersonal() {
-    const UnitRec& u = g.unit();
+    const UnitRec& u = Shown();
     const std::string face = FacePicture(u);
     if (face.empty())
         imgFace->clearPicture();  // no portrait for a format we do not know
@@ -118,7 +118,7 @@ void InfoWindow::ValueBarDraw(int16_t value, int16_t y) {
 }
 
 void InfoWindow::ShowAwards() {
-    const UnitRec& u = g.unit();
+    const UnitRec& u = Shown();
     for (int i = 0; i < static_cast<int>(imgAward.size()); ++i) {
         const int16_t count = u.AwardCount[i];
         if (count > 0) ShowFile(g, *imgAward[i], AwardPicture(i, count));
@@ -127,7 +127,7 @@ void InfoWindow::ShowAwards() {
 
 void InfoWindow::imgAward_MouseMove(int index) {
     std::string tip = g.Awards[index].Title;
-    const int16_t count = g.Units[owner_].AwardCount[index];
+    const int16_t count = Shown().AwardCount[index];
     if (count > 1) tip += ": " + std::to_string(count);
     imgAward[index]->setToolTip(QString::fromStdString(tip));
 }
@@ -144,7 +144,7 @@ void InfoWindow::FrameAward(int award) {
 }
 
 void InfoWindow::ShowHandFlag() {
-    const int16_t idx = WeaponIndex(g, g.unit().Inventory[SlotHand].Code);
+    const int16_t idx = WeaponIndex(g, Shown().Inventory[SlotHand].Code);
     const WeaponRec entry = static_cast<size_t>(idx) < g.Weapons.size()
                                 ? g.Weapons[static_cast<size_t>(idx)]
                                 : WeaponRec{};

@@ -8,12 +8,18 @@
 
 namespace bv {
 
-int MouseButtons(Qt::MouseButtons buttons) {
-    int b = 0;
-    if (buttons & Qt::LeftButton) b |= 1;
-    if (buttons & Qt::RightButton) b |= 2;
-    if (buttons & Qt::MiddleButton) b |= 4;
-    return b;
+MouseButton MouseButtonOf(Qt::MouseButtons buttons) {
+    const Qt::MouseButtons named = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    if (named == Qt::LeftButton) return MouseButton::Left;
+    if (named == Qt::RightButton) return MouseButton::Right;
+    if (named == Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::None;
+}
+
+HeldButtons HeldButtonsOf(Qt::MouseButtons buttons) {
+    return {.left = buttons.testFlag(Qt::LeftButton),
+            .right = buttons.testFlag(Qt::RightButton),
+            .middle = buttons.testFlag(Qt::MiddleButton)};
 }
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
@@ -80,17 +86,17 @@ QImage& PictureBox::surface() {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
-    emit mouseDown(MouseButtons(e->button()), ShiftState(e->modifiers()),
+    emit mouseDown(MouseButtonOf(e->button()), ShiftState(e->modifiers()),
                    static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMove(MouseButtons(e->buttons()), ShiftState(e->modifiers()),
+    emit mouseMove(HeldButtonsOf(e->buttons()), ShiftState(e->modifiers()),
                    static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseUp(MouseButtons(e->button()), ShiftState(e->modifiers()),
+    emit mouseUp(MouseButtonOf(e->button()), ShiftState(e->modifiers()),
                  static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
     if (rect().contains(e->position().toPoint())) emit clicked();
 }
@@ -116,7 +122,7 @@ void ImageControl::clearPicture() {
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) emit clicked(MouseButtons(e->button()));
+    if (rect().contains(e->position().toPoint())) emit clicked(MouseButtonOf(e->button()));
 }
 
 // --- ShapeBox -------------------------------------------------------------

@@ -11,11 +11,15 @@
 #include <cstdint>
 #include <string>
 
+#include "content/mouse_button.h"
+
 namespace bv {
 
-// Mouse buttons and shift keys as the handlers receive them:
-// button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
-int MouseButtons(Qt::MouseButtons buttons);
+// Mouse buttons and shift keys as the handlers receive them: the button of
+// a press or a release, the buttons held in a move; shift 1 Shift, 2 Ctrl,
+// 4 Alt.
+MouseButton MouseButtonOf(Qt::MouseButtons buttons);
+HeldButtons HeldButtonsOf(Qt::MouseButtons buttons);
 int ShiftState(Qt::KeyboardModifiers modifiers);
 
 // A picture box: a control whose picture is a persistent drawing surface.
@@ -45,9 +49,9 @@ public:
     void refresh();
 
 signals:
-    void mouseDown(int button, int shift, float x, float y);
-    void mouseMove(int button, int shift, float x, float y);
-    void mouseUp(int button, int shift, float x, float y);
+    void mouseDown(MouseButton button, int shift, float x, float y);
+    void mouseMove(HeldButtons held, int shift, float x, float y);
+    void mouseUp(MouseButton button, int shift, float x, float y);
     void clicked();
 
 protected:
@@ -75,7 +79,7 @@ public:
     const QImage& picture() const { return picture_; }
 
 signals:
-    void clicked(int button);
+    void clicked(MouseButton button);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -58,10 +58,10 @@ bool ActsForTheFighter(FieldKey key) {
 
 }  // namespace
 
-void ClickOnField(Game& g, int button, float x, float y) {
-    if (button == 2)
+void ClickOnField(Game& g, MouseButton button, float x, float y) {
+    if (button == MouseButton::Right)
         RightClick(g, x, y);
-    else if (button == 1)
+    else if (button == MouseButton::Left)
         LeftClick(g, x, y);
 }
 

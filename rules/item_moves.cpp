@@ -154,7 +154,7 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     MoveResult result;
     result.dst = dst;
     result.src = src;
-    if (!SlotExists(g, dst) || !SlotExists(g, src) || !SlotTakes(dst, s)) {
+    if (!SlotExists(u, dst) || !SlotExists(u, src) || !SlotTakes(dst, s)) {
         result.refused = true;
         return result;
     }
@@ -207,11 +207,11 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src) {
     return result;
 }
 
-bool SlotExists(const Game& g, int16_t slot) {
+bool SlotExists(const UnitRec& u, int16_t slot) {
     if (slot == SlotDrag) return true;
     if (slot < 0 || slot > SlotGroundLast) return false;
     if (slot >= SlotPackFirst && slot <= SlotPackLast)
-        return slot < SlotPackFirst + PackSlotsOpen(g);
+        return slot < SlotPackFirst + PackSlotsOpen(u);
     return true;
 }
 
@@ -232,8 +232,8 @@ bool SlotTakes(int16_t slot, const ItemRec& item) {
     return true;
 }
 
-int PackCapacity(const Game& g) {
-    const ItemRec& back = g.Units[g.CurUnit].Inventory[SlotBack];
+int PackCapacity(const UnitRec& u) {
+    const ItemRec& back = u.Inventory[SlotBack];
     return back.Code.empty() ? 0 : back.Capacity;
 }
 
@@ -241,9 +241,9 @@ int PackCapacity(const Game& g) {
 // places of an empty back slot's capacity show without a grid, and the
 // items kept there can be reached; a grid of three places or more is a
 // pack's own.
-int PackSlotsOpen(const Game& g) {
-    const ItemRec& back = g.Units[g.CurUnit].Inventory[SlotBack];
-    const int places = back.Capacity < 3 ? back.Capacity : PackCapacity(g);
+int PackSlotsOpen(const UnitRec& u) {
+    const ItemRec& back = u.Inventory[SlotBack];
+    const int places = back.Capacity < 3 ? back.Capacity : PackCapacity(u);
     return std::min(places, SlotPackLast - SlotPackFirst + 1);
 }
 
@@ -261,10 +261,10 @@ void EndDrag(Game& g, DragRec& drag) {
     drag = DragRec{};
 }
 
-ClickResult ClickSlot(Game& g, DragRec& drag, int button, int16_t slot) {
+ClickResult ClickSlot(Game& g, DragRec& drag, MouseButton button, int16_t slot) {
     if (slot == -1) return ReturnItem(g, drag);
-    if (!SlotExists(g, slot)) return {};
-    if (button == 2) return TakeMagazine(g, drag, slot);
+    if (!SlotExists(g.unit(), slot)) return {};
+    if (button == MouseButton::Right) return TakeMagazine(g, drag, slot);
     if (!Dragging(drag)) return TakeItem(g, drag, slot);
     return PutItem(g, drag, slot);
 }
@@ -284,7 +284,7 @@ PutBack PutDownDraggedItem(Game& g, DragRec& drag) {
         const int16_t first = ground ? SlotGroundFirst : SlotHand;
         const int16_t last = ground ? SlotGroundLast : SlotGroundFirst - 1;
         for (int16_t slot = first; slot <= last; ++slot)
-            if (SlotExists(g, slot)) order.push_back(slot);
+            if (SlotExists(u, slot)) order.push_back(slot);
     }
     for (int16_t slot : order) {
         if (!u.Inventory[slot].Code.empty() || !SlotTakes(slot, item)) continue;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/game.h"
+#include "content/mouse_button.h"
 
 namespace bv {
 
@@ -56,12 +57,12 @@ MoveResult MoveItem(Game& g, DragRec& drag, int16_t dst, int16_t src);
 // the ground page; head, body and back only their own kind.
 bool SlotTakes(int16_t slot, const ItemRec& item);
 
-// Whether the current fighter has the place `slot` while the info window is
-// open: the hands, body slots and pockets, as many pack places as the back
+// Whether fighter u has the place `slot` while the info window is open:
+// the hands, body slots and pockets, as many pack places as the back
 // slot offers (PackSlotsOpen), the spare slots, the ground page and the
 // drag slot. A pack place beyond them takes nothing and gives nothing; the
 // items left there wait for a pack large enough.
-bool SlotExists(const Game& g, int16_t slot);
+bool SlotExists(const UnitRec& u, int16_t slot);
 
 // Whether the item on the mouse fits the weapon `target`: a thing whose
 // supply, neither empty nor "knife", is the weapon's supply or second
@@ -70,14 +71,14 @@ bool SlotExists(const Game& g, int16_t slot);
 // helmet, pack or medical kit down, would only exchange.
 bool FitsWeapon(const Game& g, const ItemRec& onMouse, const ItemRec& target);
 
-// The capacity of the pack on the current fighter's back: 0 when the back
-// slot is empty, whatever counters the empty slot carries.
-int PackCapacity(const Game& g);
+// The capacity of the pack on fighter u's back: 0 when the back slot is
+// empty, whatever counters the empty slot carries.
+int PackCapacity(const UnitRec& u);
 // How many pack slots, from SlotPackFirst on, the back slot offers: as
 // many as the pack's capacity, or one or two for an empty back slot whose
 // capacity says so (none for a larger one: without a pack there is no
 // grid).
-int PackSlotsOpen(const Game& g);
+int PackSlotsOpen(const UnitRec& u);
 
 // Empties one slot; the item's Extra value stays.
 void ClearSlot(Game& g, int16_t slot);
@@ -99,11 +100,11 @@ struct ClickResult {
     std::optional<MoveResult> move;
 };
 
-// A click (button 2: the right button) on slot, or beside every slot
-// (slot -1): takes an item or a magazine onto the mouse, puts the item on
-// the mouse down, exchanges it or reloads with it, or returns it to its
-// empty slot of origin. A place the fighter does not have does nothing.
-ClickResult ClickSlot(Game& g, DragRec& drag, int button, int16_t slot);
+// A click on slot, or beside every slot (slot -1): takes an item or (the
+// right button) a magazine onto the mouse, puts the item on the mouse down,
+// exchanges it or reloads with it, or returns it to its empty slot of
+// origin. A place the fighter does not have does nothing.
+ClickResult ClickSlot(Game& g, DragRec& drag, MouseButton button, int16_t slot);
 
 // The slots whose items a put-back changed, in order, and whether the drag
 // ended.

@@ -1,6 +1,8 @@
 // Every input of the player, on the battle window and on the personal info
 // window, comes through one door: TakeInput. The windows only tell which
-// input the player gave; the door runs it as a rule.
+// input the player gave; the door runs it as a rule. A window holds the
+// door as an InputDoor and sees the game itself only as const: the door is
+// its one way to change the game.
 //
 // The door drops the input while the game is busy (an input is running,
 // or a rule that yields to the event loop) or the battle is over, and
@@ -9,6 +11,7 @@
 #pragma once
 
 #include "content/game.h"
+#include "content/mouse_button.h"
 #include "rules/field_click.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
@@ -18,7 +21,7 @@ namespace bv {
 // What the player does, by name.
 enum class InputKind {
     // --- on the battle window: the battle acts ---------------------------
-    FieldClick,    // a click of button (1 left, 2 right) at pixel (x, y)
+    FieldClick,    // a click of button (left or right) at pixel (x, y)
     Key,           // a key: key, and direction for a step
     EndTurn,       // the End Turn button
     Stance,        // a stance button: index 0 prone, 1 crouch, 2 walk, 3 run
@@ -32,14 +35,14 @@ enum class InputKind {
     InfoClose,      // Enter, CLOSE, or the window system's close
     InfoBrowse,     // < (index -1) or > (index 1)
     InfoChooser,    // a step of the hand item chooser: step
-    InfoSlotClick,  // a click of button (2 right) on slot index, -1 beside all
+    InfoSlotClick,  // a click of button on slot index, -1 beside all
     InfoClearHand,  // the hidden picture that empties the right hand
 };
 
 // One input. Each kind reads only the fields its line above names.
 struct PlayerInput {
     InputKind kind = InputKind::Key;
-    int button = 0;
+    MouseButton button = MouseButton::None;
     float x = 0, y = 0;
     FieldKey key = FieldKey::Other;
     int direction = -1;
@@ -79,5 +82,21 @@ bool InputDropped(const Game& g);
 // pages (rules/info_pages.h), which may hand the turn on, all inside the
 // door.
 InputResult TakeInput(Game& g, const PlayerInput& input);
+
+// A window's door: the game it was built for, reached only through the
+// door. A window keeps one beside its const view of the game; whoever owns
+// the game builds it.
+class InputDoor {
+public:
+    explicit InputDoor(Game& g) : g_(g) {}
+
+    // TakeInput on the door's game.
+    InputResult Take(const PlayerInput& input) const { return TakeInput(g_, input); }
+    // InputDropped on the door's game.
+    bool Dropped() const { return InputDropped(g_); }
+
+private:
+    Game& g_;
+};
 
 }  // namespace bv

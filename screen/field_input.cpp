@@ -67,14 +67,14 @@ bool IsModifierKey(int key) {
 
 std::span<const FieldKeyBinding> FieldWindowKeys() { return KeyTable; }
 
-void FieldWindow::area_MouseDown(int button, int, float x, float y) {
-    if (button != 1 && button != 2) return;
-    TakeInput(g, {.kind = InputKind::FieldClick, .button = button, .x = x, .y = y});
+void FieldWindow::area_MouseDown(MouseButton button, int, float x, float y) {
+    if (button != MouseButton::Left && button != MouseButton::Right) return;
+    door_.Take({.kind = InputKind::FieldClick, .button = button, .x = x, .y = y});
 }
 
 // A move only tells what lies under the pointer: it is not dropped while
 // an action runs.
-void FieldWindow::area_MouseMove(int, int, float x, float y) {
+void FieldWindow::area_MouseMove(HeldButtons, int, float x, float y) {
     AreaShowCellInfo(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
@@ -83,7 +83,7 @@ void FieldWindow::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (IsModifierKey(key)) return;
     FieldKeyBinding binding = BindingOfKey(key, modifiers);
     if (wholeMapShown_ != 0) binding = {key, false, FieldKey::Overview};
-    TakeInput(g, {.kind = InputKind::Key, .key = binding.action, .direction = binding.direction});
+    door_.Take({.kind = InputKind::Key, .key = binding.action, .direction = binding.direction});
 }
 
 }  // namespace bv

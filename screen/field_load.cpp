@@ -1,4 +1,5 @@
-// Loading the battle window: the start of the first battle.
+// Loading the battle window: the start of the first battle; and what the
+// window shows while it is set up.
 #include <QTime>
 
 #include "content/record_files.h"
@@ -9,23 +10,16 @@
 
 namespace bv {
 
-void FieldWindow::Load() {
-    if (loaded_) return;
-    loaded_ = true;
-    Form_Load();
-}
-
-void FieldWindow::Form_Load() {
-    g.view = this;
-    // What this window and the info window will show must be there.
+void LoadBattleWindow(Game& g) {
+    // What the battle window and the info window will show must be there.
     g.checkPictures = true;
     // The battle's random numbers follow the clock: seconds since midnight.
     StartBattle(g, static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
 }
 
-void FieldWindow::StartNewGame() { NewGame(g); }
+void StartNewGame(Game& g) { NewGame(g); }
 
-void FieldWindow::StoreSquad() { SquadToRoster(g); }
+void StoreSquad(Game& g) { SquadToRoster(g); }
 
 void FieldWindow::ShowWindow() {
     show();

@@ -55,18 +55,18 @@ void FieldWindow::FollowWalker(int px, int py, int dX, int dY) {
         VScrollArea->setValue(VScrollArea->value() + dY);
 }
 
-void FieldWindow::picAreaMap_MouseDown(int, int, float x, float y) {
+void FieldWindow::picAreaMap_MouseDown(MouseButton, int, float x, float y) {
     AreaCenterOn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
-void FieldWindow::picAreaMap_MouseMove(int button, int, float x, float y) {
-    if (button == 0) return;
+void FieldWindow::picAreaMap_MouseMove(HeldButtons held, int, float x, float y) {
+    if (!held.any()) return;
     AreaCenterOn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
-void FieldWindow::picAreaMapCover_MouseDown(int, int, float, float) { AreaWholeToggle(); }
+void FieldWindow::picAreaMapCover_MouseDown(MouseButton, int, float, float) { AreaWholeToggle(); }
 
-void FieldWindow::picAreaWhole_MouseDown(int, int, float, float) { AreaWholeToggle(); }
+void FieldWindow::picAreaWhole_MouseDown(MouseButton, int, float, float) { AreaWholeToggle(); }
 
 // Centres the view on the cell under small-map pixel (x, y): it becomes the
 // 20th visible column and the 12th visible row unless the view meets the

@@ -13,7 +13,7 @@ namespace bv {
 
 // The hand item, slot 0, on the weapon bar.
 void FieldWindow::ShowInvSlot(int slot) {
-    if (slot == SlotHand) bv::ShowInvSlot(g, slot, *imgInv0);
+    if (slot == SlotHand) bv::ShowInvSlot(g, g.CurUnit, slot, *imgInv0);
 }
 
 void FieldWindow::ShowWeaponBarRounds(int rounds) {

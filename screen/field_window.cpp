@@ -35,7 +35,10 @@ constexpr int32_t BufferGreen = Rgb(0, 80, 0);
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game)
-    : g(game), info_(std::make_unique<InfoWindowKeeper>(game, pen_, infoGroundPage_, this)) {
+    : g(game),
+      door_(game),
+      attached_(game, *this),
+      info_(std::make_unique<InfoWindowKeeper>(g, door_, pen_, infoGroundPage_, this)) {
     setWindowTitle(Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -69,10 +72,7 @@ void FieldWindow::KeepKeysForTheBattle(QWidget* client) {
     for (QWidget* w : client->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
 }
 
-FieldWindow::~FieldWindow() {
-    qApp->removeEventFilter(this);
-    g.detachView(this);
-}
+FieldWindow::~FieldWindow() { qApp->removeEventFilter(this); }
 
 // Every control of the window in its stacking order: later ones lie in
 // front of earlier ones, so the strips and the panel cover the battlefield
@@ -216,13 +216,13 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != static_cast<QObject*>(windowHandle())) return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (InputDropped(g)) return true;
+        if (door_.Dropped()) return true;
         Form_KeyDown(static_cast<QKeyEvent*>(event)->key(),
                      static_cast<QKeyEvent*>(event)->modifiers());
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel: return InputDropped(g);
+    case QEvent::Wheel: return door_.Dropped();
     default: return false;
     }
 }
@@ -231,7 +231,7 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
 // the battle: nothing is written. Like any input it waits while an action
 // runs. Once the battle is over the window is going anyway.
 void FieldWindow::closeEvent(QCloseEvent* event) {
-    if (g.GameOver || TakeInput(g, {.kind = InputKind::LeaveBattle}).taken)
+    if (g.GameOver || door_.Take({.kind = InputKind::LeaveBattle}).taken)
         event->accept();
     else
         event->ignore();

@@ -2,6 +2,10 @@
 // scroll bars, small map, log, fighter panel, weapon bar, mode list and
 // buttons. It is the game's FieldView: the rules draw, log and play sounds
 // through it.
+//
+// It sees the game only as const: what the player does goes through its
+// door (rules/player_input.h), and the start of the battle is run by the
+// owner of the game (LoadBattleWindow, below).
 #pragma once
 
 #include <QMainWindow>
@@ -16,6 +20,7 @@
 #include "drawing/font.h"
 #include "platform/controls.h"
 #include "platform/sound.h"
+#include "rules/player_input.h"
 
 class QAction;
 class QComboBox;
@@ -36,20 +41,15 @@ class FieldWindow : public QMainWindow, public FieldView {
 public:
     static constexpr const char* Caption = "Brakvane :: Field";
 
+    // The window of game g: it attaches itself as the game's view for as
+    // long as it lives, and keeps g only as const beside its door.
     explicit FieldWindow(Game& g);
     ~FieldWindow() override;
 
-    // Loads the window: the start of the first battle. A second call does
-    // nothing.
-    void Load();
-
-    // Three operations no menu or key reaches.
+    // An operation no menu or key reaches (the other two change the game:
+    // StartNewGame and StoreSquad, below).
     // Loads the small-map window, which shows the battlefield at a tenth.
     void OpenMiniMap();
-    // Sets up a new battle on this window.
-    void StartNewGame();
-    // Copies the squad back over the stored squad, in memory only.
-    void StoreSquad();
     // The small-map window, null until first opened.
     MiniMapWindow* MiniMap() const;
 
@@ -126,11 +126,10 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void KeepKeysForTheBattle(QWidget* client);
-    void Form_Load();
 
     // --- handlers of the player's input -------------------------------------------
-    void area_MouseDown(int button, int shift, float x, float y);
-    void area_MouseMove(int button, int shift, float x, float y);
+    void area_MouseDown(MouseButton button, int shift, float x, float y);
+    void area_MouseMove(HeldButtons held, int shift, float x, float y);
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void cmdNextTurn_Click();
     void cmdHTTP_Click();
@@ -153,10 +152,10 @@ private:
     void VScrollArea_Scroll();
     void HScrollArea_Change();
     void VScrollArea_Change();
-    void picAreaMap_MouseDown(int button, int shift, float x, float y);
-    void picAreaMap_MouseMove(int button, int shift, float x, float y);
-    void picAreaMapCover_MouseDown(int button, int shift, float x, float y);
-    void picAreaWhole_MouseDown(int button, int shift, float x, float y);
+    void picAreaMap_MouseDown(MouseButton button, int shift, float x, float y);
+    void picAreaMap_MouseMove(HeldButtons held, int shift, float x, float y);
+    void picAreaMapCover_MouseDown(MouseButton button, int shift, float x, float y);
+    void picAreaWhole_MouseDown(MouseButton button, int shift, float x, float y);
 
     // --- the rest of the picture-stretching routines ----------------------------
     void picStretchSquare(int x, int y);
@@ -208,8 +207,10 @@ private:
     QAction* mnuInfo = nullptr;
     QAction* mnuExit = nullptr;
 
-    Game& g;
-    bool loaded_ = false;
+    // The game as the window sees it, and the one way it changes it.
+    const Game& g;
+    InputDoor door_;
+    AttachedView attached_;
     uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
     bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
     SoundOutput sound_;
@@ -223,6 +224,18 @@ private:
     // Voice sounds are heard.
     bool voiceOn_ = false;
 };
+
+// The battle window loads: the first battle is set up on game g, whose
+// view the window is (StartBattle), with a seed from the clock; what the
+// windows will show of pic/ is checked first. The owner of the game runs
+// it once, after building the window.
+void LoadBattleWindow(Game& g);
+
+// The two operations of the battle window that no menu or key reaches and
+// that change the game: a new battle set up on it, and the squad copied back
+// over the stored squad, in memory only.
+void StartNewGame(Game& g);
+void StoreSquad(Game& g);
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with
 // SRCAND, then its image with SRCINVERT, so only the figure shows.

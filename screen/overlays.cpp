@@ -35,7 +35,7 @@ void PutAway(ImageControl* image) {
     image->move(RestPlace);
 }
 
-void ShowFrame(ImageControl* image, Game& g, const std::string& file) {
+void ShowFrame(ImageControl* image, const Game& g, const std::string& file) {
     image->setPicture(LoadPicture(g.baseDir, file));
     image->repaint();
 }
@@ -117,7 +117,7 @@ void FieldWindow::PlaceMarksOf(const UnitRec& u) {
     imgMarkV->move(imgMarkV->x(), u.PixelY + area->y());
 }
 
-void PulseUnit(Game& g, PictureBox& area, int x, int y) {
+void PulseUnit(const Game& g, PictureBox& area, int x, int y) {
     const UnitRec& u = g.unit();
     QImage& field = area.surface();
     for (int r = 9; r >= 1; --r) {
@@ -131,7 +131,7 @@ void PulseUnit(Game& g, PictureBox& area, int x, int y) {
     }
 }
 
-void FlashUnit(Game& g, PictureBox& area, int x, int y) {
+void FlashUnit(const Game& g, PictureBox& area, int x, int y) {
     const UnitRec& u = g.unit();
     QImage& field = area.surface();
     for (int i = 0; i < 5; ++i) {

@@ -12,8 +12,8 @@ class PictureBox;
 // cell back from its background buffer through the game's view.
 
 // A yellow square shrinking onto pixel (x, y), slow enough to follow.
-void PulseUnit(Game& g, PictureBox& area, int x, int y);
+void PulseUnit(const Game& g, PictureBox& area, int x, int y);
 // A yellow outline flickering around pixel (x, y), without waiting.
-void FlashUnit(Game& g, PictureBox& area, int x, int y);
+void FlashUnit(const Game& g, PictureBox& area, int x, int y);
 
 }  // namespace bv

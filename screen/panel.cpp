@@ -72,7 +72,7 @@ void FighterPanel::BarDigits(BarLine line, int nr) {
     imgBar[first + 2]->setPicture(picBarDigits.cell(rowBase + units));
 }
 
-void FighterPanel::ShowDurability(Game& g) {
+void FighterPanel::ShowDurability(const Game& g) {
     const UnitRec& u = g.unit();
     const int max = WeaponLookup(g, u.Hand.Code).Durability;
     const int cur = std::min<int>(u.Hand.Durability, max);

@@ -24,7 +24,7 @@ public:
     void ShowBar(BarLine line, int value, const char* caption);
 
     // The durability column of the current fighter's hand weapon.
-    void ShowDurability(Game& g);
+    void ShowDurability(const Game& g);
 
 private:
     // Shows nr as three digits (leading zeros) in the digit images of bar

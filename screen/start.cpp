@@ -41,8 +41,8 @@ public:
 };
 
 // Main: the battle window with its voice sounds off, whose loading sets up
-// the first battle (StartBattle). From then on the program runs in the
-// event loop.
+// the first battle (LoadBattleWindow). From then on the program runs in the
+// event loop. Main holds the game itself; the windows see it only as const.
 int Main(QApplication& app, Game& g, const StartHooks& hooks) {
     FieldWindow window(g);
     window.SetVoiceOn(false);
@@ -53,7 +53,7 @@ int Main(QApplication& app, Game& g, const StartHooks& hooks) {
         if (running) app.quit();
     };
     if (hooks.beforeLoad) hooks.beforeLoad(g);
-    window.Load();
+    LoadBattleWindow(g);
     if (quitting) return 0;
     if (hooks.afterLoad) hooks.afterLoad(g, window);
     running = true;

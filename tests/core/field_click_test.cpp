@@ -180,7 +180,7 @@ TEST(ClickOnField, ALeftClickSelectsTurnsOrWalks) {
         c.prepare(b);
         b.view.log.clear();
 
-        ClickOnField(b.g, 1, c.x, c.y);
+        ClickOnField(b.g, MouseButton::Left, c.x, c.y);
 
         EXPECT_EQ(b.g.CurUnit, c.current);
         const UnitRec& u = b.g.Units[c.current];
@@ -218,7 +218,7 @@ TEST(ClickOnField, ARightClickActsOnItsPointRoundedHalvesToEven) {
         b.weapon("uzi", 30, 5).Modes[ModeAimed] = 1;
         b.arm("uzi", 10);
 
-        ClickOnField(b.g, 2, c.x, c.y);
+        ClickOnField(b.g, MouseButton::Right, c.x, c.y);
 
         EXPECT_EQ(b.g.Units[0].Time, 95);
         ASSERT_FALSE(b.cv.trailDrawn.empty());

@@ -133,7 +133,9 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
         Hold rhys;
         Lines changes;
         std::function<void(HandOverBattle&)> check;
-        std::function<void(Game&)> act = [](Game& g) { ClickOnField(g, 2, 250, 210); };
+        std::function<void(Game&)> act = [](Game& g) {
+            ClickOnField(g, MouseButton::Right, 250, 210);
+        };
         std::function<void(HandOverBattle&)> prepare = [](HandOverBattle&) {};
     };
     const Case cases[] = {
@@ -157,7 +159,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          {"Dana 0: m249 200/200 long -> m249 199/200 long",
           "Rhys 0: m249 200/200 long -> m249 181/200 long"},
          [](HandOverBattle& b) { EXPECT_EQ(b.rhys.Time, 200 - 18 * 6); },
-         [](Game& g) { ClickOnField(g, 2, 250, 210); },
+         [](Game& g) { ClickOnField(g, MouseButton::Right, 250, 210); },
          [](HandOverBattle& b) { b.rhys.Time = 200; }},
         {"burst: Rhys holds grenades, which are no rounds of it, and it ends",
          {"m4", 30, 0, 2},
@@ -244,7 +246,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_EQ(b.cv.sounds.back(), "weapons/med");
              b.shownInFull();
          },
-         [](Game& g) { ClickOnField(g, 2, 210, 210); }},
+         [](Game& g) { ClickOnField(g, MouseButton::Right, 210, 210); }},
         {"hit: Rhys strikes, from his cell, and reaches nobody",
          {"kabar", 1, 0, 0},
          12,  // the blow's 10
@@ -255,7 +257,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              // Only the hand-over's selection: no blow lands.
              EXPECT_EQ(b.cv.log, (Lines{"Selected Rhys [active]", "Selected Rhys [active]"}));
          },
-         [](Game& g) { ClickOnField(g, 2, 230, 210); },
+         [](Game& g) { ClickOnField(g, MouseButton::Right, 230, 210); },
          [](HandOverBattle& b) { b.fighter(21, "ghoul", 11, 10); }},
         {"dig: Rhys digs his own cell",
          {"etool", 0, 0, 1},
@@ -348,7 +350,7 @@ TEST(HandOverInsideAnAction, AGrenadesBlastIsTheThrowers) {
         return hit;
     });
 
-    PlayerAction(b.g, [&] { ClickOnField(b.g, 2, 250, 210); });
+    PlayerAction(b.g, [&] { ClickOnField(b.g, MouseButton::Right, 250, 210); });
 
     EXPECT_EQ(b.g.CurUnit, 1);
     EXPECT_TRUE(b.cv.logged("dist: 3, angle: 150, stance: 100, suppr: 20, rnd: " +
@@ -377,7 +379,7 @@ TEST(HandOverInsideAnAction, AThrowGoesOnFromTheThrowersHandAfterTheComputersTur
     b.dana.Time = 18;
     const auto before = ItemsByPlace(b.g);
 
-    PlayerAction(b.g, [&] { ClickOnField(b.g, 2, 250, 210); });
+    PlayerAction(b.g, [&] { ClickOnField(b.g, MouseButton::Right, 250, 210); });
 
     ASSERT_TRUE(b.cv.logged("New turn for team #1"));
     EXPECT_EQ(b.g.CurUnit, 0);

@@ -208,7 +208,7 @@ private:
         std::array<int16_t, 40> shown{};
         size_t n = 0;
         for (int16_t slot = SlotHand; slot < SlotPackFirst; ++slot) shown[n++] = slot;
-        for (int k = 0; k < PackSlotsOpen(g); ++k)
+        for (int k = 0; k < PackSlotsOpen(g.unit()); ++k)
             shown[n++] = static_cast<int16_t>(SlotPackFirst + k);
         for (int16_t slot = SlotSpareFirst; slot < SlotGroundFirst; ++slot) shown[n++] = slot;
         for (int k = 0; k < 10; ++k)
@@ -229,7 +229,8 @@ private:
         case 'R':
         case 'B': {
             const int16_t slot = move.kind == 'B' ? -1 : static_cast<int16_t>(move.a);
-            const ClickResult click = ClickSlot(g, drag_, move.kind == 'R' ? 2 : 1, slot);
+            const ClickResult click = ClickSlot(
+                g, drag_, move.kind == 'R' ? MouseButton::Right : MouseButton::Left, slot);
             ++steps[static_cast<size_t>(click.step)];
             if (click.move && !click.move->refused) ++modes[static_cast<size_t>(click.move->mode)];
             break;

@@ -157,7 +157,7 @@ TEST(MoveItem, AThingWithoutSupplyStaysWhereItIs) {
     u.Inventory[7] = NewItem(b.g, "rag");
     DragRec drag;
 
-    const ClickResult click = ClickSlot(b.g, drag, 1, 7);
+    const ClickResult click = ClickSlot(b.g, drag, MouseButton::Left, 7);
     EXPECT_EQ(click.step, DragStep::None);
     ASSERT_TRUE(click.move);
     EXPECT_EQ(click.move->mode, MoveMode::LauncherLoading);
@@ -172,9 +172,10 @@ TEST(MoveItem, AThingWithoutSupplyStaysWhereItIs) {
 // drag stands, and what lies in the slots that matter.
 TEST(ClickSlot, TakesPutsDownExchangesAndReturns) {
     struct Click {
-        int button;    // 1 left, 2 right
+        MouseButton button;
         int16_t slot;  // -1 beside every slot
     };
+    constexpr MouseButton L = MouseButton::Left, R = MouseButton::Right;
     struct Case {
         const char* what;
         std::vector<Click> clicks;
@@ -190,19 +191,19 @@ TEST(ClickSlot, TakesPutsDownExchangesAndReturns) {
     const Held m4{"m4", 30, 12}, kit{"med", 40, 40}, grenade{"m67", 1, 1};
     // clang-format off
     const Case cases[] = {
-        {"an empty slot, nothing on the mouse", {{1, 9}}, DragStep::None, -1, {}, 9, {}, 0},
-        {"taken", {{1, 7}}, DragStep::Taken, 7, kit, 7, {}, 0},
-        {"put into an empty slot", {{1, 7}, {1, 9}}, DragStep::PutDown, -1, {}, 9, kit, 0},
-        {"exchanged", {{1, 7}, {1, 8}}, DragStep::Exchanged, 8, grenade, 8, kit, 0},
-        {"beside: back to its empty slot", {{1, 7}, {1, -1}}, DragStep::PutDown, -1, {}, 7, kit, 0},
-        {"beside after an exchange: the origin is full", {{1, 7}, {1, 8}, {1, -1}}, DragStep::None, 8, grenade, 8, kit, 0},
-        {"a magazine out on the right button", {{2, 0}}, DragStep::MagazineOut, 0, {"5nato", 30, 12}, 0, {"m4", 0, 0}, 1},
-        {"no magazine from a gun loaded by the round", {{2, 2}}, DragStep::None, -1, {}, 2, {"rhino", 6, 2}, 0},
-        {"nothing from an emptied gun", {{2, 0}, {1, 9}, {2, 0}}, DragStep::None, -1, {}, 0, {"m4", 0, 0}, 1},
-        {"nothing while the mouse holds something", {{1, 7}, {2, 0}}, DragStep::None, 7, kit, 0, m4, 0},
-        {"the magazine back into its gun", {{2, 0}, {1, 0}}, DragStep::None, -1, {}, 0, m4, 2},
-        {"the magazine onto the other gun", {{2, 0}, {1, 1}}, DragStep::None, 0, {"5nato", 30, 25}, 1, {"m16a4", 30, 12}, 2},
-        {"beside with a magazine out: the gun's place is full", {{2, 0}, {1, -1}}, DragStep::None, 0, {"5nato", 30, 12}, 0, {"m4", 0, 0}, 1},
+        {"an empty slot, nothing on the mouse", {{L, 9}}, DragStep::None, -1, {}, 9, {}, 0},
+        {"taken", {{L, 7}}, DragStep::Taken, 7, kit, 7, {}, 0},
+        {"put into an empty slot", {{L, 7}, {L, 9}}, DragStep::PutDown, -1, {}, 9, kit, 0},
+        {"exchanged", {{L, 7}, {L, 8}}, DragStep::Exchanged, 8, grenade, 8, kit, 0},
+        {"beside: back to its empty slot", {{L, 7}, {L, -1}}, DragStep::PutDown, -1, {}, 7, kit, 0},
+        {"beside after an exchange: the origin is full", {{L, 7}, {L, 8}, {L, -1}}, DragStep::None, 8, grenade, 8, kit, 0},
+        {"a magazine out on the right button", {{R, 0}}, DragStep::MagazineOut, 0, {"5nato", 30, 12}, 0, {"m4", 0, 0}, 1},
+        {"no magazine from a gun loaded by the round", {{R, 2}}, DragStep::None, -1, {}, 2, {"rhino", 6, 2}, 0},
+        {"nothing from an emptied gun", {{R, 0}, {L, 9}, {R, 0}}, DragStep::None, -1, {}, 0, {"m4", 0, 0}, 1},
+        {"nothing while the mouse holds something", {{L, 7}, {R, 0}}, DragStep::None, 7, kit, 0, m4, 0},
+        {"the magazine back into its gun", {{R, 0}, {L, 0}}, DragStep::None, -1, {}, 0, m4, 2},
+        {"the magazine onto the other gun", {{R, 0}, {L, 1}}, DragStep::None, 0, {"5nato", 30, 25}, 1, {"m16a4", 30, 12}, 2},
+        {"beside with a magazine out: the gun's place is full", {{R, 0}, {L, -1}}, DragStep::None, 0, {"5nato", 30, 12}, 0, {"m4", 0, 0}, 1},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -262,7 +263,8 @@ TEST(ItemMoves, AnItemLetGoOfGoesToTheNearestFreePlaceThatTakesIt) {
         UnitRec& u = b.fighter(0, "Avery", 10, 10);
         for (const auto& [slot, code] : c.items) u.Inventory[slot] = NewItem(b.g, code);
         DragRec drag;
-        for (int slot : c.clicks) ClickSlot(b.g, drag, 1, static_cast<int16_t>(slot));
+        for (int slot : c.clicks)
+            ClickSlot(b.g, drag, MouseButton::Left, static_cast<int16_t>(slot));
         ASSERT_EQ(u.Inventory[SlotDrag].Code, c.onMouse);
 
         const PutBack back = PutDownDraggedItem(b.g, drag);
@@ -299,12 +301,12 @@ TEST(ItemMoves, APackPlaceThePackDoesNotHaveTakesNothingAndGivesNothing) {
         u.Inventory[SlotBack] = NewItem(b.g, "palice");
         u.Inventory[SlotBack].Code = c.back;
         u.Inventory[SlotBack].Capacity = c.capacity;
-        EXPECT_EQ(SlotExists(b.g, c.slot), c.exists);
+        EXPECT_EQ(SlotExists(b.g.unit(), c.slot), c.exists);
 
         // A kit from the pocket put on the place.
         u.Inventory[7] = NewItem(b.g, "med");
         DragRec drag;
-        ClickSlot(b.g, drag, 1, 7);
+        ClickSlot(b.g, drag, MouseButton::Left, 7);
         ASSERT_EQ(u.Inventory[SlotDrag].Code, "med");
         EXPECT_EQ(MoveItem(b.g, drag, c.slot, SlotDrag).refused, !c.exists);
         EXPECT_EQ(u.Inventory[SlotDrag].Code, c.exists ? "" : "med");
@@ -314,7 +316,7 @@ TEST(ItemMoves, APackPlaceThePackDoesNotHaveTakesNothingAndGivesNothing) {
         // A grenade left lying on the place, clicked.
         u.Inventory[c.slot] = NewItem(b.g, "m67");
         DragRec taking;
-        ClickSlot(b.g, taking, 1, c.slot);
+        ClickSlot(b.g, taking, MouseButton::Left, c.slot);
         EXPECT_EQ(Dragging(taking), c.exists);
         EXPECT_EQ(u.Inventory[c.slot].Code, c.exists ? "" : "m67");
     }
@@ -333,7 +335,8 @@ TEST(ItemMoves, TheFightersPlacesAreTheWindowsSlots) {
         {16, false}, {21, false}, {22, true},  {29, true},  {30, true},
         {59, true},  {60, false}, {99, false}, {100, true}, {101, false},
     };
-    for (const auto& [slot, exists] : cases) EXPECT_EQ(SlotExists(b.g, slot), exists) << slot;
+    for (const auto& [slot, exists] : cases)
+        EXPECT_EQ(SlotExists(b.g.unit(), slot), exists) << slot;
 }
 
 // The pack places follow the back slot: a pack's capacity, up to the
@@ -356,9 +359,9 @@ TEST(ItemMoves, PackPlacesFollowTheBackSlot) {
     for (const Case& c : cases) {
         u.Inventory[SlotBack] = c.code[0] == 0 ? ItemRec{} : NewItem(b.g, c.code);
         u.Inventory[SlotBack].Capacity = c.capacity;
-        EXPECT_EQ(PackSlotsOpen(b.g), c.open) << "'" << c.code << "' " << int{c.capacity};
+        EXPECT_EQ(PackSlotsOpen(b.g.unit()), c.open) << "'" << c.code << "' " << int{c.capacity};
         for (int16_t slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
-            EXPECT_EQ(SlotExists(b.g, slot), slot < SlotPackFirst + c.open) << slot;
+            EXPECT_EQ(SlotExists(b.g.unit(), slot), slot < SlotPackFirst + c.open) << slot;
     }
 }
 

@@ -199,7 +199,7 @@ TEST(TakeInput, TheBattleWindowsButtonsByName) {
 TEST(TakeInput, DropsInputWhileBusyOrOnceTheBattleIsOver) {
     const PlayerInput inputs[] = {
         {.kind = InputKind::Key, .key = FieldKey::Step, .direction = 0},
-        {.kind = InputKind::FieldClick, .button = 2, .x = 310, .y = 110},
+        {.kind = InputKind::FieldClick, .button = MouseButton::Right, .x = 310, .y = 110},
         {.kind = InputKind::EndTurn},
         {.kind = InputKind::OpenInfo},
         {.kind = InputKind::Exit},
@@ -233,7 +233,7 @@ TEST(TakeInput, AnActionOfTheBattleFindsEveryItemInItsPlace) {
     b.g.GroundItems(0, 6, 5) = NewItem(b.g, "7ak");
     ASSERT_TRUE(TakeInput(b.g, {.kind = InputKind::OpenInfo}).taken);
     const InputResult took =
-        TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = 1, .index = 7});
+        TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = MouseButton::Left, .index = 7});
     ASSERT_TRUE(took.taken);
     ASSERT_EQ(took.click.step, DragStep::Taken);
     ASSERT_EQ(b.ann.Inventory[SlotDrag].Code, "ak");
@@ -256,7 +256,7 @@ TEST(TakeInput, TheInfoWindowsCloseAndBrowseWaitForTheMouse) {
     KeyBattle b;
     b.ann.Inventory[7] = NewItem(b.g, "ak");
     TakeInput(b.g, {.kind = InputKind::OpenInfo});
-    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = 1, .index = 7});
+    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = MouseButton::Left, .index = 7});
 
     EXPECT_TRUE(TakeInput(b.g, {.kind = InputKind::InfoClose}).taken);
     EXPECT_TRUE(TakeInput(b.g, {.kind = InputKind::InfoBrowse, .index = 1}).taken);
@@ -264,14 +264,16 @@ TEST(TakeInput, TheInfoWindowsCloseAndBrowseWaitForTheMouse) {
     EXPECT_EQ(b.g.CurUnit, 0);
     EXPECT_EQ(b.view.infoShown, std::vector<bool>{true});
 
-    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = 1, .index = 8});
+    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = MouseButton::Left, .index = 8});
     EXPECT_TRUE(TakeInput(b.g, {.kind = InputKind::InfoClose}).taken);
     EXPECT_FALSE(b.g.InfoPages.open);
     EXPECT_EQ(b.ann.Inventory[8].Code, "ak");
     EXPECT_EQ(b.view.infoShown, (std::vector<bool>{true, false}));
     // The window's inputs find no pages now.
     EXPECT_FALSE(TakeInput(b.g, {.kind = InputKind::InfoClose}).taken);
-    EXPECT_FALSE(TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = 1, .index = 8}).taken);
+    EXPECT_FALSE(
+        TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = MouseButton::Left, .index = 8})
+            .taken);
 }
 
 // Bob, browsed to, has no time left and holds his spare rifle on the mouse when
@@ -285,7 +287,7 @@ TEST(TakeInput, LeavingTheBattleClosesThePagesAndWritesNothing) {
     TakeInput(b.g, {.kind = InputKind::OpenInfo});
     TakeInput(b.g, {.kind = InputKind::InfoBrowse, .index = 1});
     ASSERT_EQ(b.g.CurUnit, 1);
-    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = 1, .index = 7});
+    TakeInput(b.g, {.kind = InputKind::InfoSlotClick, .button = MouseButton::Left, .index = 7});
     ASSERT_EQ(b.g.Units[1].Inventory[SlotDrag].Code, "ak");
     const uint32_t selections = b.g.Selections;
 

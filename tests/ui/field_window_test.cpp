@@ -76,6 +76,25 @@ const ControlRow kControls[] = {
     {"imgCover", "area", 660, 20, 20, 20, false, true},
 };
 
+// The battle window is the game's view from its building to its going; a
+// game left behind talks to nobody, and a view attached since stays.
+TEST(BattleWindow, IsTheGamesViewWhileItLives) {
+    auto g = makeGame();
+    FieldView* const nobody = g->view;
+    {
+        FieldWindow window(*g);
+        EXPECT_EQ(g->view, &window);
+    }
+    EXPECT_EQ(g->view, nobody);
+
+    FieldView other;
+    {
+        FieldWindow window(*g);
+        g->view = &other;
+    }
+    EXPECT_EQ(g->view, &other);
+}
+
 TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace) {
     for (const ControlRow& row : kControls) {
         SCOPED_TRACE(row.name);

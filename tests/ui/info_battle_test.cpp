@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "content/pictures.h"
 #include "content/record_files.h"
 #include "info/info_layout.h"
 #include "info_fixture.h"
@@ -713,6 +715,56 @@ TEST_F(InfoBattleTest, ChooserKeysStepTheWindowsFighterWhoeverTheBattleActsFor) 
     KeyTo(&w, Qt::Key_Down);
     EXPECT_EQ(g->Units[0].Inventory[0].Code, g->Weapons[2].Code);
     EXPECT_EQ(g->Units[1].Inventory[0].Code, "m4");
+    EXPECT_EQ(g->CurUnit, 1);
+}
+
+// The window shows the fighter it was opened for, whoever the battle acts
+// for: read again after an action that selected another fighter, and in
+// what the player then does on it, the slots, the pack, the hand flag, the
+// hover line and the MORE panel are all its own fighter's.
+TEST_F(InfoBattleTest, TheWindowShowsItsOwnFighterWhoeverTheBattleActsFor) {
+    UnitRec& avery = Able(0, 10, 10, "Avery");
+    avery.Inventory[SlotHand] = Item("m4", 30, 12);
+    avery.Inventory[SlotBack] = Item("palice", 3, 3);
+    avery.Inventory[SlotPackFirst] = Item("med");
+    UnitRec& blake = Able(1, 12, 10, "Blake");
+    blake.Inventory[SlotHand] = Item("rhino", 6, 2);
+    const auto picture = [&](const ItemRec& item) {
+        return LoadPicture(g->baseDir, InvPicture(item, WeaponLookup(*g, item.Code)));
+    };
+    InfoWindow& w = OpenByKey();
+    KeyTo(&field, Qt::Key_Space);
+    ASSERT_EQ(g->CurUnit, 1);
+    ASSERT_EQ(OpenedInfoWindow(), &w);
+
+    EXPECT_EQ(SlotPicture(w, SlotHand)->picture(), picture(avery.Inventory[SlotHand]));
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgPack")->picture(),
+              LoadPicture(g->baseDir, "pic/inv/infoPalice3.bmp"));
+    for (int k = SlotPackFirst; k <= SlotPackLast; ++k)
+        EXPECT_EQ(SlotPicture(w, k)->isHidden(), k >= SlotPackFirst + 3) << k;
+    EXPECT_EQ(SlotPicture(w, SlotPackFirst)->picture(), picture(avery.Inventory[SlotPackFirst]));
+    const WeaponRec m4 = WeaponLookup(*g, "m4");
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgFlag")->toolTip().toStdString(),
+              m4.Model + " [" + CountryName(*g, m4.Country) + "]");
+    EXPECT_TRUE(InfoControl<QLabel>(w, "lblInv")->text().startsWith("name: Avery\n"));
+    MoveTo(&w, SlotPicture(w, SlotHand)->geometry().center());
+    EXPECT_EQ(InfoControl<QLineEdit>(w, "txtFullname")->text().toStdString().substr(0, 19),
+              "m4 (12 of 30) 5nato");
+
+    // A magazine out of Avery's gun rides on Avery's mouse.
+    Click(w, SlotHand, Qt::RightButton);
+    EXPECT_EQ(g->Units[0].Inventory[SlotDrag].Code, "5nato");
+    EXPECT_EQ(SlotPicture(w, SlotHand)->picture(), picture(avery.Inventory[SlotHand]));
+    EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(),
+              LoadPicture(g->baseDir, "pic/inv/5nato30.gif"));
+    Click(w, SlotHand);
+    EXPECT_EQ(g->Units[0].Inventory[SlotHand].Rounds, 12);
+
+    // A chooser step puts the next catalogue entry into Avery's hand.
+    KeyTo(&w, Qt::Key_Down);
+    ASSERT_EQ(avery.Inventory[SlotHand].Code, g->Weapons[2].Code);
+    EXPECT_EQ(SlotPicture(w, SlotHand)->picture(), picture(avery.Inventory[SlotHand]));
+    EXPECT_EQ(blake.Inventory[SlotHand].Code, "rhino");
     EXPECT_EQ(g->CurUnit, 1);
 }
 

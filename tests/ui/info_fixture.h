@@ -132,7 +132,7 @@ inline InfoWindow* OpenedInfoWindow() {
 class RecordingView : public FieldView {
 public:
     RecordingView(Game& g, TextPen& pen, int16_t& groundPage)
-        : keeper(g, pen, groundPage, nullptr) {}
+        : keeper(g, InputDoor(g), pen, groundPage, nullptr) {}
     void PlaySound(const std::string& name, int column) override {
         sounds.push_back(name + "@" + std::to_string(column));
     }

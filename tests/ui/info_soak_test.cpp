@@ -320,7 +320,7 @@ protected:
     // battle is loaded.
     void PlayAndExit(const std::function<void()>& fill = [] {}) {
         MessageAnswerer answerer;
-        window.Load();
+        LoadBattleWindow(*g);
         fill();
         // The start follows the clock, as in play; from then on the game's draws
         // follow the seed too.

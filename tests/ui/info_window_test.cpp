@@ -49,7 +49,7 @@ const ControlRow kControls[] = {
 
 TEST_F(InfoTest, EveryControlStartsAtItsPlace) {
     AddFighter(0, 10, 10, "Avery");
-    InfoWindow w(*g, pen, groundPage, nullptr);
+    InfoWindow w(*g, InputDoor(*g), pen, groundPage, nullptr);
     EXPECT_EQ(w.size(), QSize(760, 640));
     EXPECT_EQ(w.windowTitle().toStdString(), "Brakvane :: Personal Info");
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);

@@ -246,13 +246,13 @@ TEST_F(PlayTest, SlotShapeFollowsTheItemAndLivesInTheControl) {
         item = ItemRec{};
         if (!c.empty) item.Code = "thing";
         item.IsLong = static_cast<uint8_t>(c.isLong);
-        InvSlotFit(*g, 12, slot);
+        InvSlotFit(*g, g->CurUnit, 12, slot);
         EXPECT_EQ(slot.x(), c.leftAfter);
         EXPECT_EQ(slot.width(), c.widthAfter);
         EXPECT_EQ(slot.height(), 42);
         EXPECT_EQ(slot.shape(), c.after);
         // Fitting the same item again changes nothing more.
-        InvSlotFit(*g, 12, slot);
+        InvSlotFit(*g, g->CurUnit, 12, slot);
         EXPECT_EQ(slot.x(), c.leftAfter);
         EXPECT_EQ(slot.shape(), c.after);
     }

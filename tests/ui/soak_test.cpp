@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SoakTest, CarelessPlayNeverStopsTheGameNorLosesAFighter) {
     MessageBoxAnswerer answerer;
-    window.Load();
+    LoadBattleWindow(*g);
     const int keys[] = {Qt::Key_Left,        Qt::Key_Right,        Qt::Key_Up,
                         Qt::Key_Down,        Qt::Key_Space,        Qt::Key_Escape,
                         Qt::Key_BracketLeft, Qt::Key_BracketRight, Qt::Key_M};

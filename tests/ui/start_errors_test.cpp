@@ -131,7 +131,7 @@ struct StartFolder {
         MessageBoxAnswerer answerer;
         ::testing::internal::CaptureStderr();
         const int status = RunGuarded([&] {
-            window->Load();
+            LoadBattleWindow(*g);
             if (then) then();
             return 0;
         });
@@ -615,8 +615,8 @@ TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
     ASSERT_EQ(g.CurUnit, 0);
     ASSERT_EQ(g.unit().Inventory[SlotBack].Code, "");
     ASSERT_EQ(g.unit().Inventory[SlotBack].Capacity, 9);
-    EXPECT_EQ(PackCapacity(g), 0);
-    EXPECT_EQ(PackSlotsOpen(g), 0);
+    EXPECT_EQ(PackCapacity(g.unit()), 0);
+    EXPECT_EQ(PackSlotsOpen(g.unit()), 0);
 
     MessageBoxAnswerer answerer;
     const int status = RunGuarded([&] {

@@ -78,9 +78,9 @@ protected:
     const fs::path root = folder.root();
 };
 
-TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
+TEST_F(StartTest, LoadingSetsUpTheFirstBattle) {
     if (!CopyRuntime()) GTEST_SKIP() << "runtime content not built yet";
-    window.Load();
+    LoadBattleWindow(*g);
     EXPECT_TRUE(window.isVisible());
     const QComboBox& log = ControlNamed<QComboBox>(window, "cmbLog");
     ASSERT_GT(log.count(), 0);
@@ -96,16 +96,12 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattleOnce) {
     // The field is painted: no cell keeps the bare back colour.
     EXPECT_NE(window.AreaPixel(10, 10), Rgb(0, 84, 0));
     EXPECT_NE(window.AreaPixel(1510, 910), Rgb(0, 84, 0));
-
-    const int lines = log.count();
-    window.Load();  // a second load does nothing
-    EXPECT_EQ(log.count(), lines);
     window.hide();
 }
 
 TEST_F(StartTest, AMissingCatalogueStopsTheStartNamingTheFile) {
     try {
-        window.Load();
+        LoadBattleWindow(*g);
         FAIL() << "expected a GameError";
     } catch (const GameError& e) {
         EXPECT_NE(std::string(e.what()).find("dat/weapons.dat"), std::string::npos) << e.what();

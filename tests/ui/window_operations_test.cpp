@@ -252,10 +252,10 @@ void ExpectSameBattle(const Battle& a, const Battle& b) {
 // A new battle after play is the battle a new game sets up from the same
 // random draws: nothing of the first battle is left behind.
 TEST_F(ShippedBattleTest, ANewGameAfterPlayLeavesNothingOfTheOldBattle) {
-    window.Load();
+    LoadBattleWindow(*g);
     g->rng.seed(1);
     const Random draws = g->rng;
-    window.StartNewGame();
+    StartNewGame(*g);
     const Battle fresh = Capture(*g, window);
     ExpectConsistent(*g, fresh);
 
@@ -270,21 +270,21 @@ TEST_F(ShippedBattleTest, ANewGameAfterPlayLeavesNothingOfTheOldBattle) {
     for (int u = 20; u <= 22; ++u) EXPECT_FALSE(Entry(played, u) == Entry(fresh, u)) << u;
 
     g->rng = draws;
-    window.StartNewGame();
+    StartNewGame(*g);
     const Battle again = Capture(*g, window);
     ExpectConsistent(*g, again);
     ExpectSameBattle(fresh, again);
 }
 
 TEST_F(ShippedBattleTest, StoringTheSquadCopiesItOverTheStoredSquadAndNothingElse) {
-    window.Load();
+    LoadBattleWindow(*g);
     const int16_t last = g->BlockLast[BlockPlayer];
     ASSERT_FALSE(g->Units[60] == g->Units[0]);
     g->BlockLast[BlockRoster] = -1;  // a stored count the copy must replace
     const Battle before = Capture(*g, window);
     const std::string stash = Read("dat/apc.dat");
 
-    window.StoreSquad();
+    StoreSquad(*g);
 
     // Entries 60.. now equal the squad; the rest of the stored squad, the
     // squad itself, the battle, the log and the stash file are as they were.
