@@ -22,18 +22,19 @@ inline void MoveFighter(Game& g, int u, int x, int y) {
     g.Cells(x, y).Occupant = static_cast<int16_t>(u);
 }
 
-// Puts an able fighter of entry u's team (u / 20) on cell (x, y) with the
+// Puts an able fighter of entry u's team (u / BlockSize) on cell (x, y) with the
 // health given: active, facing east, walking, time and energy 100,
 // agility, strength and marksmanship 50, the other team its enemy. Its
 // team's block is extended to it.
 inline UnitRec& PlaceFighter(Game& g, int u, const std::string& name, int x, int y,
                              int16_t health) {
-    const int team = u / 20;
-    g.BlockLast[team] = std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - team * 20));
+    const int team = u / BlockSize;
+    g.BlockLast[team] =
+        std::max<int16_t>(g.BlockLast[team], static_cast<int16_t>(u - FirstEntryOf(team)));
     UnitRec& f = g.Units[u];
     f.Name = name;
     f.Side = static_cast<int16_t>(team);
-    f.EnemySide = static_cast<int16_t>(team == 0 ? 1 : 0);
+    f.EnemySide = static_cast<int16_t>(team == TeamPlayer ? SideComputer : SidePlayer);
     f.Status = StatusActive;
     f.Health = health;
     f.Time = 100;

@@ -100,6 +100,19 @@ struct GameFixture : ::testing::Test {
     }
 };
 
+// Writes the stash inside a death test: the fault it reports goes to
+// standard error and the process ends with 0; a write that succeeds ends
+// it with 2.
+[[noreturn]] void SaveApcAndExit(Game& g) {
+    try {
+        SaveApc(g);
+    } catch (const GameError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::_Exit(0);
+    }
+    std::_Exit(2);
+}
+
 // --- the stored squad ---------------------------------------------------------
 
 TEST_F(GameFixture, RosterRecordsSitAtTheirOffsets) {
@@ -444,13 +457,7 @@ TEST_F(GameFixture, FailedStashWriteLeavesTheOldFileWhole) {
             limit.rlim_cur = limit.rlim_max = 1000;
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
             g->ApcStash[0] = item("new");
-            try {
-                SaveApc(*g);
-            } catch (const GameError& e) {
-                std::fprintf(stderr, "%s\n", e.what());
-                std::_Exit(0);
-            }
-            std::_Exit(2);
+            SaveApcAndExit(*g);
         },
         ::testing::ExitedWithCode(0), "dat/apc\\.dat: cannot be written: File too large");
     EXPECT_EQ(folder.read("dat/apc.dat"), before);
@@ -604,13 +611,7 @@ TEST_F(GameFixture, AStashFolderThatCannotBeWrittenIsNamed) {
                 if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
                     std::_Exit(3);
                 g->ApcStash[0] = item("new");
-                try {
-                    SaveApc(*g);
-                } catch (const GameError& e) {
-                    std::fprintf(stderr, "%s\n", e.what());
-                    std::_Exit(0);
-                }
-                std::_Exit(2);
+                SaveApcAndExit(*g);
             },
             ::testing::ExitedWithCode(0), message);
         EXPECT_EQ(folder.read("dat/apc.dat"), before);

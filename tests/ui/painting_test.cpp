@@ -189,16 +189,7 @@ TEST_F(WindowTest, PaintCellRenewsTheOccupantsBufferAndFigure) {
     const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
     const QImage& buffer = ControlNamed<PictureBox>(window, "picBuffer(1)").surface();
     g->BlockLast[BlockPlayer] = 1;
-    UnitRec& f = g->Units[1];
-    f.CellX = 4;
-    f.CellY = 3;
-    f.PixelX = 80;
-    f.PixelY = 60;
-    f.Side = 0;
-    f.Stance = StanceWalk;
-    f.Facing = 5;
-    f.Status = StatusActive;
-    g->Cells(4, 3).Occupant = 1;
+    PlaceFighter(*g, 1, "Bo", 4, 3, 100).Facing = 5;
     g->Cells(4, 3).Tile = 2;
     g->CurUnit = 0;
     g->CurTeam = 0;
@@ -277,16 +268,9 @@ TEST_F(WindowTest, AnEnemyNobodyHasSightedIsLeftOffItsCell) {
     g->BlockLast[BlockComputer] = 0;
     g->Units[0].CellX = 1;
     g->Units[0].CellY = 1;
-    UnitRec& e = g->Units[20];
-    e.CellX = 6;
-    e.CellY = 3;
-    e.PixelX = 120;
-    e.PixelY = 60;
-    e.Side = 1;
+    UnitRec& e = PlaceFighter(*g, 20, "Zed", 6, 3, 100);
     e.Stance = StanceCrouch;
     e.Facing = 4;
-    e.Status = StatusActive;
-    g->Cells(6, 3).Occupant = 20;
     g->Cells(6, 3).Tile = 3;
     FillBox(field, 120, 60, 139, 79, Rgb(200, 0, 0));  // a figure left over
 

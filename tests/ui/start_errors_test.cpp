@@ -73,6 +73,14 @@ void PutStashItem(std::string& stash, int j, const std::string& code) {
     stash.replace(at, ItemRecordSize, slot);
 }
 
+// Opens the personal info window through the battle window's menu, as the
+// player does; the window opened, or null.
+InfoWindow* OpenInfoByMenu(FieldWindow& window) {
+    QMenuBar* menu = window.menuBar();
+    ClickAt(menu, menu->actionGeometry(&ControlNamed<QAction>(window, "mnuInfo")).center());
+    return OpenedInfoWindow();
+}
+
 // A program folder with the shipped content, a fresh game and battle
 // window on it, as the start makes them. The built pictures are linked
 // folder by folder, so that a case can take a folder of its own.
@@ -460,13 +468,8 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
         std::optional<ReadDenied> denied;
         if (d.unreadable) denied.emplace(folder.root / d.unreadable);
         InfoWindow* info = nullptr;
-        const StartFolder::Outcome out = folder.start([&] {
-            QMenuBar* menu = folder.window->menuBar();
-            ClickAt(
-                menu,
-                menu->actionGeometry(&ControlNamed<QAction>(*folder.window, "mnuInfo")).center());
-            info = OpenedInfoWindow();
-        });
+        const StartFolder::Outcome out =
+            folder.start([&] { info = OpenInfoByMenu(*folder.window); });
         denied.reset();
         if (message.empty()) {
             EXPECT_EQ(out.status, 0);
@@ -576,11 +579,7 @@ TEST(StartErrors, ASoundThatCannotBeReadPlaysSilence) {
         const std::string stash = folder.read("dat/apc.dat");
         InfoWindow* info = nullptr;
         const StartFolder::Outcome out = folder.start([&] {
-            QMenuBar* menu = folder.window->menuBar();
-            ClickAt(
-                menu,
-                menu->actionGeometry(&ControlNamed<QAction>(*folder.window, "mnuInfo")).center());
-            info = OpenedInfoWindow();
+            info = OpenInfoByMenu(*folder.window);
             if (info) ClickOn(InfoControl(*info, "picB1"));
         });
         EXPECT_EQ(out.status, 0);
