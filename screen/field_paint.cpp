@@ -70,7 +70,7 @@ void FieldWindow::PaintCellUnit(int x, int y) {
     else
         PaintFigure(u, 0, u.PixelX, u.PixelY);
     AreaRefresh();
-    if (u.Side == 0) PlaceMarksOf(u);
+    if (u.Side == SidePlayer) PlaceMarksOf(u);
     ForestCover(CanopyMode::Paint, u.CellX, u.CellY);
     AreaMapPaintCell(u.CellX, u.CellY);
     SetMapDot(u.CellX, u.CellY, MapDotColour(unit));
