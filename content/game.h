@@ -222,6 +222,11 @@ struct Game {
     // True while a fighter whose turn it is not has its panel refreshed (the
     // target of a hit, a decorated fighter): its time hands nothing over.
     bool HandOverHeld = false;
+    // The fighter whom the panel (with its selection line), the weapon bar
+    // and the fire-mode list show while another is current only to finish
+    // its own action after handing the turn on (ActionOwner, rules/hand.h):
+    // the fighter that hand-over selected. -1: they show the current one.
+    int16_t PanelFighter = -1;
     // While a fighter already short of time carries out what the player
     // asked (PlayerAction, rules/turns.h), a hand-over that comes due waits
     // for the end of the action: HandOverDeferred is set meanwhile, and

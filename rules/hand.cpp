@@ -81,10 +81,11 @@ void HandItemSelect(Game& g) {
         HandModesList(g);
     else
         HandAmmoSync(g, AmmoSync::RealToFake);
-    g.view->ShowInvSlot(SlotHand);
+    if (PanelShowsCurrent(g)) g.view->ShowInvSlot(SlotHand);
     ShowStatus(g, StatusMode::Durab);
     const UnitRec& now = g.unit();
-    g.view->ShowHandFlag(now.Hand.Country, CountryName(g, now.Hand.Country));
+    if (PanelShowsCurrent(g))
+        g.view->ShowHandFlag(now.Hand.Country, CountryName(g, now.Hand.Country));
 }
 
 void HandItemSelectKeepMode(Game& g) {
@@ -109,7 +110,7 @@ void HandModesList(Game& g) {
     // to choose they still follow the hand item.
     g.ModeList = modes;
     g.ModeSelected = static_cast<int16_t>(modes.empty() ? -1 : 0);
-    g.view->ShowModeList(ModeTexts(g.ModeList), g.ModeSelected);
+    if (PanelShowsCurrent(g)) g.view->ShowModeList(ModeTexts(g.ModeList), g.ModeSelected);
     HandAmmoSync(g, AmmoSync::RealToFake);
 }
 
@@ -117,7 +118,7 @@ void HandModeSelect(Game& g, int index) {
     if (index < 0 || index >= static_cast<int>(g.ModeList.size()))
         throw GameError("fire mode " + std::to_string(index) + " is not in the list");
     g.ModeSelected = static_cast<int16_t>(index);
-    g.view->ShowModeSelected(index);
+    if (PanelShowsCurrent(g)) g.view->ShowModeSelected(index);
     HandAmmoSync(g, AmmoSync::RealToFake);
 }
 
@@ -160,7 +161,7 @@ void HandAmmoSync(Game& g, AmmoSync direction) {
         rounds = static_cast<uint8_t>(u.AmmoRounds);
         break;
     }
-    g.view->ShowWeaponBarRounds(u.AmmoRounds);
+    if (PanelShowsCurrent(g)) g.view->ShowWeaponBarRounds(u.AmmoRounds);
     u.ModeIndex = static_cast<uint8_t>(g.ModeSelected < 0 ? 0 : g.ModeSelected);
 }
 
@@ -169,6 +170,7 @@ bool ActionOwner::TakeBack() {
     if (g_.CurUnit == owner_) return true;
     if (g_.Units[owner_].Status == StatusDead) return false;
     hold_.emplace(g_);
+    panel_.emplace(g_, g_.CurUnit);
     acting_.emplace(g_, owner_);
     HandItemSelectKeepMode(g_);
     return !g_.GameOver;
@@ -177,9 +179,15 @@ bool ActionOwner::TakeBack() {
 void ActionOwner::GiveBack() {
     if (!acting_) return;
     acting_.reset();
-    if (!g_.GameOver) HandItemSelectKeepMode(g_);
+    panel_.reset();
+    if (!g_.GameOver) {
+        HandItemSelectKeepMode(g_);
+        // The list was built for the starter's hand, and a hit's target
+        // may have shown its own meanwhile: this fighter's again, whatever
+        // the code before.
+        g_.view->ShowModeList(ModeTexts(g_.ModeList), g_.ModeSelected);
+    }
     hold_.reset();
-    if (!g_.GameOver) ShowStatus(g_, StatusMode::Full);
 }
 
 }  // namespace bv

@@ -58,9 +58,11 @@ void HandAmmoSync(Game& g, AmmoSync direction);
 // the rest of the action still does something with the starter's items (a
 // thrown knife or grenade, a charge, a launcher's round, a kit's use),
 // TakeBack makes the starter current again for it, with its own hand item
-// and fire mode and the hand-over held (it has been made). GiveBack, once
-// the action is over, gives the battle back to the fighter the hand-over
-// selected: its hand item, mode list and panel.
+// and fire mode and the hand-over held (it has been made). Meanwhile the
+// panel, its selection line, the weapon bar and the mode list stay with
+// the fighter the hand-over selected (PanelKeptOn). GiveBack, once the
+// action is over, gives the battle back to that fighter: its hand item
+// and mode list.
 class ActionOwner {
 public:
     explicit ActionOwner(Game& g) : g_(g), owner_(g.CurUnit) {}
@@ -75,6 +77,7 @@ private:
     Game& g_;
     int16_t owner_;
     std::optional<HandOverHold> hold_;
+    std::optional<PanelKeptOn> panel_;
     std::optional<ActingFor> acting_;
 };
 

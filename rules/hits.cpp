@@ -1,6 +1,7 @@
 #include "rules/hits.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/shared.h"
@@ -112,12 +113,16 @@ void Treat(Game& g, int16_t healer, int16_t patient) {
 }
 
 // Runs act(by, on) with `on` as the current entry, then makes the saved
-// fighter and team current again and refreshes its panel.
+// fighter and team current again and refreshes its panel. Another fighter
+// hit or treated shows on the panel meanwhile; one that hits or treats
+// itself is shown as the current one is.
 void ActOn(Game& g, int16_t by, int16_t on, void (*act)(Game&, int16_t, int16_t)) {
     const int16_t savedTeam = g.CurTeam;
     {
         HandOverHold hold(g);
         {
+            std::optional<PanelKeptOn> shown;
+            if (on != g.CurUnit) shown.emplace(g, -1);
             ActingFor target(g, on);
             act(g, by, on);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "content/shared.h"
 #include "rules/ai.h"
@@ -49,6 +50,25 @@ void SelectUnit(Game& g) {
     if (g.unit().Side == SidePlayer) g.view->CenterOnUnit(g.CurUnit);
     EnemyCounter(g, CounterAction::Clear);
     UnitLookEnemies(g);
+}
+
+// The panel's parts that mode names, for the current fighter; the health
+// bar comes with the line that names the fighter and its status. Only the
+// player's fighters have a panel.
+void RefreshPanel(Game& g, StatusMode mode) {
+    UnitRec& u = g.unit();
+    if (u.Side > SidePlayer) return;
+    if (mode == StatusMode::Full || mode == StatusMode::Stance) {
+        static constexpr int Steady[4] = {140, 130, 100, 80};
+        static constexpr int Moving[4] = {40, 60, 80, 60};
+        int stance = std::min<int>(u.Stance, 3);
+        int base = g.FireInMotion ? Moving[stance] : Steady[stance];
+        u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
+    }
+    g.view->PanelRefresh(mode);
+    if (mode == StatusMode::Full || mode == StatusMode::Health)
+        g.view->AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]",
+                         LogLine::Finish);
 }
 
 }  // namespace
@@ -219,23 +239,15 @@ void CheckStatus(Game& g) {
 }
 
 void ShowStatus(Game& g, StatusMode mode) {
-    UnitRec& u = g.unit();
-    if (u.Side > SidePlayer) return;
-    if (mode == StatusMode::Full || mode == StatusMode::Stance) {
-        static constexpr int Steady[4] = {140, 130, 100, 80};
-        static constexpr int Moving[4] = {40, 60, 80, 60};
-        int stance = std::min<int>(u.Stance, 3);
-        int base = g.FireInMotion ? Moving[stance] : Steady[stance];
-        u.Accuracy = static_cast<int16_t>(std::nearbyint(u.Marksmanship / 100.0 * base));
+    {
+        std::optional<ActingFor> shown;
+        if (!PanelShowsCurrent(g)) shown.emplace(g, g.PanelFighter);
+        RefreshPanel(g, mode);
     }
-    g.view->PanelRefresh(mode);
-    // The health bar comes with the line that names the fighter and its
-    // status.
-    if (mode == StatusMode::Full || mode == StatusMode::Health)
-        g.view->AddToLog("Selected " + u.Name + " [" + StatusName(g, g.CurUnit) + "]",
-                         LogLine::Finish);
     HandOverIfDue(g);
 }
+
+bool PanelShowsCurrent(const Game& g) { return g.PanelFighter < 0 || g.PanelFighter == g.CurUnit; }
 
 bool HandOverDue(const Game& g) {
     const UnitRec& u = g.Units[g.CurUnit];

@@ -34,8 +34,9 @@ bool Spend(Game& g, float amount, SpendKind kind);
 void CheckStatus(Game& g);
 
 // Refreshes the fighter panel for the current fighter (with the health bar
-// it logs "Selected <name> [<status>]"), then hands over to the next
-// fighter when a player fighter is left with less than TimeToAct.
+// it logs "Selected <name> [<status>]"), or for the fighter it is kept on
+// (PanelKeptOn), then hands over to the next fighter when a player
+// fighter is left with less than TimeToAct.
 // CurUnit, and perhaps the whole turn, may have changed on return.
 void ShowStatus(Game& g, StatusMode mode);
 
@@ -85,6 +86,19 @@ class HandOverHold : public ScopedSet<bool> {
 public:
     explicit HandOverHold(Game& g) : ScopedSet(g.HandOverHeld, true) {}
 };
+
+// Keeps the panel, its selection line, the weapon bar and the fire-mode
+// list on fighter `unit` for as long as it lives, whoever is current; -1
+// lets them show the current fighter again (a hit's target, a patient).
+// Nests.
+class PanelKeptOn : public ScopedSet<int16_t> {
+public:
+    PanelKeptOn(Game& g, int16_t unit) : ScopedSet(g.PanelFighter, unit) {}
+};
+
+// Whether the panel, the weapon bar and the fire-mode list show the
+// current fighter: not while they are kept on another (PanelKeptOn).
+bool PanelShowsCurrent(const Game& g);
 
 // Marks the game busy for as long as it lives: the door drops the player's
 // input meanwhile (rules/player_input.h). Nests.

@@ -150,6 +150,39 @@ TEST_F(CatalogueTest, NewItemsStartByCodeThenByClass) {
     EXPECT_THROW(ItemFromWeapon(*g, m203, static_cast<int16_t>(g->Weapons.size())), GameError);
 }
 
+// Every code of the fixed table starts with the table's loads, whatever its
+// catalogue class (mostly "s" here, which alone would leave every counter
+// at 0): launchers, shotguns and dart guns their second load's capacity,
+// empty; throwing knives and stars full; the other guns a capacity, empty.
+TEST_F(CatalogueTest, NewItemsOfTheFixedTableStartWithItsLoads) {
+    struct Case {
+        const char* code;
+        uint8_t capacity, rounds, capacity2;
+    } cases[] = {
+        {"mm1", 0, 0, 12},      {"m203", 0, 0, 1},       {"m4m203", 0, 0, 1},
+        {"steyrm203", 0, 0, 1}, {"xm8xm320", 0, 0, 1},   {"famasm203", 0, 0, 1},
+        {"xm8lss", 0, 0, 6},    {"mkey", 0, 0, 5},       {"nova", 0, 0, 6},
+        {"spas", 0, 0, 6},      {"super90", 0, 0, 7},    {"jackham", 0, 0, 10},
+        {"rem870l", 0, 0, 8},   {"rem870gs", 0, 0, 8},   {"rem870m", 0, 0, 7},
+        {"rem870s", 0, 0, 5},   {"thronives", 3, 3, 0},  {"shuriken", 4, 4, 0},
+        {"shaken", 4, 4, 0},    {"crossbow", 0, 0, 1},   {"airpipe", 0, 0, 1},
+        {"anschutz", 25, 0, 0}, {"anslgw", 1, 0, 0},     {"anslgg", 1, 0, 0},
+        {"anslgs", 1, 0, 0},    {"american", 220, 0, 0}, {"luger", 8, 0, 0},
+        {"lahti", 8, 0, 0},     {"smle", 10, 0, 0},      {"smlet", 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ItemRec item;
+        item.Rounds2 = 9;
+        ItemFromWeapon(*g, item, WeaponIndex(*g, c.code));
+        ASSERT_EQ(item.Code, c.code);
+        EXPECT_EQ(item.Capacity, c.capacity);
+        EXPECT_EQ(item.Rounds, c.rounds);
+        EXPECT_EQ(item.Capacity2, c.capacity2);
+        EXPECT_EQ(item.Rounds2, 0);
+    }
+}
+
 // --- bad catalogues -----------------------------------------------------------
 
 std::string line(std::vector<std::string> fields) {

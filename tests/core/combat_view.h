@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,12 +34,54 @@ public:
     }
     void ShowBlowup(int, int x, int y) override { blowups.emplace_back(x, y); }
     void ShowTarget(int, int x, int y) override { targets.emplace_back(x, y); }
+
+    // Whose panel, weapon bar and fire-mode list each call drew, in order,
+    // as the window draws them: the current fighter's ("panel Rhys", "hand
+    // Dana"); and whom a selection centred the view on ("centre Rhys").
+    const Game* game = nullptr;
+    std::vector<std::string> shown;
+    void PanelRefresh(StatusMode mode) override {
+        RecordingView::PanelRefresh(mode);
+        noteShown("panel");
+    }
+    void ShowInvSlot(int slot) override {
+        RecordingView::ShowInvSlot(slot);
+        noteShown("hand");
+    }
+    void ShowWeaponBarRounds(int rounds) override {
+        RecordingView::ShowWeaponBarRounds(rounds);
+        noteShown("hand");
+    }
+    void ShowHandFlag(const std::string& country, const std::string& name) override {
+        RecordingView::ShowHandFlag(country, name);
+        noteShown("hand");
+    }
+    void ShowModeList(const std::vector<std::string>& entries, int selected) override {
+        RecordingView::ShowModeList(entries, selected);
+        noteShown("hand");
+    }
+    void ShowModeSelected(int index) override {
+        RecordingView::ShowModeSelected(index);
+        noteShown("hand");
+    }
+    void CenterOnUnit(int unit) override {
+        RecordingView::CenterOnUnit(unit);
+        if (game != nullptr) shown.push_back("centre " + game->Units[unit].Name);
+    }
+
+private:
+    void noteShown(const std::string& what) {
+        if (game != nullptr) shown.push_back(what + " " + game->unit().Name);
+    }
 };
 
 // A Battle whose window is a CombatView.
 struct CombatBattle : Battle {
     CombatView cv;
-    CombatBattle() { g.view = &cv; }
+    CombatBattle() {
+        g.view = &cv;
+        cv.game = &g;
+    }
     // A catalogue entry loaded round by round, with the given values.
     WeaponRec& weapon(const std::string& code, int16_t power, int16_t timeCost) {
         WeaponRec w;

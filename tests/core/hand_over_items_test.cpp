@@ -5,8 +5,10 @@
 // with the next fighter's own gun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,12 +110,20 @@ struct HandOverBattle : CombatBattle {
         HandItemSelect(g);
         HandModeSelect(g, mode);
     }
-    // Once Dana's part of the action is over, the panel shows the current
-    // fighter again, all of it.
-    void shownInFull() const {
+    // From the hand-over on, while Dana's items finish her action and after,
+    // the panel, the weapon bar and the mode list show Rhys, whom it
+    // selected; `others` are what they show of anyone else meanwhile (a
+    // patient), in order.
+    void shownAsRhys(const Lines& others = {}) const {
         EXPECT_EQ(g.CurUnit, 1);
-        ASSERT_FALSE(cv.panel.empty());
-        EXPECT_EQ(cv.panel.back(), StatusMode::Full);
+        const auto handOver = std::find(cv.shown.begin(), cv.shown.end(), "centre Rhys");
+        ASSERT_NE(handOver, cv.shown.end());
+        Lines notRhys;
+        for (auto it = handOver + 1; it != cv.shown.end(); ++it)
+            if (*it != "panel Rhys" && *it != "hand Rhys") notRhys.push_back(*it);
+        EXPECT_EQ(notRhys, others);
+        EXPECT_TRUE(cv.shown.back() == "panel Rhys" || cv.shown.back() == "hand Rhys")
+            << cv.shown.back();
     }
 };
 
@@ -176,7 +186,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_EQ(b.cv.blowups, (std::vector<std::pair<int, int>>{{11, 9}}));
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 31);  // the crater of her 62
              EXPECT_EQ(b.dana.ModeIndex, 3);
-             b.shownInFull();
+             b.shownAsRhys();
          }},
         {"secondary, a shotgun under the rifle: Rhys goes on with a shell of his",
          {"xm8lss", 30, 6, 3},
@@ -192,7 +202,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          [](HandOverBattle& b) {
              EXPECT_EQ(b.dana.Hand.Code, "hand");
              EXPECT_TRUE(b.cv.logged("throw it"));
-             b.shownInFull();
+             b.shownAsRhys();
          }},
         {"gren: Dana's grenade blows up and her hand is bare",
          {"m67", 1, 0, 0},
@@ -203,7 +213,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 60);  // the crater of her 120
              EXPECT_EQ(b.dana.Hand.Code, "hand");
              EXPECT_EQ(b.rhys.Hand.Code, "rem870m");
-             b.shownInFull();
+             b.shownAsRhys();
          }},
         {"bloop: Dana's launcher round blows up, the launcher stays",
          {"m203", 0, 1, 0},
@@ -212,7 +222,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          {"Dana 0: m203 0/0 1/1 -> m203 0/0 0/1"},
          [](HandOverBattle& b) {
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 55);
-             b.shownInFull();
+             b.shownAsRhys();
          }},
         {"charge: one of Dana's two c4 is set on the end cell",
          {"c4", 2, 0, 0},
@@ -223,7 +233,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
              EXPECT_TRUE(b.cv.logged("charge 0 set"));
              EXPECT_EQ(b.g.Units[ChargeBase].CellX, 12);
              EXPECT_EQ(b.dana.Hand.Code, "c4");
-             b.shownInFull();
+             b.shownAsRhys();
          }},
         {"dart: Rhys goes on with a dart of his",
          {"crossbow", 0, 4, 0},
@@ -244,7 +254,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          {"Dana 0: med 3/40 -> med 2/40"},
          [](HandOverBattle& b) {
              EXPECT_EQ(b.cv.sounds.back(), "weapons/med");
-             b.shownInFull();
+             b.shownAsRhys();
          },
          [](Game& g) { ClickOnField(g, MouseButton::Right, 210, 210); }},
         {"hit: Rhys strikes, from his cell, and reaches nobody",
@@ -360,6 +370,120 @@ TEST(HandOverInsideAnAction, AGrenadesBlastIsTheThrowers) {
     EXPECT_EQ(zombie.Health, 200 - damage);
     EXPECT_EQ(b.dana.Inventory[SlotHand].Code, "");
     EXPECT_EQ(b.rhys.Inventory[SlotHand].Rounds2, 6);
+}
+
+// Dana acts with too little time left for more, and her payment hands the
+// turn on to Rhys. What her items do is still hers: the grenade's blast,
+// the knife that lands, the kit's use and the treatment. The log says so,
+// and after the hand-over's own two lines every selection line, and the
+// panel, the weapon bar and the mode list, are Rhys's: the fighter now
+// current. Only a patient other than Dana shows as it is treated.
+TEST(HandOverInsideAnAction, TheLogAndThePanelStayWithTheFighterSelected) {
+    struct Case {
+        const char* what;
+        Hold dana;
+        int16_t time;  // the payment leaves her 2
+        int16_t clickX;
+        // The lines the random draws foretold make, or none when the draws
+        // miss what the case is about (a hit, a treatment that works).
+        std::function<std::optional<Lines>(Draws&)> foretell;
+        Lines changes;
+        Lines othersShown;
+        bool ivoBeside = false;
+    };
+    const Case cases[] = {
+        {"a grenade's blast hits the zombie beside its end cell",
+         {"m67", 1, 0, 0},
+         18,
+         250,
+         [](Draws& d) -> std::optional<Lines> {
+             d.uniform();  // the throw's scatter, by nothing
+             d.uniform();
+             const int rnd = d.range(30, 0);
+             const int pct = HitPercent(3, 3, 100, static_cast<int16_t>(rnd));
+             if (d.range(100, 0) > pct) return std::nullopt;
+             return Lines{"fire in the hole",
+                          "Selected Rhys [active]",
+                          "Selected Rhys [active]",
+                          "dist: 3, angle: 150, stance: 100, suppr: 20, rnd: " +
+                              std::to_string(rnd) + ", %:" + std::to_string(pct),
+                          "Dana hit zombie with m67 and bring " + std::to_string(d.range(120, 0)) +
+                              " points of damage",
+                          "Selected Rhys [active]"};
+         },
+         {"Dana 0: m67 1/1 -> -"},
+         {}},
+        {"a thrown knife lands",
+         {"kabar", 1, 0, 1},
+         12,
+         250,
+         [](Draws&) -> std::optional<Lines> {
+             return Lines{"throw it", "Selected Rhys [active]", "Selected Rhys [active]",
+                          "weapon dropped"};
+         },
+         {"Dana 0: kabar 1/1 -> -", "ground 12,10 1: - -> kabar 1/1"},
+         {}},
+        {"Dana treats Ivo beside her",
+         {"med", 3, 0, 0},
+         12,
+         230,
+         [](Draws& d) -> std::optional<Lines> {
+             if (d.range(100, 0) >= 60) return std::nullopt;
+             return Lines{"Selected Rhys [active]", "Selected Rhys [active]",
+                          "Dana cured Ivo for " + std::to_string(d.range(-10, 0)) + " points",
+                          "Selected Ivo [active]", "Selected Rhys [active]"};
+         },
+         {"Dana 0: med 3/40 -> med 2/40"},
+         {"panel Ivo"},
+         true},
+        {"Dana treats herself",
+         {"med", 3, 0, 0},
+         12,
+         210,
+         [](Draws& d) -> std::optional<Lines> {
+             if (d.range(100, 0) >= 60) return std::nullopt;
+             return Lines{"Selected Rhys [active]", "Selected Rhys [active]",
+                          "Dana cured Dana for " + std::to_string(d.range(-10, 0)) + " points",
+                          "Selected Rhys [active]", "Selected Rhys [active]"};
+         },
+         {"Dana 0: med 3/40 -> med 2/40"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandOverBattle b;
+        UnitRec& zombie = b.g.Units[20];
+        b.g.Cells(zombie.CellX, zombie.CellY).Occupant = -1;
+        b.fighter(20, "zombie", 13, 10).Health = 200;
+        b.dana.Health = 40;
+        if (c.ivoBeside) {
+            UnitRec& ivo = b.fighter(2, "Ivo", 11, 10);
+            ivo.Vitality = 60;
+            ivo.Health = 40;
+        }
+        b.give(1, "rem870m", 0, 6, 0);
+        const Lines rhysModes = b.cv.modes;
+        b.give(0, c.dana.code, c.dana.rounds, c.dana.rounds2, c.dana.mode);
+        b.dana.Time = c.time;
+        Lines expected;
+        SeedWhere(b.g, [&](Draws& d) {
+            const std::optional<Lines> lines = c.foretell(d);
+            if (lines) expected = *lines;
+            return lines.has_value();
+        });
+        b.cv.log.clear();
+        b.cv.shown.clear();
+        const auto before = ItemsByPlace(b.g);
+
+        PlayerAction(b.g, [&] { ClickOnField(b.g, MouseButton::Right, c.clickX, 210); });
+
+        EXPECT_EQ(b.cv.log, expected);
+        EXPECT_EQ(Changes(before, ItemsByPlace(b.g)), c.changes);
+        b.shownAsRhys(c.othersShown);
+        EXPECT_EQ(b.cv.modes, rhysModes);
+        EXPECT_EQ(b.cv.shownMode(), ModeText(b.g.ModeList.at(0)));
+        EXPECT_EQ(b.cv.weaponBarRounds.back(), 6);
+    }
 }
 
 // Dana's payment ends the squad's turn: the computer's whole turn runs

@@ -68,22 +68,31 @@ TEST(FindRoute, AnEnclosedWalkerSearchesEveryLevelAndStays) {
 }
 
 TEST(WalkTo, WalksUntilTheNextStepIsTooDear) {
+    // A step costs 8 time prone, 6 crouching, 4 walking, 2 running, and
+    // energy 6, 5, 1 or 3. The walk stops once the time left is short of
+    // the next step: no step is refused on the way, with its bump sound and
+    // its energy paid.
     struct Case {
-        int stance, time, cellX, timeLeft;
+        int stance, time, steps, timeLeft, energyLeft;
     };
-    // Facing east already: no turns on the way.
     const Case cases[] = {
-        {StanceWalk, 13, 13, 1}, {StanceRun, 13, 16, 1}, {StanceWalk, 100, 20, 60}};
+        {StanceWalk, 13, 3, 1, 97},   {StanceRun, 13, 6, 1, 82},   {StanceWalk, 100, 10, 60, 90},
+        {StanceCrouch, 17, 2, 5, 90}, {StanceProne, 23, 2, 7, 88}, {StanceProne, 16, 2, 0, 88},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stance " << c.stance << ", time " << c.time);
         Battle b;
-        UnitRec& f = b.fighter(20, "zombie", 10, 10);
+        UnitRec& f = b.fighter(20, "zombie", 10, 10);  // facing east already: no turns
         b.select(20);
         f.Stance = static_cast<uint8_t>(c.stance);
         f.Time = static_cast<int16_t>(c.time);
         b.g.KeepWalking = true;
         WalkTo(b.g, 20, 10, 100);
-        EXPECT_EQ(f.CellX, c.cellX) << c.stance << " " << c.time;
-        EXPECT_EQ(f.Time, c.timeLeft) << c.stance << " " << c.time;
+        EXPECT_EQ(f.CellX, 10 + c.steps);
+        EXPECT_EQ(f.Time, c.timeLeft);
+        EXPECT_EQ(f.Energy, c.energyLeft);
+        // Unseen, the zombie steps without a sound: any sound is a bump.
+        EXPECT_EQ(b.view.sounds, std::vector<std::string>{});
     }
 }
 

@@ -107,6 +107,64 @@ int BarWidth(FieldWindow& w, int line) {
     return ControlNamed<QWidget>(w, Indexed("imgBar", line)).width();
 }
 
+// Ace throws his one grenade with 2 time to spare: the payment hands the
+// turn on to Bo, and the grenade flies on and blows up beside Zed, as
+// Ace's. While it flies and blows up, and after, the battle window shows
+// Bo: his time bar, his (empty) mode list; and the log selects nobody but
+// Bo once the hand-over has selected him.
+TEST_F(PlayTest, AGrenadeThrownAsTheTurnPassesShowsTheFighterItPassedTo) {
+    WeaponRec& grenade = Weapon("m67", ItemClass::RoundByRound, 1000);
+    grenade.Modes[ModeThrow] = 1;
+    grenade.Supply = "gren";
+    grenade.Sound = "grenade";
+    grenade.Power = 120;
+    grenade.Accuracy = 45;
+    grenade.TimeCost = 16;
+    grenade.Range = 12;
+    Picture("pic/inv/m67.gif", 42, 42, 0xff808080);
+    UnitRec& ace = g->Units[0];
+    ace.Marksmanship = 255;  // no scatter
+    ace.Inventory[SlotHand].Code = "m67";
+    ace.Inventory[SlotHand].Capacity = 1;
+    ace.Inventory[SlotHand].Rounds = 1;
+    HandItemSelect(*g);
+    ASSERT_EQ(ChosenMode(window), "Throw");
+    ace.Time = 18;
+    UnitRec& zed = g->Units[20];
+    Place(20, 8, 5);
+    zed.Health = 1000;
+    const size_t logged = LogOf(window).size();
+    // Whenever the throw waits (its trail, the blast), what the window shows.
+    std::vector<int> timeBars;
+    std::vector<std::vector<std::string>> modeLists;
+    g->onWait = [&](double) {
+        timeBars.push_back(BarWidth(window, 0));
+        modeLists.push_back(Modes(window));
+    };
+
+    RightClick(window, 7, 5);
+
+    EXPECT_EQ(g->CurUnit, 1);
+    EXPECT_EQ(ace.Inventory[SlotHand].Code, "");
+    ASSERT_FALSE(timeBars.empty());
+    EXPECT_EQ(timeBars, std::vector<int>(timeBars.size(), 100));
+    EXPECT_EQ(modeLists, std::vector<std::vector<std::string>>(modeLists.size()));
+    EXPECT_EQ(BarWidth(window, 0), 100);
+    EXPECT_EQ(Modes(window), std::vector<std::string>{});
+    const std::vector<std::string> log = LogOf(window);
+    const std::vector<std::string> action(log.begin() + static_cast<long>(logged), log.end());
+    ASSERT_GE(action.size(), 5u);
+    EXPECT_EQ(action[0], "fire in the hole");
+    EXPECT_EQ(action[1], "Selected Bo [active]");
+    EXPECT_EQ(action[2], "Selected Bo [active]");
+    EXPECT_EQ(action[3].rfind("dist: 3, angle: 150, stance: 100, suppr: 20, rnd: ", 0), 0u)
+        << action[3];
+    EXPECT_EQ(action.back(), "Selected Bo [active]");
+    for (const std::string& line : action) EXPECT_NE(line, "Selected Ace [active]");
+    EXPECT_EQ(ControlNamed<QComboBox>(window, "cmbLog").currentText().toStdString(),
+              "Selected Bo [active]");
+}
+
 // Avery holds an M4 on "Burst [3]". Browsing to Blake in the info window
 // makes Blake the battle's current fighter; from then on, and after the
 // window closes, the battle window's bars, weapon bar and mode list are
