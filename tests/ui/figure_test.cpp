@@ -81,8 +81,8 @@ TEST_F(FigureTest, AStepIsTwentyOnePixelFramesAtTheStancesPace) {
         uint8_t stance;
         int pausesPerFrame;
     };
-    for (const Case& c : {Case{StanceProne, 4}, Case{StanceCrouch, 3}, Case{StanceWalk, 2},
-                          Case{StanceRun, 1}}) {
+    for (const Case& c :
+         {Case{StanceProne, 4}, Case{StanceCrouch, 3}, Case{StanceWalk, 2}, Case{StanceRun, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.stance));
         UnitRec& ace = g->Units[0];
         Place(0, 10, 5);
@@ -119,8 +119,7 @@ TEST_F(FigureTest, AStepIsTwentyOnePixelFramesAtTheStancesPace) {
         }
         EXPECT_EQ(Shown(cells), WithFigure(ground, ace, 20, 0));
         EXPECT_EQ(ace.CellX, 11);
-        EXPECT_EQ(ControlNamed<PictureBox>(window, "picBuffer(0)").surface(),
-                  Ground(11, 1));
+        EXPECT_EQ(ControlNamed<PictureBox>(window, "picBuffer(0)").surface(), Ground(11, 1));
         for (int x : {10, 11}) {
             QImage square = MakeSurface(2, 2, 0);
             StretchBlt(square, 0, 0, 2, 2, area.surface(), x * 20, 100, 20, 20);
@@ -134,9 +133,9 @@ TEST_F(FigureTest, AStepIsTwentyOnePixelFramesAtTheStancesPace) {
 }
 
 // A redraw in place is one frame, at once: no pause, no sound. It shows
-// the figure as the record has it now, a dead fighter as its body, and an
-// enemy no player fighter has sighted not at all (what was left on its
-// cell is wiped).
+// the figure as the record has it now, under trees with the tree top over
+// it, a dead fighter as its body, and an enemy no player fighter has
+// sighted not at all (what was left on its cell is wiped).
 TEST_F(FigureTest, ARedrawInPlaceShowsTheFigureOrTheBodyAtOnce) {
     UnitRec& ace = g->Units[0];
     Place(0, 12, 5);
@@ -161,7 +160,22 @@ TEST_F(FigureTest, ARedrawInPlaceShowsTheFigureOrTheBodyAtOnce) {
          [&] { return WithFigure(Ground(12, 1), ace, 0, 0); }},
         {"crouching", 0, FigureChange::Stance, 12, [&] { ace.Stance = StanceCrouch; },
          [&] { return WithFigure(Ground(12, 1), ace, 0, 0); }},
-        {"fallen", 0, FigureChange::Fell, 12, [&] { ace.Status = StatusDead; },
+        {"under trees", 0, FigureChange::Stance, 12,
+         [&] {
+             g->Cells(12, 5).Kind = 2;
+             g->Cells(12, 5).Tile = 3;
+         },
+         [&] {
+             QImage covered = WithFigure(Ground(12, 1), ace, 0, 0);
+             MaskedBlit(covered, 0, 0, ControlNamed<PictureBox>(window, "picForest").surface(),
+                        3 * 20, 0, 20);
+             return covered;
+         }},
+        {"fallen", 0, FigureChange::Fell, 12,
+         [&] {
+             ace.Status = StatusDead;
+             g->Cells(12, 5).Kind = 0;
+         },
          [&] { return body; }},
         {"an enemy nobody has sighted", 20, FigureChange::Turned, 14, [] {},
          [&] { return Ground(14, 1); }},

@@ -229,8 +229,7 @@ TEST_F(TrailTest, TrailsStayLongEnoughToSeeAndAVolleyDoesNotDrag) {
         g->onWait = [&](double seconds) {
             const QImage row = area.surface().copy(200, 200, 420, 20);
             bool grey = false;
-            for (int x = 0; x < row.width() && !grey; ++x)
-                grey = PixelAt(row, x, 10) == Grey;
+            for (int x = 0; x < row.width() && !grey; ++x) grey = PixelAt(row, x, 10) == Grey;
             EXPECT_TRUE(grey) << "a wait with no trail on the field";
             waits.push_back(seconds);
         };
