@@ -6,14 +6,13 @@
 // caller (a content builder, a test) needs to override only what it
 // watches. An implementation draws and plays; it never changes game state.
 //
-// The rules tell the view; they do not read it back, so that a headless
-// game plays the same game as the window. The one exception is AreaPixel:
-// a projectile's trail saves the colours of the pixels it covers and puts
-// them back when it is wiped, and those colours are a property of the
-// picture itself, not of any game record.
+// The rules tell the view what happened in the game's terms (a fighter
+// stepped, a projectile passed a point, a blast on a cell) and do not read
+// it back, so that a headless game plays the same game as the window. How
+// that looks (figures, frames, trails, the pixels they cover) is the
+// window's alone.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,10 +33,14 @@ enum class StatusMode { Full, Stance, Time, Energy, Health, Durab };
 // text: leaves it pending for more, or finishes it and lists it.
 enum class LogLine { Pending, Finish };
 
-// What ForestCover does with the canopy of a trees cell: paints it into
-// the battlefield over the figure just drawn, shows it as an overlay above
-// the battlefield (a walker entering the cell), or hides the overlay.
-enum class CanopyMode { Paint, Show, Hide };
+// What became of a fighter where it stands: placed on the field, turned
+// towards a new facing, in a new stance, fallen (its record says dead).
+enum class FigureChange { Placed, Turned, Stance, Fell };
+
+// What the battlefield shows on a cell besides its tile and its fighter:
+// the blast of a charge or a grenade centred on it, or a target board there
+// hit by a shot.
+enum class CellEffect { Blast, TargetHit };
 
 // The columns PlaySound takes besides the map's own: the current
 // fighter's column, and the centre of the view (no pan, full volume).
@@ -59,50 +62,40 @@ public:
     // SoundAtCentre.
     virtual void PlaySound(const std::string& /*name*/, int /*column*/) {}
 
-    // --- battlefield picture ------------------------------------------------
-    // Repaints cell (x, y) of the battlefield with its own tile, markers,
-    // small-map square and the fighter on it.
+    // --- battlefield -------------------------------------------------------
+    // Cell (x, y) changed: the battlefield shows it again at once with its
+    // own tile, markers, small-map square and the fighter on it.
     virtual void PaintCell(int /*x*/, int /*y*/) {}
-    // Redraws the fighter standing on cell (x, y), if any, where its record
-    // puts it; it moves nobody.
+    // The fighter standing on cell (x, y), if any, was sighted: it shows
+    // where its record puts it; nobody moves.
     virtual void PaintCellUnit(int /*x*/, int /*y*/) {}
-    // Pixel colour of the battlefield picture (0xRRGGBB), -1 off the picture:
-    // what a trail covers, to be put back when it is wiped.
-    virtual int32_t AreaPixel(int /*x*/, int /*y*/) { return -1; }
-    virtual void AreaSetPixel(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
-    // Makes what was drawn on the battlefield picture reach the screen.
-    virtual void AreaRefresh() {}
-    virtual void AreaSetVisible(bool /*visible*/) {}
-    virtual void AreaClear() {}
 
     // --- fighters on the battlefield -------------------------------------
-    // 20 x 20 background buffer of entry unit (0..39): restore copies it onto
-    // the battlefield at (px, py), save copies the battlefield there into it.
-    virtual void RestoreBackground(int /*unit*/, int /*px*/, int /*py*/) {}
-    virtual void SaveBackground(int /*unit*/, int /*px*/, int /*py*/) {}
-    // Masked figure of the current fighter (side, stance, facing) at (px, py).
-    virtual void PaintPeopleSprite(int /*n*/, int /*px*/, int /*py*/) {}
-    // Masked marker n (charge, weapon on the ground, dead body, ...).
-    virtual void PaintSprite(int /*n*/, int /*px*/, int /*py*/) {}
-    // Tree canopy over cell (x, y).
-    virtual void ForestCover(CanopyMode /*mode*/, int /*x*/, int /*y*/) {}
-    // Ruler marks of the current fighter.
-    virtual void PlaceMarks() {}
-    // Centres the view on entry unit and blinks the selection square.
+    // Fighter `unit` changed where it stands (its record tells how it
+    // looks now).
+    virtual void FighterChanged(int /*unit*/, FigureChange /*change*/) {}
+    // Fighter `unit` stepped from cell (fromX, fromY) onto the cell its
+    // record now holds, at its stance. seen: whether the player's side saw
+    // it on the cell it left (an enemy no player fighter has sighted
+    // moves unseen).
+    virtual void FighterStepped(int /*unit*/, int /*fromX*/, int /*fromY*/, bool /*seen*/) {}
+    // The view centres on entry unit, which is pointed out.
     virtual void CenterOnUnit(int /*unit*/) {}
-    virtual void ShowBlowup(int /*kind*/, int /*x*/, int /*y*/) {}
-    virtual void ShowTarget(int /*kind*/, int /*x*/, int /*y*/) {}
 
-    // --- view, small map ------------------------------------------------------
-    // The walker drawn at pixel (px, py) has moved one pixel by (dX, dY): a
-    // walker past the middle of the view in the direction of its step stays
-    // where it is on the screen while the field slides under it.
-    virtual void FollowWalker(int /*px*/, int /*py*/, int /*dX*/, int /*dY*/) {}
-    virtual void MiniMapHilite() {}
-    // Shrinks cell (x, y) of the battlefield into its small-map square.
-    virtual void AreaMapPaintCell(int /*x*/, int /*y*/) {}
-    // Moves the small map's dot to cell (x, y) in colour rgb.
-    virtual void SetMapDot(int /*x*/, int /*y*/, int32_t /*rgb*/) {}
+    // --- a projectile's flight ---------------------------------------------
+    // A projectile sets off; it passes point (x, y) of the battlefield, one
+    // pass after another, from the muzzle on; its flight is over. While it
+    // flies, cells repainted under its path keep it drawn over them.
+    virtual void FlightBegins() {}
+    virtual void FlightPasses(int /*x*/, int /*y*/) {}
+    virtual void FlightEnds() {}
+
+    // --- blasts and targets -------------------------------------------------
+    // Shows effect on cell (x, y), for a blast the centre of the nine cells
+    // it covers (it may lie off the field).
+    virtual void ShowCellEffect(CellEffect /*effect*/, int /*x*/, int /*y*/) {}
+
+    // --- overview -----------------------------------------------------------
     // Shows the whole-field overview, or closes it when it shows.
     virtual void AreaWholeToggle() {}
 
@@ -134,6 +127,10 @@ public:
     // Shows the battle window and paints it at once, so that it is on the
     // screen while the battle is set up.
     virtual void ShowWindow() {}
+    // A new battle is being set up (true): the battlefield is emptied and
+    // kept out of sight until it is ready. It is set up (false): the
+    // battlefield shows, the small map framing the part in view.
+    virtual void SettingUpBattle(bool /*underway*/) {}
 
     // --- map loading --------------------------------------------------------
     // The loading progress window.
@@ -141,7 +138,7 @@ public:
     // The loader's pass over the whole field begins (true) or ends (false).
     // The cells painted meanwhile go onto the hidden field only: no fighter
     // is drawn and the small map is left alone until the loader has it
-    // rebuilt once (AreaMapRefresh).
+    // rebuilt once (AreaMapRefresh). At its end the painted field shows.
     virtual void SetMapBuilding(bool /*building*/) {}
     // Rebuilds the small map from the whole battlefield picture.
     virtual void AreaMapRefresh() {}

@@ -100,13 +100,6 @@ private:
     std::mt19937 engine_{0};
 };
 
-// One pixel of a projectile's trail and the colour it covered.
-struct TrailPoint {
-    int16_t X = 0;
-    int16_t Y = 0;
-    int32_t Colour = 0;
-};
-
 // Where the personal info window's ground page was read from; held is
 // false while the page is given back (or before it was read).
 struct PageSource {
@@ -191,8 +184,6 @@ struct Game {
     bool KeepWalking = false;
     int16_t LastClickX = 0, LastClickY = 0;
     BulletRec Bullet;
-    // The trail of the projectile in flight, oldest point first.
-    std::vector<TrailPoint> Trail;
     // How many projectiles the action under way sends in all (rounds times
     // pellets): the trails of a long volley share out the time one shot's
     // trail is shown.

@@ -5,7 +5,6 @@
 #include "content/map_files.h"
 #include "content/shared.h"
 #include "rules/hits.h"
-#include "rules/trace.h"
 
 namespace bv {
 
@@ -17,13 +16,6 @@ constexpr int16_t TargetTile = 10;
 // Terrain never takes a projectile below nothing.
 void Absorb(int16_t& value, int loss) { value = static_cast<int16_t>(std::max(0, value - loss)); }
 
-// Repaints a cell whose tile changed, with the trail lifted off meanwhile.
-void RepaintUnderTrail(Game& g, int16_t x, int16_t y) {
-    BulletTrail(g, TrailAction::Return);
-    g.view->PaintCell(x, y);
-    BulletTrail(g, TrailAction::Store);
-}
-
 void WoodenCell(Game& g, CellRec& cell, int16_t tile, int16_t x, int16_t y) {
     BulletRec& b = g.Bullet;
     if (tile >= 0 && tile <= 10) {
@@ -32,7 +24,7 @@ void WoodenCell(Game& g, CellRec& cell, int16_t tile, int16_t x, int16_t y) {
         cell.Strength = static_cast<int16_t>(std::max(0, cell.Strength - b.Power));
         if (cell.Strength == 0) {
             cell.Tile = WoodenRemains;
-            RepaintUnderTrail(g, x, y);
+            g.view->PaintCell(x, y);
         }
     } else if (tile == 11 || tile == 12) {
         g.view->PlaySound("bump/glass2", x);
@@ -40,13 +32,13 @@ void WoodenCell(Game& g, CellRec& cell, int16_t tile, int16_t x, int16_t y) {
         Absorb(b.Accuracy, RandomRange(g, 15, 5));
         cell.Strength = 0;
         cell.Tile = static_cast<int16_t>(cell.Tile + 2);  // the same pane, broken
-        RepaintUnderTrail(g, x, y);
+        g.view->PaintCell(x, y);
     } else if (tile >= 16 && tile <= 19) {
         Absorb(b.Power, RandomRange(g, 40, 25));
         Absorb(b.Accuracy, RandomRange(g, 50, 20));
         cell.Strength = static_cast<int16_t>(std::max(0, cell.Strength - 10));
         cell.Tile = WoodenRemains;
-        RepaintUnderTrail(g, x, y);
+        g.view->PaintCell(x, y);
     }
 }
 
@@ -90,7 +82,7 @@ void BulletCell(Game& g, int16_t x, int16_t y) {
     } else if (kind == KindStone) {
         StoneCell(g, tile);
     } else if (kind == KindVarious && tile == TargetTile) {
-        g.view->ShowTarget(1, x, y);
+        g.view->ShowCellEffect(CellEffect::TargetHit, x, y);
     }
 
     cell.PassCode = TilePassCode(g, x, y);

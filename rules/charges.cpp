@@ -111,7 +111,7 @@ void ChargeBlow(Game& g, int16_t x, int16_t y) {
     const int16_t source = g.CurUnit;
     g.Bullet.Power = g.Units[source].Hand.Power;
     g.Bullet.Accuracy = g.Units[source].Hand.Accuracy;
-    g.view->ShowBlowup(1, x - 1, y - 1);
+    g.view->ShowCellEffect(CellEffect::Blast, x, y);
     g.view->PlaySound("weapons/gren40", x);
     for (int16_t i = static_cast<int16_t>(x - 1); i <= x + 1; ++i) {
         for (int16_t j = static_cast<int16_t>(y - 1); j <= y + 1; ++j) {

@@ -6,11 +6,9 @@
 
 #include "content/shared.h"
 #include "rules/end_game.h"
-#include "rules/figure.h"
 #include "rules/geometry.h"
 #include "rules/hand.h"
 #include "rules/strike.h"
-#include "rules/trace.h"
 #include "rules/turns.h"
 
 namespace bv {
@@ -51,14 +49,8 @@ void Die(Game& g, int16_t target) {
     // A fighter found at 0 health by a missed shot is marked dead too, so
     // that no body is ever selected or counted among the living.
     if (g.unit().Status != StatusDead) CheckStatus(g);
-    // Read once for both ends of the repaint: a squad fighter's drop below
-    // rebuilds the list for its bare hand ("Hit"), and a trail lifted off
-    // must be put back by the same rule.
-    const bool blow = SelectedMode(g) == ModeKind::Hit;
-    if (!blow) BulletTrail(g, TrailAction::Return);
-    PaintUnit(g, 0, 0);
+    g.view->FighterChanged(target, FigureChange::Fell);
     UnitDropItems(g, target);
-    if (!blow) BulletTrail(g, TrailAction::Store);
     g.view->PlaySound("bump/death2", SoundAtFighter);
     const UnitRec& body = g.Units[target];
     g.Cells(body.CellX, body.CellY).Occupant = -1;

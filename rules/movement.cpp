@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "rules/figure.h"
 #include "rules/geometry.h"
 #include "rules/sight.h"
 #include "rules/turns.h"
@@ -30,6 +29,22 @@ constexpr int StanceEnergy[4] = {6, 5, 1, 3};
 const char* const StanceWord[4] = {"prone", "crouch", "walk", "run"};
 
 int StanceIndex(int stance) { return stance < 0 ? 0 : (stance > 3 ? 3 : stance); }
+
+// The current fighter takes step s: the cell ahead becomes its cell, its
+// figure rests on that cell's corner and the cell holds it. The window is
+// told whether the player's side saw it on the cell it left.
+void TakeStep(Game& g, Step s) {
+    UnitRec& u = g.unit();
+    const int fromX = u.CellX, fromY = u.CellY;
+    const bool seen = ThisVisible(g, u.CellX, u.CellY);
+    g.Cells(fromX, fromY).Occupant = -1;
+    u.CellX = static_cast<uint8_t>(fromX + s.dx);
+    u.CellY = static_cast<uint8_t>(fromY + s.dy);
+    u.PixelX = static_cast<int16_t>(u.CellX * CellSize);
+    u.PixelY = static_cast<int16_t>(u.CellY * CellSize);
+    g.Cells(u.CellX, u.CellY).Occupant = g.CurUnit;
+    g.view->FighterStepped(g.CurUnit, fromX, fromY, seen);
+}
 
 }  // namespace
 
@@ -69,7 +84,7 @@ bool UnitStep(Game& g, int16_t move, int dir) {
             // Whoever is current now turns: a payment may have handed over.
             UnitRec& u = g.unit();
             u.Facing = static_cast<uint8_t>(NextFacing(u.Facing, dir));
-            PaintUnit(g, 0, 0);
+            g.view->FighterChanged(g.CurUnit, FigureChange::Turned);
             if (u.Facing == dir) break;
             if (!Spend(g, 1, SpendKind::Time)) return true;
         }
@@ -99,7 +114,7 @@ bool UnitStep(Game& g, int16_t move, int dir) {
     // payment handed the turn on to another fighter.
     {
         ActingFor stepper(g, payer);
-        PaintUnit(g, s.dx, s.dy);
+        TakeStep(g, s);
         UnitLookEnemies(g);
     }
     return true;
@@ -109,7 +124,7 @@ void SetStance(Game& g, int n) {
     if (!Spend(g, static_cast<float>(std::abs(g.unit().Stance - n) * 4), SpendKind::Time)) return;
     g.view->ShowStance(n);
     g.unit().Stance = static_cast<uint8_t>(n);
-    PaintUnit(g, 0, 0);
+    g.view->FighterChanged(g.CurUnit, FigureChange::Stance);
     ShowStatus(g, StatusMode::Stance);
     g.view->PlaySound(std::string("voice/interface/") + StanceWord[StanceIndex(n)], SoundAtFighter);
 }

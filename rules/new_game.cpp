@@ -5,7 +5,6 @@
 #include "content/pictures.h"
 #include "content/record_files.h"
 #include "content/shared.h"
-#include "rules/figure.h"
 #include "rules/geometry.h"
 #include "rules/markers.h"
 #include "rules/turns.h"
@@ -79,9 +78,7 @@ void CheckSquadFielded(const Game& g) {
 void NewGame(Game& g) {
     BusyScope busy(g);
     g.view->AddToLog("New Game", LogLine::Finish);
-    g.view->AreaClear();
-    g.view->AreaRefresh();
-    g.view->AreaSetVisible(false);
+    g.view->SettingUpBattle(true);
     for (int16_t& last : g.BlockLast) last = -1;
     // The ground holds only what the map lays on it: what fell in an
     // earlier battle on this window is gone with its markers.
@@ -98,8 +95,7 @@ void NewGame(Game& g) {
 
     Deploy(g);
     CheckSquadFielded(g);
-    g.view->AreaSetVisible(true);
-    g.view->MiniMapHilite();
+    g.view->SettingUpBattle(false);
     g.CurTeam = -1;
     NewTurn(g);
 }
@@ -119,8 +115,7 @@ void PlaceUnit(Game& g, int16_t u) {
     f.Status = StatusActive;
     f.Hand = WeaponLookup(g, "hand");
     g.Cells(f.CellX, f.CellY).Occupant = u;
-    g.view->SaveBackground(u, f.PixelX, f.PixelY);
-    PaintUnit(g, 0, 0);
+    g.view->FighterChanged(u, FigureChange::Placed);
     if (f.Side == SidePlayer)
         f.EnemySide = TeamComputer;
     else if (f.Side == SideComputer)

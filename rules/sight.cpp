@@ -63,7 +63,6 @@ void UnitLookEnemies(Game& g) {
                 break;
         }
     }
-    g.view->AreaRefresh();
 }
 
 bool aiSeeCheck(Game& g) {

@@ -92,7 +92,6 @@ void CellDig(Game& g, int16_t x, int16_t y, int16_t delta) {
         cell.Kind = KindSurface;
     }
     g.view->PaintCell(x, y);
-    g.view->AreaRefresh();
 }
 
 void UnitDropItems(Game& g, int16_t unit) {

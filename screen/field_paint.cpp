@@ -2,7 +2,6 @@
 // fighters' background buffers and the masked sprites.
 #include "drawing/depot.h"
 #include "platform/raster.h"
-#include "rules/figure.h"
 #include "rules/geometry.h"
 #include "rules/sight.h"
 #include "screen/field_window.h"
@@ -26,7 +25,14 @@ PictureBox& FieldWindow::Buffer(int unit) {
     return *picBuffer[static_cast<size_t>(unit)];
 }
 
-void FieldWindow::PaintCell(int x, int y) { PaintCell(x, y, *area, -1, -1); }
+// A trail in flight over the cell is lifted off while the cell is
+// repainted and drawn again over it; the cell shows at once.
+void FieldWindow::PaintCell(int x, int y) {
+    LiftTrail();
+    PaintCell(x, y, *area, -1, -1);
+    PutTrailBack();
+    if (!mapBuilding_) area->refresh();
+}
 
 void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int tileY) {
     const CellRec& cell = g.Cells(x, y);
@@ -42,41 +48,33 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
     // The map loader's pass paints the hidden field, shown whole later.
     if (mapBuilding_) return;
-    // The repainted cell reaches the screen once the game next yields or
-    // the handler returns: a charge or weapon set down shows on its cell
-    // without waiting for some other redraw.
     target.update(x * 20, y * 20, 20, 20);
 
     const int u = cell.Occupant;
     if (u > -1) {
         BitBlt(Buffer(u).surface(), 0, 0, 20, 20, target.surface(), g.Units[u].PixelX,
                g.Units[u].PixelY, Rop::SrcCopy);
-        PaintCellUnit(x, y);
+        RedrawOccupant(x, y);
     }
 }
 
-// The occupant drawn again where its record says it stands, with its
-// canopy, small-map square, dot and rulers; an enemy no player fighter has
-// sighted is only wiped. A redraw moves nobody: the record is only read.
 void FieldWindow::PaintCellUnit(int x, int y) {
+    LiftTrail();
+    RedrawOccupant(x, y);
+    PutTrailBack();
+    area->refresh();
+}
+
+// The occupant drawn again where its record says it stands; an enemy no
+// player fighter has sighted is only wiped. A redraw moves nobody: the
+// record is only read.
+void FieldWindow::RedrawOccupant(int x, int y) {
     const int unit = g.Cells(x, y).Occupant;
     if (unit == -1) return;
     const UnitRec& u = g.Units[unit];
-    RestoreBackground(unit, u.PixelX, u.PixelY);
-    SaveBackground(unit, u.PixelX, u.PixelY);
-    if (!ThisVisible(g, u.CellX, u.CellY)) return;
-    if (u.Status == StatusDead)
-        PaintSprite(14, u.PixelX, u.PixelY);
-    else
-        PaintFigure(u, 0, u.PixelX, u.PixelY);
-    AreaRefresh();
-    if (u.Side == SidePlayer) PlaceMarksOf(u);
-    ForestCover(CanopyMode::Paint, u.CellX, u.CellY);
-    AreaMapPaintCell(u.CellX, u.CellY);
-    SetMapDot(u.CellX, u.CellY, MapDotColour(unit));
+    const QPoint cell(u.CellX, u.CellY);
+    DrawFigure(unit, QPoint(u.PixelX, u.PixelY), cell, cell, ThisVisible(g, u.CellX, u.CellY));
 }
-
-void FieldWindow::PaintPeopleSprite(int n, int px, int py) { PaintFigure(g.unit(), n, px, py); }
 
 void FieldWindow::PaintFigure(const UnitRec& u, int n, int px, int py) {
     const int q = n >= 0 ? n / 32 : -((-n + 31) / 32);
@@ -92,26 +90,24 @@ void FieldWindow::PaintSprite(int n, int px, int py) {
     MaskedBlitOnArea(px, py, Sheets().sprites, column * 20, row * 20, 160);
 }
 
-void FieldWindow::RestoreBackground(int unit, int px, int py) {
-    BitBlt(area->surface(), px, py, 20, 20, Buffer(unit).surface(), 0, 0, Rop::SrcCopy);
-    area->drawnOn(QRect(px, py, 20, 20));
+void FieldWindow::RestoreBackground(int unit, QPoint at) {
+    BitBlt(area->surface(), at.x(), at.y(), 20, 20, Buffer(unit).surface(), 0, 0, Rop::SrcCopy);
+    area->drawnOn(QRect(at, QSize(20, 20)));
 }
 
-void FieldWindow::SaveBackground(int unit, int px, int py) {
-    BitBlt(Buffer(unit).surface(), 0, 0, 20, 20, area->surface(), px, py, Rop::SrcCopy);
+void FieldWindow::SaveBackground(int unit, QPoint at) {
+    BitBlt(Buffer(unit).surface(), 0, 0, 20, 20, area->surface(), at.x(), at.y(), Rop::SrcCopy);
 }
 
-int32_t FieldWindow::AreaPixel(int x, int y) { return PixelAt(area->surface(), x, y); }
-
-void FieldWindow::AreaSetPixel(int x, int y, int32_t rgb) {
-    SetPixelAt(area->surface(), x, y, rgb);
-    area->drawnOn(QRect(x, y, 1, 1));
+void FieldWindow::SettingUpBattle(bool underway) {
+    if (underway) {
+        area->clear();
+        area->refresh();
+        area->setVisible(false);
+    } else {
+        area->setVisible(true);
+        MiniMapHilite();
+    }
 }
-
-void FieldWindow::AreaRefresh() { area->refresh(); }
-
-void FieldWindow::AreaSetVisible(bool visible) { area->setVisible(visible); }
-
-void FieldWindow::AreaClear() { area->clear(); }
 
 }  // namespace bv

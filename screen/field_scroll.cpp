@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/raster.h"
+#include "rules/geometry.h"
 #include "screen/field_window.h"
 
 namespace bv {
@@ -12,6 +13,17 @@ namespace bv {
 namespace {
 
 constexpr int FrameBrightness = 20;
+
+// The colour of the small map's dot for entry unit: green for the
+// player's team, red for the computer's, blue for civilians.
+QColor DotColour(int unit) {
+    switch (TeamOf(static_cast<int16_t>(unit))) {
+    case TeamPlayer: return QColor(66, 255, 66);
+    case TeamComputer: return QColor(255, 66, 66);
+    case TeamCivilians: return QColor(66, 66, 255);
+    default: return QColor(0, 0, 0);
+    }
+}
 
 // The thumb's position, not the value: while the player drags, the bar
 // reports the move before it takes the new value.
@@ -111,9 +123,9 @@ void FieldWindow::AreaMapPaintCell(int x, int y) {
     picStretchSquare(x, y);
 }
 
-void FieldWindow::SetMapDot(int x, int y, int32_t rgb) {
+void FieldWindow::SetMapDot(int x, int y, int unit) {
     picAreaMapUnit->move(x * 2, y * 2);
-    picAreaMapUnit->surface().fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
+    picAreaMapUnit->surface().fill(DotColour(unit));
     picAreaMapUnit->update();
 }
 

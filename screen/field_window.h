@@ -1,7 +1,7 @@
 // The battle window: the battlefield behind its opening, the rulers,
 // scroll bars, small map, log, fighter panel, weapon bar, mode list and
-// buttons. It is the game's FieldView: the rules draw, log and play sounds
-// through it.
+// buttons. It is the game's FieldView: the rules tell it what happened and
+// it draws, animates, logs and plays sounds.
 //
 // It sees the game only as const: what the player does goes through its
 // door (rules/player_input.h), and the start of the battle is run by the
@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/field_view.h"
 #include "content/game.h"
@@ -62,24 +63,13 @@ public:
     void PlaySound(const std::string& name, int column) override;
     void PaintCell(int x, int y) override;
     void PaintCellUnit(int x, int y) override;
-    int32_t AreaPixel(int x, int y) override;
-    void AreaSetPixel(int x, int y, int32_t rgb) override;
-    void AreaRefresh() override;
-    void AreaSetVisible(bool visible) override;
-    void AreaClear() override;
-    void RestoreBackground(int unit, int px, int py) override;
-    void SaveBackground(int unit, int px, int py) override;
-    void PaintPeopleSprite(int n, int px, int py) override;
-    void PaintSprite(int n, int px, int py) override;
-    void ForestCover(CanopyMode mode, int x, int y) override;
-    void PlaceMarks() override;
+    void FighterChanged(int unit, FigureChange change) override;
+    void FighterStepped(int unit, int fromX, int fromY, bool seen) override;
     void CenterOnUnit(int unit) override;
-    void ShowBlowup(int kind, int x, int y) override;
-    void ShowTarget(int kind, int x, int y) override;
-    void FollowWalker(int px, int py, int dX, int dY) override;
-    void MiniMapHilite() override;
-    void AreaMapPaintCell(int x, int y) override;
-    void SetMapDot(int x, int y, int32_t rgb) override;
+    void FlightBegins() override;
+    void FlightPasses(int x, int y) override;
+    void FlightEnds() override;
+    void ShowCellEffect(CellEffect effect, int x, int y) override;
     void PanelRefresh(StatusMode mode) override;
     void ShowInvSlot(int slot) override;
     void ShowWeaponBarRounds(int rounds) override;
@@ -88,6 +78,7 @@ public:
     void ShowStopState(bool fireInMotion) override;
     void ShowEnemyCounter(int count) override;
     void ShowWindow() override;
+    void SettingUpBattle(bool underway) override;
     void Progress(ProgressCommand command) override;
     void SetMapBuilding(bool building) override;
     void AreaMapRefresh() override;
@@ -166,13 +157,61 @@ private:
     static void picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness,
                             int contrast, int colorfulness);
 
+    // --- the battlefield's fighters (field_paint.cpp, field_figure.cpp) ----------
+    // The 20 x 20 background buffer of entry unit (0..39): what lies on the
+    // battlefield under its figure. Restore copies it back at pixel at,
+    // erasing the figure; save takes the battlefield there into it.
     PictureBox& Buffer(int unit);
-    // The figure of fighter u (side, stance, facing) at (px, py); n as in
-    // PaintPeopleSprite.
+    void RestoreBackground(int unit, QPoint at);
+    void SaveBackground(int unit, QPoint at);
+    // The figure of fighter u (side, stance, facing) at (px, py); n counts
+    // sheet cells on from it (0 for the figure itself).
     void PaintFigure(const UnitRec& u, int n, int px, int py);
-    // The ruler marks at fighter u.
-    void PlaceMarksOf(const UnitRec& u);
+    // Masked marker n (12 a charge, 13 a weapon on the ground, 14 a body).
+    void PaintSprite(int n, int px, int py);
     void MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy, int maskOffset);
+    // Fighter unit's figure taken from pixel at, where it stands on cell
+    // from, to cell to: one pixel a frame at its stance's pace, or drawn
+    // again in place when to is from. seen false: an enemy no player
+    // fighter has sighted, whose buffer follows it and nothing is drawn.
+    void DrawFigure(int unit, QPoint at, QPoint from, QPoint to, bool seen);
+    // The occupant of cell (x, y), if any, drawn again where its record
+    // puts it.
+    void RedrawOccupant(int x, int y);
+
+    // --- a projectile's trail (field_trail.cpp) ---------------------------------
+    // Lift takes the newest stretch of a live trail off the battlefield
+    // before a repaint; put back draws it again over what was painted.
+    void LiftTrail();
+    void PutTrailBack();
+
+    // --- overlays (overlays.cpp) -------------------------------------------------
+    // What ForestCover does with the canopy of a trees cell: paints it into
+    // the battlefield over the figure just drawn, shows it as an overlay
+    // above the battlefield (a walker entering the cell), or hides the
+    // overlay.
+    enum class CanopyMode { Paint, Show, Hide };
+    void ForestCover(CanopyMode mode, int x, int y);
+    // The blast over the 3 x 3 cells from (x, y), the target frames over
+    // cell (x, y).
+    void ShowBlowup(int x, int y);
+    void ShowTarget(int x, int y);
+    // The ruler marks at the current fighter, and at a figure drawn at
+    // pixel (px, py).
+    void PlaceMarks();
+    void PlaceMarksAt(int px, int py);
+
+    // --- the view and the small map (field_scroll.cpp) -------------------------
+    // The walker drawn at pixel (px, py) has moved one pixel by (dX, dY): a
+    // walker past the middle of the view in the direction of its step stays
+    // where it is on the screen while the field slides under it.
+    void FollowWalker(int px, int py, int dX, int dY);
+    void MiniMapHilite();
+    // Shrinks cell (x, y) of the battlefield into its small-map square.
+    void AreaMapPaintCell(int x, int y);
+    // Moves the small map's dot to cell (x, y), in the colour of unit's
+    // team.
+    void SetMapDot(int x, int y, int unit);
 
     // --- the window's controls, named as the game names them ---------------
     PictureBox* area = nullptr;
@@ -219,6 +258,13 @@ private:
     // outlives the window.
     int16_t infoGroundPage_ = 0;
     std::unique_ptr<InfoWindowKeeper> info_;  // the personal info window of each opening
+    // The trail of the projectile in flight, oldest pass first: each
+    // pixel it covers with the colour it covered.
+    struct TrailDot {
+        int x = 0, y = 0;
+        int32_t covered = 0;
+    };
+    std::vector<TrailDot> trail_;
     std::unique_ptr<ProgressWindow> progress_;
     QPointer<MiniMapWindow> miniMap_;
     // Voice sounds are heard.

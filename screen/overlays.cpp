@@ -66,7 +66,14 @@ void FieldWindow::ForestCover(CanopyMode mode, int x, int y) {
     }
 }
 
-void FieldWindow::ShowBlowup(int, int x, int y) {
+void FieldWindow::ShowCellEffect(CellEffect effect, int x, int y) {
+    switch (effect) {
+    case CellEffect::Blast: ShowBlowup(x - 1, y - 1); break;
+    case CellEffect::TargetHit: ShowTarget(x, y); break;
+    }
+}
+
+void FieldWindow::ShowBlowup(int x, int y) {
     imgBlowup->move(x * 20, y * 20);
     imgBlowup->show();
     imgBlowup->raise();
@@ -77,7 +84,7 @@ void FieldWindow::ShowBlowup(int, int x, int y) {
     PutAway(imgBlowup);
 }
 
-void FieldWindow::ShowTarget(int, int x, int y) {
+void FieldWindow::ShowTarget(int x, int y) {
     imgCover->move(x * 20, y * 20);
     imgCover->show();
     imgCover->raise();
@@ -110,15 +117,25 @@ void FieldWindow::CenterOnUnit(int unit) {
     }
 }
 
-void FieldWindow::PlaceMarks() { PlaceMarksOf(g.unit()); }
+void FieldWindow::PlaceMarks() { PlaceMarksAt(g.unit().PixelX, g.unit().PixelY); }
 
-void FieldWindow::PlaceMarksOf(const UnitRec& u) {
-    imgMarkH->move(u.PixelX + area->x(), imgMarkH->y());
-    imgMarkV->move(imgMarkV->x(), u.PixelY + area->y());
+void FieldWindow::PlaceMarksAt(int px, int py) {
+    imgMarkH->move(px + area->x(), imgMarkH->y());
+    imgMarkV->move(imgMarkV->x(), py + area->y());
 }
 
-void PulseUnit(const Game& g, PictureBox& area, int x, int y) {
+namespace {
+
+// The current fighter's cell put back from its background buffer.
+void RestoreFighterCell(const Game& g, PictureBox& area, const PictureBox& buffer) {
     const UnitRec& u = g.unit();
+    BitBlt(area.surface(), u.PixelX, u.PixelY, 20, 20, buffer.surface(), 0, 0, Rop::SrcCopy);
+    area.drawnOn(QRect(u.PixelX, u.PixelY, 20, 20));
+}
+
+}  // namespace
+
+void PulseUnit(const Game& g, PictureBox& area, const PictureBox& buffer, int x, int y) {
     QImage& field = area.surface();
     for (int r = 9; r >= 1; --r) {
         for (int32_t colour : {Rgb(255, 255, 0), Rgb(128, 128, 0)}) {
@@ -126,20 +143,19 @@ void PulseUnit(const Game& g, PictureBox& area, int x, int y) {
             area.drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
             area.refresh();
             Pause(g, 20, PauseMode::Normal);
-            g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+            RestoreFighterCell(g, area, buffer);
         }
     }
 }
 
-void FlashUnit(const Game& g, PictureBox& area, int x, int y) {
-    const UnitRec& u = g.unit();
+void FlashUnit(const Game& g, PictureBox& area, const PictureBox& buffer, int x, int y) {
     QImage& field = area.surface();
     for (int i = 0; i < 5; ++i) {
         for (int r : {7, 8}) {
             OutlineBox(field, x - r, y - r, x + r, y + r, Rgb(255, 255, 0));
             area.drawnOn(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
             area.refresh();
-            g.view->RestoreBackground(g.CurUnit, u.PixelX, u.PixelY);
+            RestoreFighterCell(g, area, buffer);
         }
     }
 }

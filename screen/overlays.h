@@ -9,11 +9,11 @@ namespace bv {
 class PictureBox;
 
 // Both draw on the battlefield picture area and put the current fighter's
-// cell back from its background buffer through the game's view.
+// cell back from its background buffer.
 
 // A yellow square shrinking onto pixel (x, y), slow enough to follow.
-void PulseUnit(const Game& g, PictureBox& area, int x, int y);
+void PulseUnit(const Game& g, PictureBox& area, const PictureBox& buffer, int x, int y);
 // A yellow outline flickering around pixel (x, y), without waiting.
-void FlashUnit(const Game& g, PictureBox& area, int x, int y);
+void FlashUnit(const Game& g, PictureBox& area, const PictureBox& buffer, int x, int y);
 
 }  // namespace bv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 #include "combat_view.h"
 #include "content/catalogue.h"
@@ -86,7 +85,7 @@ TEST(UnitAct, RefusedPaymentsEndTheActionWithTheirSounds) {
         EXPECT_EQ(b.cv.sounds, c.sounds);
         EXPECT_EQ(b.ann.Hand.Durability, c.durabilityAfter);
         EXPECT_EQ(b.ann.Time, c.timeAfter);
-        EXPECT_TRUE(b.cv.trailDrawn.empty());
+        EXPECT_TRUE(b.cv.passed.empty());
     }
 }
 
@@ -133,22 +132,31 @@ TEST(UnitAct, AShotgunRoundSendsThirtyPelletsOfAThirtiethOfThePower) {
     }
 }
 
-// Each trail is waited on while it shows: a lone shot's for about a tenth
-// of a second; the trails of full auto and of a shotgun's thirty pellets
-// share a little over half a second, so the volley does not drag.
-TEST(UnitAct, TrailsStayLongEnoughToSeeAndAVolleyDoesNotDrag) {
+// Every flight of an action ends knowing how many projectiles the action
+// sends in all (the window shares one shot's showing of the trail among
+// them): a lone shot 1, a burst of three 3, full auto 20, a shotgun
+// round's pellets 30. The next lone shot counts 1 again.
+TEST(UnitAct, EachFlightEndsKnowingTheVolleyItBelongsTo) {
     struct Case {
         const char* name;
         const char* code;
         int modeIndex;
-        size_t trails;
-        double eachAtLeast, eachAtMost, allAtMost;
+        int volley;
     };
     const Case cases[] = {
-        {"aimed shot", "uzi", 0, 1, 0.08, 0.12, 0.12},
-        {"burst of three", "uzi", 1, 3, 0.08, 0.12, 0.36},
-        {"full auto", "uzi", 2, 20, 0.02, 0.04, 0.65},
-        {"shotgun round", "nova", 0, 30, 0.015, 0.03, 0.65},
+        {"aimed shot", "uzi", 0, 1},
+        {"burst of three", "uzi", 1, 3},
+        {"full auto", "uzi", 2, 20},
+        {"shotgun round", "nova", 0, 30},
+    };
+    // The volley as each flight ends.
+    struct VolleyWatch : CombatView {
+        const Game* g = nullptr;
+        std::vector<int> volleys;
+        void FlightEnds() override {
+            CombatView::FlightEnds();
+            volleys.push_back(g->VolleyTraces);
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,21 +167,13 @@ TEST(UnitAct, TrailsStayLongEnoughToSeeAndAVolleyDoesNotDrag) {
         uzi.Modes[ModeAuto] = 1;
         b.weapon("nova", 75, 5).Modes[ModeAimed] = 1;
         b.arm(c.code, 30, c.modeIndex, 2);
-        std::vector<double> waits;
-        b.g.onWait = [&](double seconds) {
-            const bool shown = std::any_of(b.cv.pixels.begin(), b.cv.pixels.end(),
-                                           [](const auto& p) { return p.second == TrailColour; });
-            EXPECT_TRUE(shown) << "a wait with no trail on the field";
-            waits.push_back(seconds);
-        };
+        VolleyWatch watch;
+        watch.g = &b.g;
+        b.g.view = &watch;
         UnitAct(b.g, 400, 210);
-        ASSERT_EQ(waits.size(), c.trails);
-        for (double w : waits) {
-            EXPECT_GE(w, c.eachAtLeast);
-            EXPECT_LE(w, c.eachAtMost);
-        }
-        EXPECT_LE(std::accumulate(waits.begin(), waits.end(), 0.0), c.allAtMost);
-        EXPECT_EQ(b.g.VolleyTraces, 1);  // the next lone shot waits its full time again
+        EXPECT_EQ(watch.volleys, std::vector<int>(static_cast<size_t>(c.volley), c.volley));
+        EXPECT_EQ(watch.flightsEnded, c.volley);
+        EXPECT_EQ(b.g.VolleyTraces, 1);
     }
 }
 
@@ -226,8 +226,8 @@ TEST(UnitAct, ScatterWandersFromShotToShotWithTheDistance) {
         UnitAct(b.g, c.px, c.py);
 
         EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, 10 - c.rounds);
-        ASSERT_FALSE(b.cv.trailDrawn.empty());
-        EXPECT_EQ(b.cv.trailDrawn.back(), end);
+        ASSERT_FALSE(b.cv.passed.empty());
+        EXPECT_EQ(b.cv.passed.back(), end);
         EXPECT_EQ(b.g.Bullet.EndX, end.first / 20);
         EXPECT_EQ(b.g.Bullet.EndY, end.second / 20);
         EXPECT_TRUE(DrewAsForetold(b.g, d));
@@ -270,7 +270,7 @@ TEST(UnitAct, AGrenadeBlowsUpWhereItsFlightEnds) {
     b.g.rng.seed(9);
     UnitAct(b.g, 300, 250);  // lands one pixel past: (301, 251), cell (15, 12)
     EXPECT_TRUE(b.cv.logged("fire in the hole"));
-    EXPECT_EQ(b.cv.blowups, (Cells{{14, 11}}));
+    EXPECT_EQ(b.cv.blowups, (Cells{{15, 12}}));
     EXPECT_EQ(b.cv.sounds.back(), "weapons/gren40");
     EXPECT_EQ(b.ann.Inventory[SlotHand].Rounds, 2);
     EXPECT_EQ(b.ann.Hand.Code, "m67");

@@ -120,7 +120,7 @@ TEST(aiScan, LooksRoundWithoutPayingAndStopsAtTheFirstSighting) {
         EXPECT_EQ(s.enemy.Facing, 7);
         EXPECT_EQ(s.enemy.Time, 100);
         EXPECT_EQ(s.g.EnemiesInSight, 0);
-        EXPECT_EQ(s.b.view.figureFrames, 0);
+        EXPECT_TRUE(s.b.view.changed.empty());  // turned without a redraw
     }
     {  // east, west and north see nothing; south sees the player
         Skirmish s(30, 34, 30, 30);

@@ -142,6 +142,7 @@ TEST(PlaceUnit, DeploysOnTheFirstFreeCornerCell) {
     EXPECT_EQ(bob.EnemySide, 1);
     EXPECT_EQ(bob.Hand.Code, "hand");
     EXPECT_EQ(b.g.Cells(0, 1).Occupant, 1);
+    EXPECT_EQ(b.view.changed, (std::vector<RecordingView::Changed>{{1, FigureChange::Placed}}));
 }
 
 // Each of the three is this record and nothing more: every field the

@@ -79,7 +79,7 @@ TEST(ChargeTick, ACountsDownAtEveryNewTurnAndBlowsAtTheTenth) {
     EXPECT_EQ(lines[10], "charge 0 counts 0");
     EXPECT_EQ(lines[11], "charge 0 blow");
     EXPECT_EQ(b.g.BlockLast[BlockCharges], -1);
-    EXPECT_EQ(b.cv.blowups, (Cells{{9, 9}}));
+    EXPECT_EQ(b.cv.blowups, (Cells{{10, 10}}));
     EXPECT_EQ(b.g.Cells(10, 10).Strength, 100);  // a crater of -100
 }
 
@@ -98,7 +98,7 @@ TEST(ChargeTick, ChargesBlowingTogetherEachBlowOnceAndLaterOnesMoveDown) {
                                         "charge 0 blow", "charge 0 counts 40"}));
     EXPECT_EQ(b.g.BlockLast[BlockCharges], 0);
     EXPECT_EQ(b.g.Units[100].CellX, 5);
-    EXPECT_EQ(b.cv.blowups, (Cells{{9, 9}, {19, 9}}));
+    EXPECT_EQ(b.cv.blowups, (Cells{{10, 10}, {20, 10}}));
 }
 
 TEST(ChargeBlow, EntersTheBlockColumnByColumnAndSparesTheCentre) {
@@ -119,7 +119,7 @@ TEST(ChargeBlow, EntersTheBlockColumnByColumnAndSparesTheCentre) {
         b.g.CurUnit = ChargeBase;
         ChargeBlow(b.g, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
         EXPECT_EQ(b.cv.targets, c.entered) << c.x << "," << c.y;
-        EXPECT_EQ(b.cv.blowups, (Cells{{c.x - 1, c.y - 1}}));
+        EXPECT_EQ(b.cv.blowups, (Cells{{c.x, c.y}}));
         EXPECT_EQ(b.cv.sounds, std::vector<std::string>{"weapons/gren40"});
     }
 }

@@ -1,39 +1,33 @@
 // The battle window for the combat tests: records like RecordingView and
-// also keeps the pixels of the battlefield picture and the animations.
+// also the projectiles' flights and what the battlefield showed on cells.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "rules/trace.h"
 #include "rules_fixture.h"
 
 namespace bv::test {
 
 class CombatView : public RecordingView {
 public:
-    static constexpr int32_t Ground = 0x336633;
-
-    std::map<std::pair<int, int>, int32_t> pixels;  // only those drawn on
-    int pixelSets = 0;
-    std::vector<std::pair<int, int>> trailDrawn;  // every pixel set to the trail colour
-    std::vector<std::pair<int, int>> blowups;
+    using Points = std::vector<std::pair<int, int>>;
+    std::vector<Points> flights;  // the points each flight passed, flight by flight
+    Points passed;                // every point of every flight, in order
+    int flightsEnded = 0;
+    std::vector<std::pair<int, int>> blowups;  // the centres of the blasts
     std::vector<std::pair<int, int>> targets;
 
-    int32_t AreaPixel(int x, int y) override {
-        if (x < 0 || y < 0 || x >= MapWidth * CellSize || y >= MapHeight * CellSize) return -1;
-        auto it = pixels.find({x, y});
-        return it == pixels.end() ? Ground : it->second;
+    void FlightBegins() override { flights.emplace_back(); }
+    void FlightPasses(int x, int y) override {
+        flights.back().emplace_back(x, y);
+        passed.emplace_back(x, y);
     }
-    void AreaSetPixel(int x, int y, int32_t rgb) override {
-        ++pixelSets;
-        if (rgb == TrailColour) trailDrawn.emplace_back(x, y);
-        if (AreaPixel(x, y) != -1) pixels[{x, y}] = rgb;
+    void FlightEnds() override { ++flightsEnded; }
+    void ShowCellEffect(CellEffect effect, int x, int y) override {
+        (effect == CellEffect::Blast ? blowups : targets).emplace_back(x, y);
     }
-    void ShowBlowup(int, int x, int y) override { blowups.emplace_back(x, y); }
-    void ShowTarget(int, int x, int y) override { targets.emplace_back(x, y); }
 
     // Whose panel, weapon bar and fire-mode list each call drew, in order,
     // as the window draws them: the current fighter's ("panel Rhys", "hand

@@ -221,8 +221,8 @@ TEST(ClickOnField, ARightClickActsOnItsPointRoundedHalvesToEven) {
         ClickOnField(b.g, MouseButton::Right, c.x, c.y);
 
         EXPECT_EQ(b.g.Units[0].Time, 95);
-        ASSERT_FALSE(b.cv.trailDrawn.empty());
-        EXPECT_EQ(b.cv.trailDrawn.back(), c.traceEnd);
+        ASSERT_FALSE(b.cv.passed.empty());
+        EXPECT_EQ(b.cv.passed.back(), c.traceEnd);
     }
 }
 

@@ -183,7 +183,7 @@ TEST(HandOverInsideAnAction, MovesNoItemButTheActorsAndWhatItFires) {
          {"rem870m", 0, 6, 0},
          {"Dana 0: m4m203 30/30 1/1 long -> m4m203 30/30 0/1 long"},
          [](HandOverBattle& b) {
-             EXPECT_EQ(b.cv.blowups, (std::vector<std::pair<int, int>>{{11, 9}}));
+             EXPECT_EQ(b.cv.blowups, (std::vector<std::pair<int, int>>{{12, 10}}));
              EXPECT_EQ(b.g.Cells(12, 10).Strength, 200 - 31);  // the crater of her 62
              EXPECT_EQ(b.dana.ModeIndex, 3);
              b.shownAsRhys();
@@ -510,10 +510,10 @@ TEST(HandOverInsideAnAction, AThrowGoesOnFromTheThrowersHandAfterTheComputersTur
     EXPECT_EQ(b.dana.Time, 100);
     EXPECT_EQ(Changes(before, ItemsByPlace(b.g)),
               (Lines{"Dana 0: m67 1/1 -> -", "zombie 0: ak 30/0 long -> ak 29/0 long"}));
-    EXPECT_EQ(b.cv.blowups.back(), (std::pair<int, int>{11, 9}));
+    EXPECT_EQ(b.cv.blowups.back(), (std::pair<int, int>{12, 10}));
     // Her trace runs along her row from her muzzle at (220, 210).
-    EXPECT_EQ(b.cv.trailDrawn.back(), (std::pair<int, int>{251, 210}));
-    const auto& trail = b.cv.trailDrawn;
+    EXPECT_EQ(b.cv.passed.back(), (std::pair<int, int>{251, 210}));
+    const auto& trail = b.cv.passed;
     EXPECT_NE(std::find(trail.begin(), trail.end(), std::pair<int, int>{221, 210}), trail.end());
 }
 

@@ -5,7 +5,6 @@
 #include "combat_view.h"
 #include "rules/hand.h"
 #include "rules/hits.h"
-#include "rules/trace.h"
 
 namespace bv::test {
 namespace {
@@ -214,11 +213,6 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         b.g.ModeSelected = 0;
         b.select(0);
         b.g.Bullet.Power = 10;
-        // A trail point under which the body is drawn.
-        BulletTrail(b.g, TrailAction::Initialize);
-        b.g.Trail.push_back({125, 105, CombatView::Ground});
-        b.cv.AreaSetPixel(125, 105, TrailColour);
-        const int sets = b.cv.pixelSets;
 
         ResolveHit(b.g, 0, 20);
 
@@ -233,9 +227,9 @@ TEST(ResolveHit, TheLastEnemyDiesDropsItsItemsAndTheBattleIsWon) {
         EXPECT_TRUE(b.cv.logged("All 1 fighters of team #1 eliminated"));
         EXPECT_TRUE(b.g.GameOver);
         EXPECT_EQ(b.cv.messages, std::vector<std::string>{"Victory. The end."});
-        // A blow leaves the trail alone; a shot lifts it and draws it again.
-        EXPECT_EQ(b.cv.pixelSets - sets, mode == ModeKind::Hit ? 0 : 2);
-        EXPECT_EQ(b.cv.AreaPixel(125, 105), TrailColour);
+        // The window shows the body, then the cell with the items' marker.
+        EXPECT_EQ(b.cv.changed, (std::vector<RecordingView::Changed>{{20, FigureChange::Fell}}));
+        EXPECT_EQ(b.cv.paintedCells, (std::vector<std::pair<int, int>>{{6, 5}}));
     }
 }
 

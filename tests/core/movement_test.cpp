@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/charges.h"
+#include "rules/geometry.h"
 #include "rules/movement.h"
 #include "rules_fixture.h"
 
@@ -67,6 +68,10 @@ TEST(UnitStep, TurnsTheShorterWayOnePaidStepAtATime) {
         EXPECT_EQ(f.Facing, c.to);
         EXPECT_EQ(f.Time, 100 - static_cast<int>(c.way.size()));
         EXPECT_EQ(f.CellX, 10);  // a turn is no step
+        // Each 45 degrees shows.
+        EXPECT_EQ(b.view.changed,
+                  std::vector<RecordingView::Changed>(c.way.size(), {20, FigureChange::Turned}));
+        EXPECT_TRUE(b.view.stepped.empty());
     }
 }
 
@@ -110,6 +115,56 @@ TEST(UnitStep, AStepCostsTheStancesTimeAndEnergy) {
     }
 }
 
+// A step settles the fighter on the cell ahead by the rule: that cell is
+// its cell, its figure rests on the cell's corner (20 pixels on, where the
+// twenty one-pixel frames of a drawn step, or a hidden enemy's whole-cell
+// move, end) and the cell holds it. The window is told the cell left and
+// whether the player's side saw the fighter there.
+TEST(UnitStep, AStepSettlesTheFighterOnTheCellAhead) {
+    struct Case {
+        const char* who;
+        int unit;
+        int x, y;
+        bool sighted;  // an enemy some player fighter holds in its sightings
+        bool seen;
+    };
+    const Case cases[] = {
+        {"a player fighter", 1, 10, 5, false, true},
+        {"a sighted enemy", 20, 30, 20, true, true},
+        {"a hidden enemy", 20, 30, 20, false, false},
+        {"a player fighter at the top-left corner", 1, 1, 1, false, true},
+        {"a hidden enemy at the bottom-right corner", 20, 74, 44, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int dir = 0; dir < 8; ++dir) {
+            SCOPED_TRACE(std::string(c.who) + " stepping " + std::to_string(dir));
+            const Step s = DirStep(dir);
+            const int toX = c.x + s.dx, toY = c.y + s.dy;
+            if (toX < 0 || toY < 0 || toX >= MapWidth || toY >= MapHeight) continue;
+            Battle b;
+            b.fighter(0, "Ann", 60, 40).Sighted[0] = c.sighted ? 1 : 0;
+            UnitRec& f = b.fighter(c.unit, "walker", c.x, c.y);
+            b.select(c.unit);
+            f.Facing = static_cast<uint8_t>(dir);
+            const int pixelX = f.PixelX, pixelY = f.PixelY;
+
+            EXPECT_TRUE(UnitStep(b.g, 1, dir));
+
+            EXPECT_EQ(f.CellX, toX);
+            EXPECT_EQ(f.CellY, toY);
+            EXPECT_EQ(f.PixelX, pixelX + s.dx * CellSize);
+            EXPECT_EQ(f.PixelY, pixelY + s.dy * CellSize);
+            EXPECT_EQ(f.PixelX, toX * CellSize);
+            EXPECT_EQ(f.PixelY, toY * CellSize);
+            EXPECT_EQ(b.g.Cells(c.x, c.y).Occupant, -1);
+            EXPECT_EQ(b.g.Cells(toX, toY).Occupant, c.unit);
+            EXPECT_EQ(b.view.stepped,
+                      (std::vector<RecordingView::Stepped>{{c.unit, c.x, c.y, c.seen}}));
+            EXPECT_TRUE(b.view.changed.empty());
+        }
+    }
+}
+
 TEST(UnitStep, RefusedSteps) {
     Battle b;
     UnitRec& f = b.fighter(20, "zombie", 10, 10);
@@ -120,6 +175,7 @@ TEST(UnitStep, RefusedSteps) {
     EXPECT_FALSE(UnitStep(b.g, 1, E));
     EXPECT_EQ(f.Time, 100);
     EXPECT_TRUE(b.view.sounds.empty());
+    EXPECT_TRUE(b.view.stepped.empty());
     // Facing it with move 0 is no act at all.
     EXPECT_FALSE(UnitStep(b.g, 0, E));
     // Too little energy: refused with the sound, no time paid.
@@ -224,6 +280,8 @@ TEST(SetStance, PaysFourTimePerLevel) {
         EXPECT_EQ(f.Stance, c.changed ? c.to : c.from);
         EXPECT_EQ(f.Time, c.changed ? c.time - cost : c.time);
         EXPECT_EQ(b.view.stancesShown, c.changed ? std::vector<int>{c.to} : std::vector<int>{});
+        const std::vector<RecordingView::Changed> shown{{20, FigureChange::Stance}};
+        EXPECT_EQ(b.view.changed, c.changed ? shown : std::vector<RecordingView::Changed>{});
     }
 }
 

@@ -12,9 +12,9 @@
 
 namespace bv::test {
 
-// Records what the rules ask of the battle window: the log lines, what the
-// panel and the fire-mode list were told to show, scroll values. It
-// decides nothing about the game.
+// Records what the rules tell the battle window: the log lines, what the
+// panel and the fire-mode list were told to show, the fighters' figures.
+// It decides nothing about the game.
 class RecordingView : public FieldView {
 public:
     std::vector<std::string> log;
@@ -26,21 +26,20 @@ public:
     int selectedMode = -1;
     int yields = 0;
     int quits = 0;
-    int figureFrames = 0;  // figures and bodies drawn
-    int lastFigureX = 0;
-    int placeMarks = 0;
-    std::vector<std::pair<int, int>> miniMapCells;
     std::vector<std::pair<int, int>> paintedCells;
     std::vector<std::pair<int, int>> paintedCellUnits;
-    struct Dot {
-        int x = -1, y = -1;
-        int32_t rgb = -1;
-    } dot;
-    struct Follow {
-        int px = 0, py = 0, dX = 0, dY = 0;
-        bool operator==(const Follow&) const = default;
+    struct Changed {
+        int unit = -1;
+        FigureChange change = FigureChange::Placed;
+        bool operator==(const Changed&) const = default;
     };
-    std::vector<Follow> follows;  // every FollowWalker, in order
+    std::vector<Changed> changed;  // every FighterChanged, in order
+    struct Stepped {
+        int unit = -1, fromX = -1, fromY = -1;
+        bool seen = false;
+        bool operator==(const Stepped&) const = default;
+    };
+    std::vector<Stepped> stepped;  // every FighterStepped, in order
     int modeListsShown = 0;
     std::vector<int> invSlotsShown;
     std::vector<int> stancesShown;
@@ -60,20 +59,12 @@ public:
     void PlaySound(const std::string& name, int) override { sounds.push_back(name); }
     void PaintCell(int x, int y) override { paintedCells.emplace_back(x, y); }
     void PaintCellUnit(int x, int y) override { paintedCellUnits.emplace_back(x, y); }
-    void PaintPeopleSprite(int, int px, int) override {
-        ++figureFrames;
-        lastFigureX = px;
+    void FighterChanged(int unit, FigureChange change) override {
+        changed.push_back({unit, change});
     }
-    void PaintSprite(int, int px, int) override {
-        ++figureFrames;
-        lastFigureX = px;
+    void FighterStepped(int unit, int fromX, int fromY, bool seen) override {
+        stepped.push_back({unit, fromX, fromY, seen});
     }
-    void PlaceMarks() override { ++placeMarks; }
-    void FollowWalker(int px, int py, int dX, int dY) override {
-        follows.push_back({px, py, dX, dY});
-    }
-    void AreaMapPaintCell(int x, int y) override { miniMapCells.emplace_back(x, y); }
-    void SetMapDot(int x, int y, int32_t rgb) override { dot = {x, y, rgb}; }
     void PanelRefresh(StatusMode mode) override { panel.push_back(mode); }
     void ShowModeList(const std::vector<std::string>& entries, int selected) override {
         modes = entries;

@@ -54,31 +54,24 @@ TEST(BulletTrace, HandsOverTheCellsItCrossesLongEnoughAndStops) {
             EXPECT_TRUE(b.cv.logged(c.logLine));
         else
             EXPECT_TRUE(b.cv.log.empty());
-        // Every point is drawn once and wiped once.
-        EXPECT_EQ(b.cv.pixelSets, 2 * static_cast<int>(c.trailPoints));
+        // One flight, told every pass and its end.
+        ASSERT_EQ(b.cv.flights.size(), 1u);
+        EXPECT_EQ(b.cv.flights.front().size(), c.trailPoints);
+        EXPECT_EQ(b.cv.flightsEnded, 1);
         EXPECT_EQ(b.g.Bullet.EndX, c.endX);
         EXPECT_EQ(b.g.Bullet.EndY, c.endY);
-        // The trail is wiped: every pixel it covered has its colour back.
-        for (const auto& [at, rgb] : b.cv.pixels)
-            EXPECT_EQ(rgb, CombatView::Ground) << at.first << "," << at.second;
     }
 }
 
-TEST(BulletTrace, TheTrailRunsFromTheMuzzleToOnePixelPastTheAimAndIsGoneAfter) {
+TEST(BulletTrace, TheFlightRunsFromTheMuzzleToOnePixelPastTheAim) {
     CombatBattle b;
     b.fighter(0, "Ann", 10, 10);
     b.select(0);
     b.g.Bullet = {0, 0, 0, 0, 50, 50, 1000};
     BulletTrace(b.g, 220, 210, 310, 210);
-    ASSERT_EQ(b.cv.trailDrawn.size(), 92u);
-    EXPECT_EQ(b.cv.trailDrawn.front(), std::make_pair(220, 210));
-    EXPECT_EQ(b.cv.trailDrawn.back(), std::make_pair(311, 210));
-
-    // Once wiped, the trail is not drawn again by a later repaint.
-    const int sets = b.cv.pixelSets;
-    BulletTrail(b.g, TrailAction::Return);
-    BulletTrail(b.g, TrailAction::Store);
-    EXPECT_EQ(b.cv.pixelSets, sets);
+    ASSERT_EQ(b.cv.passed.size(), 92u);
+    EXPECT_EQ(b.cv.passed.front(), std::make_pair(220, 210));
+    EXPECT_EQ(b.cv.passed.back(), std::make_pair(311, 210));
 }
 
 TEST(BulletTrace, StoneStopsTheProjectileAndTheNextCellIsStillResolved) {
@@ -105,35 +98,6 @@ TEST(BulletTrace, StoneStopsTheProjectileAndTheNextCellIsStillResolved) {
     // Stopped on entering (15, 10), which is resolved as the last cell.
     EXPECT_EQ(b.cv.targets, (Cells{{15, 10}}));
     EXPECT_EQ(b.g.Bullet.EndX, 15);
-}
-
-TEST(BulletTrail, ReturnAndStoreKeepTheTrailOverARepaint) {
-    CombatBattle b;
-    b.fighter(0, "Ann", 10, 10);
-    b.select(0);
-    BulletTrail(b.g, TrailAction::Initialize);
-    for (int i = 0; i < 30; ++i) {
-        b.g.Trail.push_back({static_cast<int16_t>(100 + i), 5, CombatView::Ground});
-        b.cv.AreaSetPixel(100 + i, 5, TrailColour);
-    }
-    BulletTrail(b.g, TrailAction::Return);
-    // Only the newest 21 points are lifted.
-    EXPECT_EQ(b.cv.AreaPixel(108, 5), TrailColour);
-    EXPECT_EQ(b.cv.AreaPixel(109, 5), CombatView::Ground);
-    EXPECT_EQ(b.cv.AreaPixel(129, 5), CombatView::Ground);
-
-    b.cv.AreaSetPixel(120, 5, 0x0000FF);  // the repaint
-    BulletTrail(b.g, TrailAction::Store);
-    EXPECT_EQ(b.cv.AreaPixel(120, 5), TrailColour);
-    EXPECT_EQ(b.g.Trail[20].Colour, 0x0000FF);
-
-    BulletTrail(b.g, TrailAction::Finalize);
-    EXPECT_EQ(b.cv.AreaPixel(120, 5), 0x0000FF);
-    EXPECT_EQ(b.cv.AreaPixel(100, 5), CombatView::Ground);
-
-    const int sets = b.cv.pixelSets;
-    BulletTrail(b.g, static_cast<TrailAction>(99));  // no action of the trail
-    EXPECT_EQ(b.cv.pixelSets, sets);
 }
 
 }  // namespace

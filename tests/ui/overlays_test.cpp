@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "drawing/depot.h"
 #include "info_input.h"
 #include "platform/pictures.h"
 #include "play_fixture.h"
@@ -56,16 +57,16 @@ protected:
 TEST_F(ShownOverlayTest, BlastAndTargetFramesShowInTheirOwnColours) {
     const BusyScope busy(*g);  // as the rules run the animations
     std::vector<QImage> shown;
-    QRect frame(80, 80, 60, 60);  // a blast given (4, 4) covers the cells 4..6 x 4..6
+    QRect frame(80, 80, 60, 60);  // a blast on (5, 5) covers the cells 4..6 x 4..6
     g->onWait = [&](double) { shown.push_back(Shown(frame)); };
-    window.ShowBlowup(1, 4, 4);
+    window.ShowCellEffect(CellEffect::Blast, 5, 5);
     ASSERT_EQ(shown.size(), 5u);
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(shown[i - 1] == Over(frame, "pic/blowup/0" + std::to_string(i) + ".gif")) << i;
 
     shown.clear();
     frame = QRect(200, 60, 20, 20);
-    window.ShowTarget(1, 10, 3);
+    window.ShowCellEffect(CellEffect::TargetHit, 10, 3);
     ASSERT_EQ(shown.size(), 15u);  // five frames, three times
     for (int k = 0; k < 15; ++k)
         EXPECT_TRUE(shown[k] == Over(frame, "pic/target/0" + std::to_string(k % 5 + 1) + ".gif"))
@@ -115,39 +116,62 @@ TEST_F(PlayTest, CenteringPutsTheFighterAtTheSameSpotOfTheOpening) {
     }
 }
 
+// Ace walks east from (6, 5) through two trees cells into the open: each
+// trees cell's tree top shows over it as she enters it; turning where she
+// stands leaves it as it is; stepping into the open hides it, and the next
+// step in the open leaves it hidden.
 TEST_F(PlayTest, CanopyOverlayFollowsAWalkerThroughTrees) {
     const ImageControl& cover = ControlNamed<ImageControl>(window, "imgCover");
     g->Cells(7, 5).Kind = 2;
     g->Cells(7, 5).Tile = 7;
     g->Cells(8, 5).Kind = 2;
     g->Cells(8, 5).Tile = 13;
-    window.ForestCover(CanopyMode::Show, 7, 5);
+    Place(0, 6, 5);  // facing east
+    Place(20, 40, 30);
+    window.winId();  // keys go to the window's own handle
+    KeyTo(&window, Qt::Key_Right);
+    ASSERT_EQ(g->unit().CellX, 7);
     EXPECT_FALSE(cover.isHidden());
     EXPECT_EQ(cover.pos(), QPoint(140, 100));
     EXPECT_EQ(cover.picture().pixel(0, 0), 0xff006007u);  // pic/forest/07
-    window.ForestCover(CanopyMode::Show, 8, 5);
+    KeyTo(&window, Qt::Key_Right);
     EXPECT_EQ(cover.pos(), QPoint(160, 100));
     EXPECT_EQ(cover.picture().pixel(0, 0), 0xff00600du);  // pic/forest/13
-    window.ForestCover(CanopyMode::Paint, 9, 5);  // no trees: painting the canopy leaves it alone
+    KeyTo(&window, Qt::Key_Up);                           // turns north, in place
+    KeyTo(&window, Qt::Key_Right);                        // and back east
+    ASSERT_EQ(g->unit().CellX, 8);
     EXPECT_FALSE(cover.isHidden());
-    window.ForestCover(CanopyMode::Show, 9, 5);  // into the open
+    EXPECT_EQ(cover.pos(), QPoint(160, 100));
+    KeyTo(&window, Qt::Key_Right);  // into the open
+    ASSERT_EQ(g->unit().CellX, 9);
     EXPECT_TRUE(cover.isHidden());
     EXPECT_TRUE(cover.picture().isNull());
     EXPECT_EQ(cover.pos(), QPoint(660, 20));
-    window.ForestCover(CanopyMode::Show, 9, 5);  // open to open: stays hidden
+    KeyTo(&window, Qt::Key_Right);  // open to open: stays hidden
+    ASSERT_EQ(g->unit().CellX, 10);
     EXPECT_TRUE(cover.isHidden());
 }
 
-TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
+// A fighter drawn on a trees cell gets the tree top painted over its
+// figure, for the tiles the canopy strip holds; nothing beyond the cell
+// changes.
+TEST_F(PlayTest, CanopyIsPaintedOverTheFigureOnlyForTilesOfTheStrip) {
     QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    const QImage& strip = ControlNamed<PictureBox>(window, "picForest").surface();
+    const UnitRec& ace = g->unit();
+    Place(0, 7, 5);
     for (int tile : {3, 25}) {
         SCOPED_TRACE(tile);
         g->Cells(7, 5).Kind = 2;
         g->Cells(7, 5).Tile = static_cast<int16_t>(tile);
         field.fill(QColor(90, 60, 30));
         const QImage before = field.copy();
-        window.ForestCover(CanopyMode::Paint, 7, 5);
-        EXPECT_EQ(field.copy(140, 100, 20, 20) != before.copy(140, 100, 20, 20), tile < 22);
+        window.FighterChanged(0, FigureChange::Placed);
+        QImage expected = before.copy(140, 100, 20, 20);
+        MaskedBlit(expected, 0, 0, Sheets().people, (ace.Side * 4 + ace.Stance) * 20,
+                   ace.Facing * 20, 160);
+        if (tile < 22) MaskedBlit(expected, 0, 0, strip, tile * 20, 0, 20);
+        EXPECT_EQ(field.copy(140, 100, 20, 20), expected);
         // Nothing beyond the cell.
         EXPECT_EQ(field.copy(120, 80, 60, 20), before.copy(120, 80, 60, 20));
         EXPECT_EQ(field.copy(120, 120, 60, 20), before.copy(120, 120, 60, 20));
@@ -155,18 +179,19 @@ TEST_F(PlayTest, CanopyIsPaintedOverTheFieldOnlyForTilesOfTheStrip) {
 }
 
 TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
-    const BusyScope busy(*g);  // as the rules run the animations
     const ImageControl& cover = ControlNamed<ImageControl>(window, "imgCover");
     const ImageControl& blowup = ControlNamed<ImageControl>(window, "imgBlowup");
-    window.ForestCover(CanopyMode::Hide, 0, 0);
-    g->Cells(7, 5).Kind = 2;
-    window.ForestCover(CanopyMode::Show, 7, 5);
-    window.ShowTarget(1, 3, 3);  // takes the canopy overlay over
+    g->Cells(6, 5).Kind = 2;
+    window.winId();
+    KeyTo(&window, Qt::Key_Right);  // Ace steps under the trees
+    ASSERT_FALSE(cover.isHidden());
+    const BusyScope busy(*g);                            // as the rules run the animations
+    window.ShowCellEffect(CellEffect::TargetHit, 3, 3);  // takes the canopy overlay over
     EXPECT_TRUE(cover.isHidden());
     EXPECT_TRUE(cover.picture().isNull());
     EXPECT_EQ(cover.pos(), QPoint(660, 20));
 
-    window.ShowBlowup(1, 4, 4);
+    window.ShowCellEffect(CellEffect::Blast, 5, 5);
     EXPECT_TRUE(blowup.isHidden());
     EXPECT_TRUE(blowup.picture().isNull());
     EXPECT_EQ(blowup.pos(), QPoint(660, 20));
@@ -175,11 +200,12 @@ TEST_F(PlayTest, AnimationsEndHiddenAndPutAway) {
 TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
     const UnitRec& u = g->unit();
     PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    PictureBox& buffer = ControlNamed<PictureBox>(window, "picBuffer(0)");
     area.surface().fill(QColor(90, 60, 30));
-    window.SaveBackground(0, u.PixelX, u.PixelY);
+    BitBlt(buffer.surface(), 0, 0, 20, 20, area.surface(), u.PixelX, u.PixelY, Rop::SrcCopy);
     const QImage before = area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
     for (auto effect : {&PulseUnit, &FlashUnit}) {
-        effect(*g, area, u.PixelX + 10, u.PixelY + 10);
+        effect(*g, area, buffer, u.PixelX + 10, u.PixelY + 10);
         EXPECT_EQ(area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
     }
 }

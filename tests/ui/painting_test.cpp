@@ -10,7 +10,6 @@
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/charges.h"
-#include "rules/figure.h"
 #include "rules/hand.h"
 #include "rules/turns.h"
 
@@ -72,10 +71,6 @@ public:
     }
 };
 
-// A charge as the player sees it: thrown with a right click onto the cell
-// two cells ahead, its marker is on the screen there at once and through
-// the countdown; at the tenth new turn the blast shows over that cell and
-// its neighbours, and the crater is left on the screen in its place.
 // A walker past the middle of the opening (column 18, row 11) in the
 // direction of its step stays on the same screen pixel: the view slides
 // one pixel a frame, up to the scroll bars' limits.
@@ -94,11 +89,11 @@ TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cellX);
-        Place(0, c.cellX, c.cellY);
+        Place(0, c.cellX + c.dX, c.cellY + c.dY);
         g->CurUnit = 0;
         h.setValue(c.scrollH);
         v.setValue(c.scrollV);
-        PaintUnit(*g, c.dX, c.dY);
+        window.FighterStepped(0, c.cellX, c.cellY, true);
         EXPECT_EQ(h.value(), c.endH);
         EXPECT_EQ(v.value(), c.endV);
         // The field moved with the bars.
@@ -106,6 +101,10 @@ TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
     }
 }
 
+// A charge as the player sees it: thrown with a right click onto the cell
+// two cells ahead, its marker is on the screen there at once and through
+// the countdown; at the tenth new turn the blast shows over that cell and
+// its neighbours, and the crater is left on the screen in its place.
 TEST_F(PlayTest, AThrownChargeShowsOnItsCellUntilItBlowsThere) {
     WeaponRec& c4 = Weapon("c4", ItemClass::RoundByRound, 1000);
     c4.Modes[ModeThrow] = 1;
@@ -289,23 +288,33 @@ TEST_F(WindowTest, AnEnemyNobodyHasSightedIsLeftOffItsCell) {
               Rgb(255, 66, 66));
 }
 
-TEST_F(WindowTest, BackgroundBuffersSaveAndRestoreTheField) {
-    QImage& field = ControlNamed<PictureBox>(window, "area").surface();
-    FillBox(field, 100, 100, 119, 119, Rgb(1, 2, 3));
-    window.SaveBackground(7, 100, 100);
-    FillBox(field, 100, 100, 119, 119, Rgb(9, 9, 9));
-    window.RestoreBackground(7, 100, 100);
-    EXPECT_EQ(Block(field, 100, 100), MakeSurface(20, 20, Rgb(1, 2, 3)));
-    EXPECT_THROW(window.SaveBackground(40, 0, 0), GameError);
+// A fighter placed on the field takes the field under it into its
+// background buffer before its figure is drawn over it.
+TEST_F(WindowTest, APlacedFighterKeepsTheFieldUnderItsFigure) {
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    FillBox(area.surface(), 100, 100, 119, 119, Rgb(1, 2, 3));
+    const UnitRec& f = PlaceFighter(*g, 7, "Gus", 5, 5, 100);
+    window.FighterChanged(7, FigureChange::Placed);
+    EXPECT_EQ(ControlNamed<PictureBox>(window, "picBuffer(7)").surface(),
+              MakeSurface(20, 20, Rgb(1, 2, 3)));
+    QImage figure = MakeSurface(20, 20, Rgb(1, 2, 3));
+    MaskedBlit(figure, 0, 0, Sheets().people, (f.Side * 4 + f.Stance) * 20, f.Facing * 20, 160);
+    EXPECT_EQ(Block(area.surface(), 100, 100), figure);
 }
 
-TEST_F(WindowTest, AreaPixelsReadMinusOneOffTheField) {
-    window.AreaSetPixel(1519, 919, Rgb(7, 8, 9));
-    EXPECT_EQ(window.AreaPixel(1519, 919), Rgb(7, 8, 9));
-    EXPECT_EQ(window.AreaPixel(1520, 0), -1);
-    EXPECT_EQ(window.AreaPixel(0, -1), -1);
-    window.AreaClear();
-    EXPECT_EQ(window.AreaPixel(1519, 919), Rgb(0, 84, 0));
+// A new battle empties the field to its back colour and keeps it out of
+// sight while it is set up; once set up the field shows, and the small
+// map's frame with it.
+TEST_F(WindowTest, SettingUpABattleHidesTheEmptiedFieldUntilItIsReady) {
+    PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    const PictureBox& frame = ControlNamed<PictureBox>(window, "picAreaMapCover");
+    FillBox(area.surface(), 0, 0, 1519, 919, Rgb(7, 8, 9));
+    window.SettingUpBattle(true);
+    EXPECT_TRUE(area.isHidden());
+    EXPECT_EQ(area.surface(), MakeSurface(1520, 920, Rgb(0, 84, 0)));
+    window.SettingUpBattle(false);
+    EXPECT_FALSE(area.isHidden());
+    EXPECT_FALSE(frame.isHidden());
 }
 
 TEST_F(WindowTest, LoadMapPaintsEveryCellAndBuildsTheSmallMapOnce) {

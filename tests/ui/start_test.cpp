@@ -94,8 +94,9 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattle) {
               LoadPicture(g->baseDir, "pic/stance4off.gif"));
     EXPECT_EQ(ControlNamed<PictureBox>(window, "picAreaMap").size(), QSize(152, 92));
     // The field is painted: no cell keeps the bare back colour.
-    EXPECT_NE(window.AreaPixel(10, 10), Rgb(0, 84, 0));
-    EXPECT_NE(window.AreaPixel(1510, 910), Rgb(0, 84, 0));
+    const QImage& field = ControlNamed<PictureBox>(window, "area").surface();
+    EXPECT_NE(PixelAt(field, 10, 10), Rgb(0, 84, 0));
+    EXPECT_NE(PixelAt(field, 1510, 910), Rgb(0, 84, 0));
     window.hide();
 }
 

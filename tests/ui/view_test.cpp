@@ -164,7 +164,7 @@ TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
         return ControlNamed<QWidget>(window, name).isHidden();
     };
     FillBox(ControlNamed<PictureBox>(window, "area").surface(), 0, 0, 1, 1, Rgb(255, 255, 255));
-    window.MiniMapHilite();
+    window.SettingUpBattle(false);          // the field shows, framed on the small map
     Press(&cover, {3, 3}, Qt::LeftButton);  // the frame opens it
     EXPECT_EQ(window.WholeMapShown(), 255);
     EXPECT_EQ(whole.geometry(), QRect(20, 10, 760, 460));
