@@ -6,16 +6,21 @@
 //   log   20,000 log lines added one at a time, each painted: the CPU of the
 //         last 1,000 against the first 1,000, and the memory grown;
 //   idle  the process's CPU over an idle second once a sound has ended,
-//         against an idle second before any sound.
+//         against an idle second before any sound;
+//   turns the memory grown over 200 turns of the end-turn button, the first
+//         100 and the next 100.
 // Every figure is the median of the runs, each measure a process of its own:
-//   bench_sound_log [runs]             (5 by default)
-//   bench_sound_log step | log | idle  (one run of one measure)
+//   bench_sound_log [runs]                     (5 by default)
+//   bench_sound_log step | log | idle | turns  (one run of one measure)
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -155,6 +160,35 @@ void LogLinesAdded(FieldWindow& w) {
     std::printf("first_ms %.3f last_ms %.3f grown_mib %.3f\n", first, last, ResidentMiB() - before);
 }
 
+// --- turns ----------------------------------------------------------------------
+
+constexpr int Turns = 200;
+
+// The end-turn button, pressed for 200 turns: the memory the process grew
+// by over the first 100 and over the next 100, and the lines logged.
+void TurnsPlayed(const Game& g, FieldWindow& w) {
+    // The battle's end asks its message box to be closed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) box->accept();
+    });
+    answer.start(5);
+    auto* endTurn = w.findChild<QPushButton*>("cmdNextTurn");
+    const auto* log = w.findChild<QComboBox*>("cmbLog");
+    const int lines = log->count();
+    double resident[3] = {ResidentMiB(), 0, 0};
+    int turns = 0;
+    for (; turns < Turns && !g.GameOver; ++turns) {
+        endTurn->click();
+        QCoreApplication::processEvents();
+        if (turns + 1 == Turns / 2) resident[1] = ResidentMiB();
+    }
+    resident[2] = ResidentMiB();
+    std::printf("turns %d lines %d first_half_mib %.3f second_half_mib %.3f\n", turns,
+                log->count() - lines, resident[1] - resident[0], resident[2] - resident[1]);
+}
+
 // --- idle ---------------------------------------------------------------------
 
 void IdleAroundASound(FieldWindow& w) {
@@ -182,6 +216,7 @@ int RunMeasure(int argc, char** argv, const std::string& mode) {
             if (mode == "step") Steps(g, w);
             if (mode == "log") LogLinesAdded(w);
             if (mode == "idle") IdleAroundASound(w);
+            if (mode == "turns") TurnsPlayed(g, w);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
@@ -248,6 +283,7 @@ void Line(const char* what, double baseline, double measured, const char* unit,
 int RunAll(const std::string& self, int runs) {
     Column firstCpu, secondCpu, firstWall, secondWall, cells;
     Column logFirst, logLast, logGrown, quiet, afterSound;
+    Column turns, turnLines, firstHalf, secondHalf;
     for (int i = 0; i < runs; ++i) {
         const std::string step = RunChild(self, "step");
         cells.samples.push_back(Field(step, "cells"));
@@ -262,6 +298,11 @@ int RunAll(const std::string& self, int runs) {
         const std::string idle = RunChild(self, "idle");
         quiet.samples.push_back(Field(idle, "before_ms"));
         afterSound.samples.push_back(Field(idle, "after_ms"));
+        const std::string played = RunChild(self, "turns");
+        turns.samples.push_back(Field(played, "turns"));
+        turnLines.samples.push_back(Field(played, "lines"));
+        firstHalf.samples.push_back(Field(played, "first_half_mib"));
+        secondHalf.samples.push_back(Field(played, "second_half_mib"));
     }
     std::printf(
         "Sound and log, offscreen, null sound driver, median of %d runs (cells stepped: %.0f)\n\n",
@@ -277,6 +318,10 @@ int RunAll(const std::string& self, int runs) {
                 logGrown.median(), "MiB", "", "");
     Line("idle second after a sound / before any", quiet.median(), afterSound.median(), "ms CPU",
          "(target: about 1)");
+    std::printf("%-40s %10.2f %10.2f %8s %8s   %s\n", "memory grown, turns 1-100 and 101-200",
+                firstHalf.median(), secondHalf.median(), "MiB", "", "(target: under 2 in all)");
+    std::printf("\n%.0f turns of the end-turn button logged %.0f lines.\n", turns.median(),
+                turnLines.median());
     return 0;
 }
 
@@ -285,7 +330,7 @@ int RunAll(const std::string& self, int runs) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "step" || mode == "log" || mode == "idle")
+    if (mode == "step" || mode == "log" || mode == "idle" || mode == "turns")
         return bv::bench::RunMeasure(argc, argv, mode);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     return bv::bench::RunAll("/proc/self/exe", runs);
