@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -200,7 +199,7 @@ TEST_F(WindowTest, LogKeepsThePendingLineUntilItIsFinished) {
     EXPECT_EQ(log.itemText(1), "");
     for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), LogLine::Finish);
     EXPECT_EQ(log.count(), 302);
-    EXPECT_EQ(log.lineEdit()->text(), "line 299");
+    EXPECT_EQ(log.currentText(), "line 299");
 }
 
 // The player opens the log's list with its arrow: every line shows whole,
@@ -228,8 +227,6 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
     open();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
     EXPECT_GT(list->window()->width(), log->width());
-    // The edit field shows the start of the last line.
-    EXPECT_EQ(log->lineEdit()->cursorPosition(), 0);
 
     window.AddToLog(std::string(300, 'W'), LogLine::Finish);
     open();
@@ -247,29 +244,37 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     window.show();
     QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
     QAbstractItemView* list = log->view();
-    const auto field = [&] { return log->lineEdit()->grab().toImage(); };
-    const auto pick = [&](int row) {
+    const auto field = [&] { return log->grab().toImage(); };
+    const auto pick = [&](Qt::Key key, int row) {
         Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
         ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, row == 0 ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClick(list, key);
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(log->currentIndex(), row);
     };
-    window.AddToLog(
-        "Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
-        "dist: 12, angle: 150, stance: 100",
-        LogLine::Finish);
+    const std::string opening = "Dana Whitlock hit Jonas Brenner";
+    window.AddToLog(opening +
+                        " with m249 and bring 22 points of damage, dist: 12, angle: 150, "
+                        "stance: 100",
+                    LogLine::Finish);
     const QImage start = field();
+    window.AddToLog(opening, LogLine::Finish);
+    const QImage openingOnly = field();
+    // As far as the short line reaches, the long one looks the same.
+    const QRect reach(0, 0, 4 + log->fontMetrics().horizontalAdvance(opening.c_str()),
+                      log->height());
+    ASSERT_LT(reach.width(), log->width() - 30);
+    EXPECT_TRUE(start.copy(reach) == openingOnly.copy(reach));
+    EXPECT_TRUE(start != openingOnly);
     window.AddToLog("New turn for team #1", LogLine::Finish);
     const QImage shortLine = field();
-    ASSERT_TRUE(start != shortLine);
 
-    pick(0);
+    pick(Qt::Key_Home, 0);
     EXPECT_TRUE(field() == start);
-    pick(0);  // the line already shown, picked again
+    pick(Qt::Key_Home, 0);  // the line already shown, picked again
     EXPECT_TRUE(field() == start);
-    pick(1);
+    pick(Qt::Key_End, 2);
     EXPECT_TRUE(field() == shortLine);
 
     // A wheel turn over the closed field steps to the line before.
@@ -277,8 +282,59 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     QWheelEvent up(mid, log->mapToGlobal(mid), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(log, &up);
-    ASSERT_EQ(log->currentIndex(), 0);
-    EXPECT_TRUE(field() == start);
+    ASSERT_EQ(log->currentIndex(), 1);
+    EXPECT_TRUE(field() == openingOnly);
+}
+
+// How many pixels of box in picture have the colour rgb.
+int PixelsOfColour(const QImage& picture, QRect box, int32_t rgb) {
+    const QImage rgb32 = picture.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += PixelAt(rgb32, x, y) == rgb;
+    return n;
+}
+
+// The log is green on dark green, closed and open: its field, and every
+// line of the open list but the chosen one, which the list marks. The
+// list's scroll bar keeps the desktop's colours.
+TEST_F(WindowTest, TheLogIsGreenOnDarkGreenClosedAndOpen) {
+    window.show();
+    QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
+    for (int i = 0; i < 12; ++i)
+        window.AddToLog("New turn for team #" + std::to_string(i % 2), LogLine::Finish);
+    window.AddToLog("Selected Dana Whitlock [active]", LogLine::Finish);
+    constexpr int32_t back = Rgb(0, 64, 0), text = Rgb(0, 192, 0);
+    const auto greenOnGreen = [&](const QImage& picture, QRect box) {
+        EXPECT_GT(PixelsOfColour(picture, box, back), box.width() * box.height() / 2);
+        EXPECT_GT(PixelsOfColour(picture, box, text), 20);
+    };
+    {
+        SCOPED_TRACE("closed");
+        // Inside the frame, left of the arrow.
+        greenOnGreen(log->grab().toImage(), QRect(4, 4, log->width() - 30, log->height() - 8));
+    }
+    Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
+    QAbstractItemView* list = log->view();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(log->currentIndex(), 12);
+    const QImage open = list->viewport()->grab().toImage();
+    for (int row = 10; row < 12; ++row) {
+        SCOPED_TRACE(row);
+        greenOnGreen(open, list->visualRect(list->model()->index(row, 0)) & open.rect());
+    }
+    QWidget* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage barShown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int greenish = 0;
+    for (int y = 0; y < barShown.height(); ++y) {
+        for (int x = 0; x < barShown.width(); ++x) {
+            const QColor c = barShown.pixelColor(x, y);
+            greenish += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+        }
+    }
+    EXPECT_EQ(greenish, 0);
+    log->hidePopup();
 }
 
 // A program folder with a few sound files.
