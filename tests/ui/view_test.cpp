@@ -1,6 +1,5 @@
 // Scrolling in whole cells, the small map and its frame, the overview, the
 // stretching routines, the log, sounds and the progress window.
-#include <dlfcn.h>
 #include <sndfile.h>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,8 +10,12 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
+#include <thread>
 
 #include "platform/raster.h"
 #include "screen/field_log.h"
@@ -343,21 +346,28 @@ protected:
     SoundTest() {
         std::filesystem::create_directories(root / "wav" / "bump");
         std::filesystem::create_directories(root / "wav" / "voice");
-        WriteWav("wav/bump/step1.wav");
-        WriteWav("wav/voice/prone.wav");
+        WriteWav("wav/bump/step1.wav", 200);
+        WriteWav("wav/voice/prone.wav", 200);
+        WriteWav("wav/long.wav", 9000);  // 0.4 seconds at 22500 Hz, played at twice that
         std::ofstream(root / "wav" / "broken.wav") << "not a sound";
         g->baseDir = folder.base();
     }
 
-    void WriteWav(const std::string& relative) {
+    void WriteWav(const std::string& relative, int frames) {
         SF_INFO info{};
         info.samplerate = 22500;
         info.channels = 2;
         info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         SNDFILE* sf = sf_open((root / relative).c_str(), SFM_WRITE, &info);
-        std::vector<short> frames(2 * 200, 1000);
-        sf_writef_short(sf, frames.data(), 200);
+        std::vector<short> samples(2 * static_cast<size_t>(frames), 1000);
+        sf_writef_short(sf, samples.data(), frames);
         sf_close(sf);
+    }
+
+    // The window's device, opened as the start opens it, once it is open.
+    bool DeviceOpened() {
+        window.Sound().Open();
+        return window.Sound().AwaitDevice();
     }
 
     ScratchFolder folder;
@@ -365,11 +375,11 @@ protected:
 };
 
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("voice/prone", 20);       // skipped before the file is looked at
     window.PlaySound("weapons\\missing", 20);  // no file: nothing
     EXPECT_EQ(window.Sound().NextSlot(), 1);
     window.PlaySound("bump\\step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
@@ -378,21 +388,106 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
 
-// The sound library is loaded with the first sound played, not before:
-// a start that plays nothing does without it.
-TEST_F(SoundTest, TheSoundLibraryLoadsWithTheFirstSoundPlayed) {
-    const auto loaded = [] { return dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
-    if (loaded()) GTEST_SKIP() << "an earlier test of this run played a sound";
+// The device opens on a thread of its own: a sound asked for meanwhile
+// returns at once, unheard, its file not even read. Here the opening waits
+// until that sound has returned (or for ten seconds, if it never does).
+TEST_F(SoundTest, TheDeviceOpensOnAThreadOfItsOwnAndASoundMeanwhileIsNotHeard) {
+    std::binary_semaphore returned{0};
+    std::atomic<bool> openingGaveUp{false};
+    std::thread::id openedOn;
+    window.Sound().Open([&] {
+        openedOn = std::this_thread::get_id();
+        if (!returned.try_acquire_for(std::chrono::seconds(10))) openingGaveUp = true;
+    });
+    window.PlaySound("bump/step1", 20);
+    returned.release();
+    EXPECT_FALSE(openingGaveUp);
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
+    EXPECT_EQ(window.Sound().HeldSounds(), 0u);
+    const bool device = window.Sound().AwaitDevice();
+    EXPECT_NE(openedOn, std::this_thread::get_id());
+    if (!device) GTEST_SKIP() << "no sound device";
+    window.PlaySound("bump/step1", 20);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+}
+
+// A sound asked for when nothing has opened the device starts its opening.
+TEST_F(SoundTest, TheFirstSoundOpensTheDeviceWhenTheStartDidNot) {
     window.PlaySound("voice/prone", 20);  // silenced voices play nothing
     window.PlaySound("weapons/missing", 20);
-    EXPECT_FALSE(loaded());
+    EXPECT_FALSE(window.Sound().AwaitDevice());
     window.PlaySound("bump/step1", 20);
-    EXPECT_TRUE(loaded());
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
+    if (!window.Sound().AwaitDevice()) GTEST_SKIP() << "no sound device";
+    window.PlaySound("bump/step1", 20);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+}
+
+using SoundDeathTest = SoundTest;
+
+// With no sound device everything is silent: the opening ends without one,
+// and no sound takes a slot, reads its file or waits.
+TEST_F(SoundDeathTest, WithNoDeviceEverySoundIsSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // A process of its own, whose sound library has not started yet.
+            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+            SoundOutput& sound = window.Sound();
+            sound.Open();
+            const bool device = sound.AwaitDevice();
+            window.PlaySound("bump/step1", 20);
+            window.PlaySound("long", 20);
+            const bool silent = !device && !sound.HasDevice() && !sound.Paused() &&
+                                sound.NextSlot() == 1 && sound.HeldSounds() == 0 &&
+                                sound.SilentFiles() == 0 && sound.Playing() == 0;
+            std::exit(silent ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The device rests while nothing plays: from its opening to the first
+// sound, and from the end of the longest sound playing to the next sound.
+// It never rests while a sound still plays.
+TEST_F(SoundTest, TheDeviceRestsWhileNothingPlays) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
+    SoundOutput& sound = window.Sound();
+    EXPECT_TRUE(sound.Paused());
+    EXPECT_EQ(sound.Playing(), 0);
+    window.PlaySound("long", 20);
+    window.PlaySound("bump/step1", 20);  // over long before the long one
+    EXPECT_FALSE(sound.Paused());
+    EXPECT_EQ(sound.Playing(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
+    EXPECT_EQ(sound.Playing(), 0);
+
+    window.PlaySound("bump/step1", 20);
+    EXPECT_FALSE(sound.Paused());
+    EXPECT_EQ(sound.Playing(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
+    EXPECT_EQ(sound.Playing(), 0);
+}
+
+// The window goes while its device still opens (a quick quit): its end
+// waits for the opening, then closes the device.
+TEST_F(SoundTest, AWindowThatGoesWhileItsDeviceOpensClosesItCleanly) {
+    for (const int wait : {0, 50}) {
+        SCOPED_TRACE(wait);
+        auto game = makeGame();
+        auto going = std::make_unique<FieldWindow>(*game);
+        std::atomic<bool> opening{false};
+        going->Sound().Open([&] {
+            opening = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        });
+        going.reset();
+        EXPECT_TRUE(opening);
+    }
 }
 
 TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("bump/step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     // Spoilt on disk after its first play: the kept sound plays on.
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
@@ -409,8 +504,8 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
 // A file that is no sound plays silence, as a missing one does: it takes
 // no slot, and it is read once. Made good later in the run, it stays silent.
 TEST_F(SoundTest, AFileThatIsNoSoundPlaysSilence) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("bump/step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     ASSERT_EQ(window.Sound().NextSlot(), 2);
     EXPECT_NO_THROW(window.PlaySound("broken", 20));
     EXPECT_EQ(window.Sound().NextSlot(), 2);
