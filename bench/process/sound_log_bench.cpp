@@ -2,7 +2,9 @@
 // every designed wait at zero, OpenAL's null driver, which mixes like a
 // real device), each as a ratio against a baseline taken in the same run:
 //   step  the first step of the battle (an arrow key: one cell, its two
-//         step sounds) against the second, in main-thread CPU and wall time;
+//         step sounds) against the second, in main-thread CPU and wall time,
+//         taken at once (the sound device may still be opening) and, in
+//         "step-later", after an idle second and a half;
 //   log   20,000 log lines added one at a time, each painted: the CPU of the
 //         last 1,000 against the first 1,000, and the memory grown;
 //   idle  the process's CPU over an idle second once a sound has ended,
@@ -11,7 +13,7 @@
 //         100 and the next 100.
 // Every figure is the median of the runs, each measure a process of its own:
 //   bench_sound_log [runs]                     (5 by default)
-//   bench_sound_log step | log | idle | turns  (one run of one measure)
+//   bench_sound_log step | step-later | log | idle | turns   (one measure)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,6 +216,10 @@ int RunMeasure(int argc, char** argv, const std::string& mode) {
     hooks.afterLoad = [&](Game& g, FieldWindow& w) {
         idle = std::make_unique<FirstIdle>([&] {
             if (mode == "step") Steps(g, w);
+            if (mode == "step-later") {
+                Idle(1500);
+                Steps(g, w);
+            }
             if (mode == "log") LogLinesAdded(w);
             if (mode == "idle") IdleAroundASound(w);
             if (mode == "turns") TurnsPlayed(g, w);
@@ -276,21 +282,35 @@ struct Column {
 
 void Line(const char* what, double baseline, double measured, const char* unit,
           const char* target) {
-    std::printf("%-40s %10.2f %10.2f %8s %8.2f   %s\n", what, baseline, measured, unit,
+    std::printf("%-44s %10.2f %10.2f %8s %8.2f   %s\n", what, baseline, measured, unit,
                 baseline > 0 ? measured / baseline : 0.0, target);
 }
 
+// The two steps of one run of "step" or "step-later".
+struct StepColumns {
+    Column cells, firstCpu, secondCpu, firstWall, secondWall;
+    void Add(const std::string& text) {
+        cells.samples.push_back(Field(text, "cells"));
+        firstCpu.samples.push_back(Field(text, "first_cpu"));
+        secondCpu.samples.push_back(Field(text, "second_cpu"));
+        firstWall.samples.push_back(Field(text, "first_wall"));
+        secondWall.samples.push_back(Field(text, "second_wall"));
+    }
+    void Print(const std::string& when) const {
+        Line(("first step / second, " + when + ", main CPU").c_str(), secondCpu.median(),
+             firstCpu.median(), "ms", "(target: about 1)");
+        Line(("first step / second, " + when + ", wall").c_str(), secondWall.median(),
+             firstWall.median(), "ms", "(target: about 1)");
+    }
+};
+
 int RunAll(const std::string& self, int runs) {
-    Column firstCpu, secondCpu, firstWall, secondWall, cells;
+    StepColumns atOnce, later;
     Column logFirst, logLast, logGrown, quiet, afterSound;
     Column turns, turnLines, firstHalf, secondHalf;
     for (int i = 0; i < runs; ++i) {
-        const std::string step = RunChild(self, "step");
-        cells.samples.push_back(Field(step, "cells"));
-        firstCpu.samples.push_back(Field(step, "first_cpu"));
-        secondCpu.samples.push_back(Field(step, "second_cpu"));
-        firstWall.samples.push_back(Field(step, "first_wall"));
-        secondWall.samples.push_back(Field(step, "second_wall"));
+        atOnce.Add(RunChild(self, "step"));
+        later.Add(RunChild(self, "step-later"));
         const std::string log = RunChild(self, "log");
         logFirst.samples.push_back(Field(log, "first_ms"));
         logLast.samples.push_back(Field(log, "last_ms"));
@@ -306,19 +326,17 @@ int RunAll(const std::string& self, int runs) {
     }
     std::printf(
         "Sound and log, offscreen, null sound driver, median of %d runs (cells stepped: %.0f)\n\n",
-        runs, cells.median());
-    std::printf("%-40s %10s %10s %8s %8s\n", "", "baseline", "measured", "", "ratio");
-    Line("first step / second step, main CPU", secondCpu.median(), firstCpu.median(), "ms",
-         "(target: about 1)");
-    Line("first step / second step, wall", secondWall.median(), firstWall.median(), "ms",
-         "(target: about 1)");
+        runs, atOnce.cells.median());
+    std::printf("%-44s %10s %10s %8s %8s\n", "", "baseline", "measured", "", "ratio");
+    atOnce.Print("at once");
+    later.Print("later");
     Line("log lines 19001-20000 / 1-1000, CPU", logFirst.median(), logLast.median(), "ms",
          "(target: about 1)");
-    std::printf("%-40s %10s %10.2f %8s %8s   %s\n", "log of 20,000 lines, memory grown", "",
-                logGrown.median(), "MiB", "", "");
+    std::printf("%-44s %10s %10.2f %8s %8s\n", "log of 20,000 lines, memory grown", "",
+                logGrown.median(), "MiB", "");
     Line("idle second after a sound / before any", quiet.median(), afterSound.median(), "ms CPU",
          "(target: about 1)");
-    std::printf("%-40s %10.2f %10.2f %8s %8s   %s\n", "memory grown, turns 1-100 and 101-200",
+    std::printf("%-44s %10.2f %10.2f %8s %8s   %s\n", "memory grown, turns 1-100 and 101-200",
                 firstHalf.median(), secondHalf.median(), "MiB", "", "(target: under 2 in all)");
     std::printf("\n%.0f turns of the end-turn button logged %.0f lines.\n", turns.median(),
                 turnLines.median());
@@ -330,7 +348,8 @@ int RunAll(const std::string& self, int runs) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "step" || mode == "log" || mode == "idle" || mode == "turns")
+    if (mode == "step" || mode == "step-later" || mode == "log" || mode == "idle" ||
+        mode == "turns")
         return bv::bench::RunMeasure(argc, argv, mode);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     return bv::bench::RunAll("/proc/self/exe", runs);
