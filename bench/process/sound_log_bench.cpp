@@ -3,16 +3,18 @@
 // real device), each as a ratio against a baseline taken in the same run:
 //   step  the first step of the battle (an arrow key: one cell, its two
 //         step sounds) against the second, in main-thread CPU and wall time,
-//         taken at once (the sound device may still be opening) and, in
-//         "step-later", after an idle second and a half;
+//         taken at once (the sound device may still be opening) and
+//         later ("step-later");
 //   log   20,000 log lines added one at a time, each painted: the CPU of the
 //         last 1,000 against the first 1,000, and the memory grown;
 //   idle  the process's CPU over an idle second once a sound has ended,
 //         against an idle second before any sound;
 //   turns the memory grown over 200 turns of the end-turn button, the first
 //         100 and the next 100.
+// All but "step" begin once the start has settled (and the sound device,
+// which opens with the start, is open), after an idle second and a half.
 // Every figure is the median of the runs, each measure a process of its own:
-//   bench_sound_log [runs]                     (5 by default)
+//   bench_sound_log [runs]                                   (5 by default)
 //   bench_sound_log step | step-later | log | idle | turns   (one measure)
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +75,10 @@ void Idle(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// How long the measures that begin later wait: what the start left running
+// settles, and the sound device, which opens with the start, has opened.
+constexpr int Settling = 1500;
 
 // --- step ---------------------------------------------------------------------
 
@@ -147,6 +153,7 @@ std::string LogText(int i) {
 }
 
 void LogLinesAdded(FieldWindow& w) {
+    Idle(Settling);
     const double before = ResidentMiB();
     double first = 0, last = 0;
     for (int block = 0; block < LogLines / LogBlock; ++block) {
@@ -176,6 +183,7 @@ void TurnsPlayed(const Game& g, FieldWindow& w) {
             if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) box->accept();
     });
     answer.start(5);
+    Idle(Settling);
     auto* endTurn = w.findChild<QPushButton*>("cmdNextTurn");
     const auto* log = w.findChild<QComboBox*>("cmbLog");
     const int lines = log->count();
@@ -194,7 +202,7 @@ void TurnsPlayed(const Game& g, FieldWindow& w) {
 // --- idle ---------------------------------------------------------------------
 
 void IdleAroundASound(FieldWindow& w) {
-    Idle(1500);  // whatever the start left running settles
+    Idle(Settling);
     double c = ProcessCpuMs();
     Idle(1000);
     const double quiet = ProcessCpuMs() - c;
@@ -217,7 +225,7 @@ int RunMeasure(int argc, char** argv, const std::string& mode) {
         idle = std::make_unique<FirstIdle>([&] {
             if (mode == "step") Steps(g, w);
             if (mode == "step-later") {
-                Idle(1500);
+                Idle(Settling);
                 Steps(g, w);
             }
             if (mode == "log") LogLinesAdded(w);
