@@ -306,9 +306,9 @@ struct StepColumns {
     }
     void Print(const std::string& when) const {
         Line(("first step / second, " + when + ", main CPU").c_str(), secondCpu.median(),
-             firstCpu.median(), "ms", "(target: about 1)");
+             firstCpu.median(), "ms", "");
         Line(("first step / second, " + when + ", wall").c_str(), secondWall.median(),
-             firstWall.median(), "ms", "(target: about 1)");
+             firstWall.median(), "ms", "");
     }
 };
 
