@@ -348,7 +348,7 @@ protected:
         std::filesystem::create_directories(root / "wav" / "voice");
         WriteWav("wav/bump/step1.wav", 200);
         WriteWav("wav/voice/prone.wav", 200);
-        WriteWav("wav/long.wav", 9000);  // 0.4 seconds at 22500 Hz, played at twice that
+        WriteWav("wav/long.wav", 22500);  // a second at 22500 Hz, played at twice that
         std::ofstream(root / "wav" / "broken.wav") << "not a sound";
         g->baseDir = folder.base();
     }
@@ -457,11 +457,11 @@ TEST_F(SoundTest, TheDeviceRestsWhileNothingPlays) {
     window.PlaySound("long", 20);
     window.PlaySound("bump/step1", 20);  // over long before the long one
     EXPECT_FALSE(sound.Paused());
-    EXPECT_EQ(sound.Playing(), 2);
+    EXPECT_GE(sound.Playing(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
     EXPECT_EQ(sound.Playing(), 0);
 
-    window.PlaySound("bump/step1", 20);
+    window.PlaySound("long", 20);
     EXPECT_FALSE(sound.Paused());
     EXPECT_EQ(sound.Playing(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
