@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
 #include <sndfile.h>
 
@@ -33,15 +34,19 @@ float GainFromMillibels(int mB) { return std::pow(10.0f, static_cast<float>(mB) 
 
 float StereoX(int pan) { return std::clamp(static_cast<float>(pan) / 2000.0f, -1.0f, 1.0f); }
 
-// OpenAL Soft and libsndfile, opened with the sound device at the first
-// sound of a run: a start that plays nothing loads neither, nor the codec
-// libraries libsndfile brings along.
+// OpenAL Soft and libsndfile, loaded by the thread that opens the sound
+// device, with the codec libraries libsndfile brings along: the main
+// thread never waits for them.
 struct SoundLibraries {
     LPALCOPENDEVICE alcOpenDevice = nullptr;
     LPALCCLOSEDEVICE alcCloseDevice = nullptr;
     LPALCCREATECONTEXT alcCreateContext = nullptr;
     LPALCDESTROYCONTEXT alcDestroyContext = nullptr;
     LPALCMAKECONTEXTCURRENT alcMakeContextCurrent = nullptr;
+    LPALCISEXTENSIONPRESENT alcIsExtensionPresent = nullptr;
+    // Pausing the device: none where the library cannot.
+    LPALCDEVICEPAUSESOFT alcDevicePauseSOFT = nullptr;
+    LPALCDEVICERESUMESOFT alcDeviceResumeSOFT = nullptr;
     LPALDISTANCEMODEL alDistanceModel = nullptr;
     LPALGENSOURCES alGenSources = nullptr;
     LPALDELETESOURCES alDeleteSources = nullptr;
@@ -53,6 +58,7 @@ struct SoundLibraries {
     LPALSOURCE3F alSource3f = nullptr;
     LPALSOURCEPLAY alSourcePlay = nullptr;
     LPALSOURCESTOP alSourceStop = nullptr;
+    LPALGETSOURCEI alGetSourcei = nullptr;
     decltype(&::sf_open) sf_open = nullptr;
     decltype(&::sf_readf_short) sf_readf_short = nullptr;
     decltype(&::sf_close) sf_close = nullptr;
@@ -80,6 +86,7 @@ const SoundLibraries* LoadSoundLibraries() {
             Find(al, "alcCreateContext", l.alcCreateContext) &&
             Find(al, "alcDestroyContext", l.alcDestroyContext) &&
             Find(al, "alcMakeContextCurrent", l.alcMakeContextCurrent) &&
+            Find(al, "alcIsExtensionPresent", l.alcIsExtensionPresent) &&
             Find(al, "alDistanceModel", l.alDistanceModel) &&
             Find(al, "alGenSources", l.alGenSources) &&
             Find(al, "alDeleteSources", l.alDeleteSources) &&
@@ -88,17 +95,27 @@ const SoundLibraries* LoadSoundLibraries() {
             Find(al, "alBufferData", l.alBufferData) && Find(al, "alSourcei", l.alSourcei) &&
             Find(al, "alSourcef", l.alSourcef) && Find(al, "alSource3f", l.alSource3f) &&
             Find(al, "alSourcePlay", l.alSourcePlay) && Find(al, "alSourceStop", l.alSourceStop) &&
-            Find(sf, "sf_open", l.sf_open) && Find(sf, "sf_readf_short", l.sf_readf_short) &&
-            Find(sf, "sf_close", l.sf_close);
-        return found ? &l : nullptr;
+            Find(al, "alGetSourcei", l.alGetSourcei) && Find(sf, "sf_open", l.sf_open) &&
+            Find(sf, "sf_readf_short", l.sf_readf_short) && Find(sf, "sf_close", l.sf_close);
+        if (!found) return nullptr;
+        if (!Find(al, "alcDevicePauseSOFT", l.alcDevicePauseSOFT) ||
+            !Find(al, "alcDeviceResumeSOFT", l.alcDeviceResumeSOFT))
+            l.alcDevicePauseSOFT = nullptr;
+        return &l;
     }();
     return loaded;
 }
 
 }  // namespace
 
+SoundOutput::SoundOutput() {
+    quiet_.setSingleShot(true);
+    quiet_.callOnTimeout([this] { PauseWhenQuiet(); });
+}
+
 SoundOutput::~SoundOutput() {
-    if (!context_) return;
+    quiet_.stop();
+    if (!AwaitDevice()) return;
     for (int slot = 1; slot <= 4; ++slot) {
         lib_->alSourceStop(sources_[slot]);
         lib_->alSourcei(sources_[slot], AL_BUFFER, 0);
@@ -110,27 +127,74 @@ SoundOutput::~SoundOutput() {
     lib_->alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
-bool SoundOutput::Open() {
-    if (triedDevice_) return context_ != nullptr;
-    triedDevice_ = true;
+void SoundOutput::Open(std::function<void()> beforeOpening) {
+    if (state_.load(std::memory_order_relaxed) != State::Closed) return;
+    state_.store(State::Opening, std::memory_order_relaxed);
+    opener_ = std::thread([this, first = std::move(beforeOpening)] { OpenDevice(first); });
+}
+
+bool SoundOutput::AwaitDevice() {
+    if (opener_.joinable()) opener_.join();
+    return HasDevice();
+}
+
+void SoundOutput::OpenDevice(const std::function<void()>& beforeOpening) {
+    if (beforeOpening) beforeOpening();
     const SoundLibraries* lib = LoadSoundLibraries();
-    if (!lib) return false;
-    ALCdevice* device = lib->alcOpenDevice(nullptr);
-    if (!device) return false;
-    ALCcontext* context = lib->alcCreateContext(device, nullptr);
+    ALCdevice* device = lib ? lib->alcOpenDevice(nullptr) : nullptr;
+    ALCcontext* context = device ? lib->alcCreateContext(device, nullptr) : nullptr;
     if (!context || !lib->alcMakeContextCurrent(context)) {
         if (context) lib->alcDestroyContext(context);
-        lib->alcCloseDevice(device);
-        return false;
+        if (device) lib->alcCloseDevice(device);
+        state_.store(State::NoDevice, std::memory_order_release);
+        return;
     }
-    lib_ = lib;
-    device_ = device;
-    context_ = context;
     lib->alDistanceModel(AL_NONE);
     lib->alGenSources(4, &sources_[1]);
     for (int slot = 1; slot <= 4; ++slot)
         lib->alSourcei(sources_[slot], AL_SOURCE_RELATIVE, AL_TRUE);
-    return true;
+    // Nothing plays yet: the mixer rests until the first sound.
+    canPause_ = lib->alcDevicePauseSOFT &&
+                lib->alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE;
+    if (canPause_) lib->alcDevicePauseSOFT(device);
+    paused_ = canPause_;
+    lib_ = lib;
+    device_ = device;
+    context_ = context;
+    state_.store(State::Open, std::memory_order_release);
+}
+
+int SoundOutput::Playing() const {
+    if (!HasDevice()) return 0;
+    int playing = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        ALint state = AL_STOPPED;
+        lib_->alGetSourcei(sources_[slot], AL_SOURCE_STATE, &state);
+        playing += state == AL_PLAYING;
+    }
+    return playing;
+}
+
+void SoundOutput::KeepMixingFor(std::chrono::milliseconds length) {
+    if (!canPause_) return;
+    if (paused_) {
+        lib_->alcDeviceResumeSOFT(static_cast<ALCdevice*>(device_));
+        paused_ = false;
+    }
+    const Clock::time_point now = Clock::now();
+    quietAt_ = std::max(quietAt_, now + length);
+    quiet_.start(std::chrono::ceil<std::chrono::milliseconds>(quietAt_ - now));
+}
+
+void SoundOutput::PauseWhenQuiet() {
+    if (paused_) return;
+    // The mixer may lag the clock by an update or two.
+    if (Playing() > 0) {
+        quiet_.start(std::chrono::milliseconds(20));
+        return;
+    }
+    lib_->alcDevicePauseSOFT(static_cast<ALCdevice*>(device_));
+    paused_ = true;
 }
 
 namespace {
@@ -180,6 +244,7 @@ const SoundOutput::Decoded* SoundOutput::BufferOf(const std::string& file) {
     }
     Decoded sound;
     sound.rate = rate;
+    sound.frames = static_cast<long>(samples.size());
     lib_->alGenBuffers(1, &sound.buffer);
     lib_->alBufferData(sound.buffer, AL_FORMAT_MONO16, samples.data(),
                        static_cast<ALsizei>(samples.size() * sizeof(int16_t)), rate);
@@ -187,7 +252,8 @@ const SoundOutput::Decoded* SoundOutput::BufferOf(const std::string& file) {
 }
 
 bool SoundOutput::Play(const std::string& file, int pan, int volume, int frequency) {
-    if (!Open()) return false;
+    if (state_.load(std::memory_order_relaxed) == State::Closed) Open();
+    if (!HasDevice()) return false;
     const Decoded* decoded = BufferOf(file);
     if (!decoded) return false;
     const Decoded& sound = *decoded;
@@ -203,6 +269,8 @@ bool SoundOutput::Play(const std::string& file, int pan, int volume, int frequen
     lib_->alSourcef(source, AL_GAIN, GainFromMillibels(volume));
     lib_->alSourcef(source, AL_PITCH,
                     static_cast<float>(frequency) / static_cast<float>(sound.rate));
+    // Played back at frequency, the sound lasts its samples over frequency.
+    KeepMixingFor(std::chrono::milliseconds(1 + sound.frames * 1000 / std::max(frequency, 1)));
     lib_->alSourcePlay(source);
     return true;
 }

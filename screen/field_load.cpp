@@ -21,9 +21,12 @@ void StartNewGame(Game& g) { NewGame(g); }
 
 void StoreSquad(Game& g) { SquadToRoster(g); }
 
+// The window shows, painted at once. The sound device opens meanwhile, on
+// a thread of its own, while the battle is set up.
 void FieldWindow::ShowWindow() {
     show();
     repaint();
+    sound_.Open();
 }
 
 void FieldWindow::SetMapBuilding(bool building) {

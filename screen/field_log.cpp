@@ -1,46 +1,91 @@
 #include "screen/field_log.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
-#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "screen/field_window.h"
 
 namespace bv {
 
-FieldLog::FieldLog(QWidget* parent) : QComboBox(parent) {
+namespace {
+
+// The log opens as a plain list below its field, whatever the desktop's
+// style does with drop-down lists (some lay them over the field like a
+// menu, in the menu's colours).
+class LogStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Green on dark green, in the field and in the open list.
+QPalette LogColours(QPalette colours) {
+    const QColor back(0, 64, 0), text(0, 192, 0);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        colours.setColor(role, back);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        colours.setColor(role, text);
+    return colours;
+}
+
+}  // namespace
+
+FieldLog::FieldLog(QWidget* parent) : QComboBox(parent), lines_(new QStringListModel(this)) {
     setObjectName("cmbLog");
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    // Letters the player types belong to the battle, not to the field.
-    lineEdit()->setReadOnly(true);
+    auto* style = new LogStyle;
+    style->setParent(this);
+    setStyle(style);
+    setModel(lines_);
+    // Its size never follows its lines: no line is measured for it.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setPalette(LogColours(palette()));
+    // The open list's scroll bars keep the desktop's colours.
+    for (QScrollBar* bar : {view()->verticalScrollBar(), view()->horizontalScrollBar()}) {
+        QPalette plain = QApplication::palette(bar);
+        plain.setResolveMask(~QPalette::ResolveMask(0));
+        bar->setPalette(plain);
+    }
     // Long lines show whole in the open list, never cut in the middle.
     view()->setTextElideMode(Qt::ElideNone);
-    setStyleSheet(
-        "QComboBox, QComboBox QAbstractItemView, QLineEdit "
-        "{ background-color: rgb(0, 64, 0); color: rgb(0, 192, 0); }");
-    // A line the player picks from the log (list, keys or wheel) shows its start.
-    connect(this, &QComboBox::activated, this, [this] { ShowLineStart(); });
 }
 
 void FieldLog::Add(const std::string& text, LogLine ending) {
     pending_ += text;
     if (ending != LogLine::Finish) return;
-    const QString line = QString::fromStdString(pending_);
+    addItem(QString::fromStdString(pending_));
     pending_.clear();
-    addItem(line);
     setCurrentIndex(count() - 1);
-    setEditText(line);
-    ShowLineStart();
     WidenList(count() - 1);
 }
 
-// The field scrolls to its cursor, which a line picked from the list
-// leaves at the end.
-void FieldLog::ShowLineStart() { lineEdit()->setCursorPosition(0); }
+// The field as the player knows it: a box beside the arrow, the line
+// shown from its start and cut at the box's right edge.
+void FieldLog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, palette().base());
+    painter.setClipRect(field);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(field.adjusted(2, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
+}
 
 // The open list shows every line whole: it is as wide as its longest line
 // (with room for the list's frame and scroll bar), but no wider than the

@@ -8,6 +8,8 @@
 
 #include "content/field_view.h"
 
+class QStringListModel;
+
 namespace bv {
 
 class FieldLog : public QComboBox {
@@ -21,14 +23,17 @@ public:
     // The line being written, not listed until a call finishes it.
     const std::string& Pending() const { return pending_; }
 
+protected:
+    // The closed field: the shown line from its start, as far as it fits.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    // A line longer than the closed field shows its start.
-    void ShowLineStart();
     // The open list grows to show line row whole.
     void WidenList(int row);
 
-    std::string pending_;  // the line being written
-    int widest_ = 0;       // the widest line of the list so far, in pixels
+    QStringListModel* lines_ = nullptr;  // every finished line, one text each
+    std::string pending_;                // the line being written
+    int widest_ = 0;                     // the widest line of the list so far, in pixels
 };
 
 }  // namespace bv

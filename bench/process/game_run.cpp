@@ -70,9 +70,9 @@ void Walk(Game& g, FieldWindow& w) {
         std::printf("cells 0 cpu_ms 0 wall_ms 0\n");
         return;
     }
-    // The sound device opens at the first sound of a run, whatever it is:
-    // open it before the walk is timed, with a sound the walk never plays.
-    w.PlaySound("click", 20);
+    // The sound device opens with the start, on a thread of its own: the
+    // walk is timed once it is open.
+    w.Sound().AwaitDevice();
     const QPoint at(target.X * 20 + 10, target.Y * 20 + 10);
     Click(w, at);
     const UnitRec& u = g.Units[g.CurUnit];

@@ -579,6 +579,7 @@ TEST(StartErrors, ASoundThatCannotBeReadPlaysSilence) {
         const std::string stash = folder.read("dat/apc.dat");
         InfoWindow* info = nullptr;
         const StartFolder::Outcome out = folder.start([&] {
+            folder.window->Sound().AwaitDevice();
             info = OpenInfoByMenu(*folder.window);
             if (info) ClickOn(InfoControl(*info, "picB1"));
         });

@@ -86,6 +86,9 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattle) {
     ASSERT_GT(log.count(), 0);
     EXPECT_EQ(log.itemText(0), "New Game");
     EXPECT_EQ(window.Sound().NextSlot(), 1);
+    // The sound device opens with the start, and rests until the first sound.
+    ASSERT_TRUE(window.Sound().AwaitDevice());
+    EXPECT_TRUE(window.Sound().Paused());
     EXPECT_EQ(g->Money, 148000);
     EXPECT_EQ(g->CatalogIndex, 1);
     EXPECT_EQ(g->view, &window);

@@ -1,19 +1,21 @@
 // Scrolling in whole cells, the small map and its frame, the overview, the
 // stretching routines, the log, sounds and the progress window.
-#include <dlfcn.h>
 #include <sndfile.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
+#include <thread>
 
 #include "platform/raster.h"
 #include "screen/field_log.h"
@@ -200,7 +202,7 @@ TEST_F(WindowTest, LogKeepsThePendingLineUntilItIsFinished) {
     EXPECT_EQ(log.itemText(1), "");
     for (int i = 0; i < 300; ++i) window.AddToLog("line " + std::to_string(i), LogLine::Finish);
     EXPECT_EQ(log.count(), 302);
-    EXPECT_EQ(log.lineEdit()->text(), "line 299");
+    EXPECT_EQ(log.currentText(), "line 299");
 }
 
 // The player opens the log's list with its arrow: every line shows whole,
@@ -228,8 +230,6 @@ TEST_F(WindowTest, TheOpenLogListShowsEveryLineWhole) {
     open();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(shownWhole(row)) << row;
     EXPECT_GT(list->window()->width(), log->width());
-    // The edit field shows the start of the last line.
-    EXPECT_EQ(log->lineEdit()->cursorPosition(), 0);
 
     window.AddToLog(std::string(300, 'W'), LogLine::Finish);
     open();
@@ -247,29 +247,37 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     window.show();
     QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
     QAbstractItemView* list = log->view();
-    const auto field = [&] { return log->lineEdit()->grab().toImage(); };
-    const auto pick = [&](int row) {
+    const auto field = [&] { return log->grab().toImage(); };
+    const auto pick = [&](Qt::Key key, int row) {
         Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
         ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, row == 0 ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClick(list, key);
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(log->currentIndex(), row);
     };
-    window.AddToLog(
-        "Dana Whitlock hit Jonas Brenner with m249 and bring 22 points of damage, "
-        "dist: 12, angle: 150, stance: 100",
-        LogLine::Finish);
+    const std::string opening = "Dana Whitlock hit Jonas Brenner";
+    window.AddToLog(opening +
+                        " with m249 and bring 22 points of damage, dist: 12, angle: 150, "
+                        "stance: 100",
+                    LogLine::Finish);
     const QImage start = field();
+    window.AddToLog(opening, LogLine::Finish);
+    const QImage openingOnly = field();
+    // As far as the short line reaches, the long one looks the same.
+    const QRect reach(0, 0, 4 + log->fontMetrics().horizontalAdvance(opening.c_str()),
+                      log->height());
+    ASSERT_LT(reach.width(), log->width() - 30);
+    EXPECT_TRUE(start.copy(reach) == openingOnly.copy(reach));
+    EXPECT_TRUE(start != openingOnly);
     window.AddToLog("New turn for team #1", LogLine::Finish);
     const QImage shortLine = field();
-    ASSERT_TRUE(start != shortLine);
 
-    pick(0);
+    pick(Qt::Key_Home, 0);
     EXPECT_TRUE(field() == start);
-    pick(0);  // the line already shown, picked again
+    pick(Qt::Key_Home, 0);  // the line already shown, picked again
     EXPECT_TRUE(field() == start);
-    pick(1);
+    pick(Qt::Key_End, 2);
     EXPECT_TRUE(field() == shortLine);
 
     // A wheel turn over the closed field steps to the line before.
@@ -277,8 +285,59 @@ TEST_F(WindowTest, TheClosedLogFieldShowsTheStartOfAPickedLine) {
     QWheelEvent up(mid, log->mapToGlobal(mid), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(log, &up);
-    ASSERT_EQ(log->currentIndex(), 0);
-    EXPECT_TRUE(field() == start);
+    ASSERT_EQ(log->currentIndex(), 1);
+    EXPECT_TRUE(field() == openingOnly);
+}
+
+// How many pixels of box in picture have the colour rgb.
+int PixelsOfColour(const QImage& picture, QRect box, int32_t rgb) {
+    const QImage rgb32 = picture.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += PixelAt(rgb32, x, y) == rgb;
+    return n;
+}
+
+// The log is green on dark green, closed and open: its field, and every
+// line of the open list but the chosen one, which the list marks. The
+// list's scroll bar keeps the desktop's colours.
+TEST_F(WindowTest, TheLogIsGreenOnDarkGreenClosedAndOpen) {
+    window.show();
+    QComboBox* log = &ControlNamed<QComboBox>(window, "cmbLog");
+    for (int i = 0; i < 12; ++i)
+        window.AddToLog("New turn for team #" + std::to_string(i % 2), LogLine::Finish);
+    window.AddToLog("Selected Dana Whitlock [active]", LogLine::Finish);
+    constexpr int32_t back = Rgb(0, 64, 0), text = Rgb(0, 192, 0);
+    const auto greenOnGreen = [&](const QImage& picture, QRect box) {
+        EXPECT_GT(PixelsOfColour(picture, box, back), box.width() * box.height() / 2);
+        EXPECT_GT(PixelsOfColour(picture, box, text), 20);
+    };
+    {
+        SCOPED_TRACE("closed");
+        // Inside the frame, left of the arrow.
+        greenOnGreen(log->grab().toImage(), QRect(4, 4, log->width() - 30, log->height() - 8));
+    }
+    Press(log, QPointF(log->width() - 6, log->height() / 2), Qt::LeftButton);
+    QAbstractItemView* list = log->view();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(log->currentIndex(), 12);
+    const QImage open = list->viewport()->grab().toImage();
+    for (int row = 10; row < 12; ++row) {
+        SCOPED_TRACE(row);
+        greenOnGreen(open, list->visualRect(list->model()->index(row, 0)) & open.rect());
+    }
+    QWidget* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage barShown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int greenish = 0;
+    for (int y = 0; y < barShown.height(); ++y) {
+        for (int x = 0; x < barShown.width(); ++x) {
+            const QColor c = barShown.pixelColor(x, y);
+            greenish += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+        }
+    }
+    EXPECT_EQ(greenish, 0);
+    log->hidePopup();
 }
 
 // A program folder with a few sound files.
@@ -287,21 +346,28 @@ protected:
     SoundTest() {
         std::filesystem::create_directories(root / "wav" / "bump");
         std::filesystem::create_directories(root / "wav" / "voice");
-        WriteWav("wav/bump/step1.wav");
-        WriteWav("wav/voice/prone.wav");
+        WriteWav("wav/bump/step1.wav", 200);
+        WriteWav("wav/voice/prone.wav", 200);
+        WriteWav("wav/long.wav", 22500);  // a second at 22500 Hz, played at twice that
         std::ofstream(root / "wav" / "broken.wav") << "not a sound";
         g->baseDir = folder.base();
     }
 
-    void WriteWav(const std::string& relative) {
+    void WriteWav(const std::string& relative, int frames) {
         SF_INFO info{};
         info.samplerate = 22500;
         info.channels = 2;
         info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         SNDFILE* sf = sf_open((root / relative).c_str(), SFM_WRITE, &info);
-        std::vector<short> frames(2 * 200, 1000);
-        sf_writef_short(sf, frames.data(), 200);
+        std::vector<short> samples(2 * static_cast<size_t>(frames), 1000);
+        sf_writef_short(sf, samples.data(), frames);
         sf_close(sf);
+    }
+
+    // The window's device, opened as the start opens it, once it is open.
+    bool DeviceOpened() {
+        window.Sound().Open();
+        return window.Sound().AwaitDevice();
     }
 
     ScratchFolder folder;
@@ -309,11 +375,11 @@ protected:
 };
 
 TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("voice/prone", 20);       // skipped before the file is looked at
     window.PlaySound("weapons\\missing", 20);  // no file: nothing
     EXPECT_EQ(window.Sound().NextSlot(), 1);
     window.PlaySound("bump\\step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     EXPECT_EQ(window.Sound().NextSlot(), 2);
     for (int i = 0; i < 4; ++i) window.PlaySound("bump/step1", SoundAtFighter);
     EXPECT_EQ(window.Sound().NextSlot(), 2);  // 2, 3, 4, 1 used: back to 2
@@ -322,21 +388,106 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
     EXPECT_EQ(window.Sound().NextSlot(), 3);
 }
 
-// The sound library is loaded with the first sound played, not before:
-// a start that plays nothing does without it.
-TEST_F(SoundTest, TheSoundLibraryLoadsWithTheFirstSoundPlayed) {
-    const auto loaded = [] { return dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
-    if (loaded()) GTEST_SKIP() << "an earlier test of this run played a sound";
+// The device opens on a thread of its own: a sound asked for meanwhile
+// returns at once, unheard, its file not even read. Here the opening waits
+// until that sound has returned (or for ten seconds, if it never does).
+TEST_F(SoundTest, TheDeviceOpensOnAThreadOfItsOwnAndASoundMeanwhileIsNotHeard) {
+    std::binary_semaphore returned{0};
+    std::atomic<bool> openingGaveUp{false};
+    std::thread::id openedOn;
+    window.Sound().Open([&] {
+        openedOn = std::this_thread::get_id();
+        if (!returned.try_acquire_for(std::chrono::seconds(10))) openingGaveUp = true;
+    });
+    window.PlaySound("bump/step1", 20);
+    returned.release();
+    EXPECT_FALSE(openingGaveUp);
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
+    EXPECT_EQ(window.Sound().HeldSounds(), 0u);
+    const bool device = window.Sound().AwaitDevice();
+    EXPECT_NE(openedOn, std::this_thread::get_id());
+    if (!device) GTEST_SKIP() << "no sound device";
+    window.PlaySound("bump/step1", 20);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+}
+
+// A sound asked for when nothing has opened the device starts its opening.
+TEST_F(SoundTest, TheFirstSoundOpensTheDeviceWhenTheStartDidNot) {
     window.PlaySound("voice/prone", 20);  // silenced voices play nothing
     window.PlaySound("weapons/missing", 20);
-    EXPECT_FALSE(loaded());
+    EXPECT_FALSE(window.Sound().AwaitDevice());
     window.PlaySound("bump/step1", 20);
-    EXPECT_TRUE(loaded());
+    EXPECT_EQ(window.Sound().NextSlot(), 1);
+    if (!window.Sound().AwaitDevice()) GTEST_SKIP() << "no sound device";
+    window.PlaySound("bump/step1", 20);
+    EXPECT_EQ(window.Sound().NextSlot(), 2);
+}
+
+using SoundDeathTest = SoundTest;
+
+// With no sound device everything is silent: the opening ends without one,
+// and no sound takes a slot, reads its file or waits.
+TEST_F(SoundDeathTest, WithNoDeviceEverySoundIsSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // A process of its own, whose sound library has not started yet.
+            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+            SoundOutput& sound = window.Sound();
+            sound.Open();
+            const bool device = sound.AwaitDevice();
+            window.PlaySound("bump/step1", 20);
+            window.PlaySound("long", 20);
+            const bool silent = !device && !sound.HasDevice() && !sound.Paused() &&
+                                sound.NextSlot() == 1 && sound.HeldSounds() == 0 &&
+                                sound.SilentFiles() == 0 && sound.Playing() == 0;
+            std::exit(silent ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The device rests while nothing plays: from its opening to the first
+// sound, and from the end of the longest sound playing to the next sound.
+// It never rests while a sound still plays.
+TEST_F(SoundTest, TheDeviceRestsWhileNothingPlays) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
+    SoundOutput& sound = window.Sound();
+    EXPECT_TRUE(sound.Paused());
+    EXPECT_EQ(sound.Playing(), 0);
+    window.PlaySound("long", 20);
+    window.PlaySound("bump/step1", 20);  // over long before the long one
+    EXPECT_FALSE(sound.Paused());
+    EXPECT_GE(sound.Playing(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
+    EXPECT_EQ(sound.Playing(), 0);
+
+    window.PlaySound("long", 20);
+    EXPECT_FALSE(sound.Paused());
+    EXPECT_EQ(sound.Playing(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Paused(); }, 10000));
+    EXPECT_EQ(sound.Playing(), 0);
+}
+
+// The window goes while its device still opens (a quick quit): its end
+// waits for the opening, then closes the device.
+TEST_F(SoundTest, AWindowThatGoesWhileItsDeviceOpensClosesItCleanly) {
+    for (const int wait : {0, 50}) {
+        SCOPED_TRACE(wait);
+        auto game = makeGame();
+        auto going = std::make_unique<FieldWindow>(*game);
+        std::atomic<bool> opening{false};
+        going->Sound().Open([&] {
+            opening = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        });
+        going.reset();
+        EXPECT_TRUE(opening);
+    }
 }
 
 TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("bump/step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     // Spoilt on disk after its first play: the kept sound plays on.
     std::ofstream(root / "wav" / "bump" / "step1.wav") << "not a sound";
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(window.PlaySound("bump/step1", SoundAtFighter));
@@ -353,8 +504,8 @@ TEST_F(SoundTest, EachFileIsDecodedOnceAndKeptForTheRun) {
 // A file that is no sound plays silence, as a missing one does: it takes
 // no slot, and it is read once. Made good later in the run, it stays silent.
 TEST_F(SoundTest, AFileThatIsNoSoundPlaysSilence) {
+    if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
     window.PlaySound("bump/step1", 20);
-    if (!window.Sound().HasDevice()) GTEST_SKIP() << "no sound device";
     ASSERT_EQ(window.Sound().NextSlot(), 2);
     EXPECT_NO_THROW(window.PlaySound("broken", 20));
     EXPECT_EQ(window.Sound().NextSlot(), 2);
