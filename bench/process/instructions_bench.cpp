@@ -26,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-    int status = 0;       // the exit status, 127 when the program did not start
-    double peakMiB = 0;   // largest resident set
-    std::string output;   // what the process printed
+    int status = 0;      // the exit status, 127 when the program did not start
+    double peakMiB = 0;  // largest resident set
+    std::string output;  // what the process printed
 };
 
 // Runs command (its first word looked up on PATH), offscreen and silent.
