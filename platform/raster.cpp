@@ -186,9 +186,22 @@ void SetPixelAt(QImage& img, int x, int y, int32_t rgb) {
     img.setPixel(x, y, 0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
 }
 
+// Row by row, each row filled in one go.
 void FillBox(QImage& img, int x1, int y1, int x2, int y2, int32_t rgb) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) SetPixelAt(img, x, y, rgb);
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), img.width() - 1);
+    const int top = std::max(std::min(y1, y2), 0);
+    const int bottom = std::min(std::max(y1, y2), img.height() - 1);
+    if (left > right || top > bottom) return;
+    if (img.depth() != 32) {  // not a drawing surface: a pixel at a time
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) SetPixelAt(img, x, y, rgb);
+        return;
+    }
+    const uint32_t colour = 0xff000000u | static_cast<uint32_t>(rgb & 0xffffff);
+    const qsizetype stride = img.bytesPerLine() / 4;
+    uint32_t* row = reinterpret_cast<uint32_t*>(img.bits()) + top * stride + left;
+    for (int y = top; y <= bottom; ++y, row += stride) std::fill_n(row, right - left + 1, colour);
 }
 
 void OutlineBox(QImage& img, int x1, int y1, int x2, int y2, int32_t rgb) {

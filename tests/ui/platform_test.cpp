@@ -156,6 +156,13 @@ TEST(Raster, BoxesIncludeBothCorners) {
     EXPECT_EQ(PixelAt(img, 3, 2), 0xff);
     EXPECT_EQ(PixelAt(img, 4, 2), 0);
     EXPECT_EQ(PixelAt(img, 3, 3), 0);
+    // Corners in any order; a box over the edge fills the part on the picture.
+    QImage clipped = MakeSurface(6, 6, 0);
+    FillBox(clipped, 7, 4, 4, -2, 0xff);
+    QImage expected = MakeSurface(6, 6, 0);
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 4; x <= 5; ++x) SetPixelAt(expected, x, y, 0xff);
+    EXPECT_EQ(clipped, expected);
     QImage outline = MakeSurface(6, 6, 0);
     OutlineBox(outline, 4, 4, 1, 1, 0xff00);
     EXPECT_EQ(PixelAt(outline, 1, 1), 0xff00);
