@@ -26,7 +26,10 @@ void FieldWindow::ShowWindow() {
     repaint();
 }
 
-void FieldWindow::SetMapBuilding(bool building) { mapBuilding_ = building; }
+void FieldWindow::SetMapBuilding(bool building) {
+    if (building && !mapBuilding_) smallMapBuild_.Start(*area);
+    mapBuilding_ = building;
+}
 
 // The loading progress window lives only while the map is painted.
 void FieldWindow::Progress(ProgressCommand command) {
