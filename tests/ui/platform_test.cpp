@@ -232,6 +232,12 @@ TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
          " 001406 001406 | 00641c 00641c"},
         {"brightened, clamped at white", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 37,
          " 7c8670 d68685 ff869a | 7cfe91 d6fea6 fffebb"},
+        {"unscaled and brightened", 3, 2, 0, 0, 3, 2, 1, 1, 3, 2, 20,
+         " 515b45 6f5b4c 8d5b53 | 518350 6f8357 8d835e"},
+        {"unscaled, partly off the destination", 3, 2, -1, 1, 3, 2, 6, 4, 3, 2, 0,
+         " 010203 010203 010203 | d2a05d f0a064 010203"},
+        {"unscaled, partly off the source", 3, 2, 0, 0, 3, 2, 7, 6, 3, 2, 0,
+         " d2f073 f0f07a 010203 | 010203 010203 010203"},
         {"darkened, clamped at black", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, -60,
          " 000000 000000 000000 390000 | 000000 000000 000000 390000 | 002f00 002f00 002f00 "
          "392f00"},
