@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 // Writes a w x h picture of one colour at relative in folder, in place of
 // whatever file was there: a new file, renamed over the old one.
-void Write(const ScratchFolder& folder, const std::string& relative, int w, int h,
-           int32_t colour) {
+void Write(const ScratchFolder& folder, const std::string& relative, int w, int h, int32_t colour) {
     const fs::path file = folder.path(relative);
     fs::create_directories(file.parent_path());
     const fs::path fresh = file.string() + ".new.bmp";
