@@ -263,7 +263,7 @@ void InfoWindow::Form_Load() {
     heldByArrow_ = false;
     dropNextRelease_ = false;
     picB1Face_ = FaceMore;
-    if (opened_) StartControls();  // as the last opening left them
+    if (opened_) StartControls();  // over what the last opening left
     opened_ = true;
     timerArrow->setInterval(400);
     ShowButtonFace(picB1Face_);

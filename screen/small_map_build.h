@@ -21,7 +21,7 @@ class SmallMapBuild {
 public:
     // The pass over the whole field begins on the battlefield area.
     void Start(const PictureBox& area);
-    // Cell (x, y) is about to be painted.
+    // A cell of the pass is about to be painted.
     void BeforeCell(const PictureBox& area);
     // Cell (x, y) was painted with the tile at sheet column tileX, row
     // tileY; tileAlone: nothing was drawn over the tile.
