@@ -127,8 +127,8 @@ private:
     bool painted_ = false;
 };
 
-// Runs the event loop until the window named `name` has painted itself;
-// false when it has not within five seconds.
+// Runs the event loop until the watched window has painted itself; false
+// when it has not within five seconds.
 bool UntilPainted(const PaintWatch& watch) {
     QElapsedTimer waited;
     waited.start();
@@ -148,7 +148,8 @@ bool OpenInfo(FieldWindow& w) {
     return UntilPainted(watch);
 }
 
-// Closes the info window with Enter, as the player does, and lets it go.
+// Closes the info window with Enter, as the player does, and lets what
+// the close left pending run.
 void CloseInfo() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() != "frmInfo" || !top->isVisible()) continue;
