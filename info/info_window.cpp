@@ -36,15 +36,32 @@ ImageControl* InertImage(QWidget* parent, const std::string& name, int x, int y,
     return img;
 }
 
-// Slot picture `slot` at its home, in the shape its place starts with;
-// like every picture that only shows, it leaves the mouse to the window.
-SlotImage* SlotPictureAt(QWidget* parent, int slot) {
+// Slot picture `slot` as an opening finds it: empty, at its home, in the
+// shape its place starts with.
+void StartSlotPicture(SlotImage& img, int slot) {
     const SlotHome home = SlotHomeOf(slot);
-    const SlotShape shape = home.large ? SlotShape::LongAtHome : SlotShape::ShortOnly;
-    auto* img = new SlotImage(parent, Indexed("imgInv", slot).c_str(), shape);
-    img->setGeometry(home.x, home.y, home.w, home.h);
+    img.setShape(home.large ? SlotShape::LongAtHome : SlotShape::ShortOnly);
+    img.setGeometry(home.x, home.y, home.w, home.h);
+    img.clearPicture();
+    img.setToolTip({});
+    img.show();
+}
+
+// Slot picture `slot`; like every picture that only shows, it leaves the
+// mouse to the window.
+SlotImage* SlotPictureAt(QWidget* parent, int slot) {
+    auto* img = new SlotImage(parent, Indexed("imgInv", slot).c_str(), SlotShape::ShortOnly);
+    StartSlotPicture(*img, slot);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     return img;
+}
+
+// The colours of the window's text boxes.
+void TextColours(QLineEdit& box) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Text, QColor(55, 89, 140));
+    p.setColor(QPalette::Base, QColor(24, 44, 79));
+    box.setPalette(p);
 }
 
 QLineEdit* TextBox(QWidget* parent, const char* name, int x, int y, int w, int h,
@@ -56,10 +73,7 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int x, int y, int w, int h
     box->setFrame(false);
     box->setFocusPolicy(Qt::NoFocus);
     box->setTextMargins(0, 0, 0, 0);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, QColor(55, 89, 140));
-    p.setColor(QPalette::Base, QColor(24, 44, 79));
-    box->setPalette(p);
+    TextColours(*box);
     return box;
 }
 
@@ -99,6 +113,8 @@ InfoWindow::InfoWindow(const Game& game, InputDoor door, TextPen& pen, int16_t& 
       pen_(pen),
       groundPage_(groundPage),
       owner_(game.InfoPages.owner),
+      background_(
+          WindowArt(art::InfoBackground, Width, Height).convertToFormat(QImage::Format_RGB32)),
       letGo_(*this, [this](LetGoWatch::LetGo what) { StepLetGo(what); }) {
     setObjectName("frmInfo");
     setWindowTitle(Caption);
@@ -109,11 +125,14 @@ InfoWindow::InfoWindow(const Game& game, InputDoor door, TextPen& pen, int16_t& 
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);
-    surface_ = WindowArt(art::InfoBackground, Width, Height).convertToFormat(QImage::Format_RGB32);
+    surface_ = background_;
     BuildControls();
+    StartControls();
     ConnectHandlers();
 }
 
+// Every control of the window, made once: each opening starts them over
+// (StartControls).
 void InfoWindow::BuildControls() {
     imgFace = Image(this, "imgFace", 78, 69, 140, 140);
     imgChevron = Image(this, "imgChevron", 264, 72, 32, 32);
@@ -122,19 +141,16 @@ void InfoWindow::BuildControls() {
     cmdPrev = Button(this, "cmdPrev", "<", 528, 72, 25, 33);
     cmdNext = Button(this, "cmdNext", ">", 552, 72, 25, 33);
     txtAPC = TextBox(this, "txtAPC", 528, 56, 49, 13, "   APC  ");
-    txtAPC->hide();
     txtFullname = TextBox(this, "txtFullname", 224, 24, 297, 19, "");
     for (int i = 0; i < 3; ++i) {
         cmdGndPage[i] = Button(this, Indexed("cmdGndPage", i).c_str(), QString::number(i + 1),
                                680 + 16 * i, 40, 17, 25);
     }
-    cmdGndPage[0]->setEnabled(false);
 
     Picture2 = Place(new PictureBox(this, "Picture2", Rgb(24, 44, 79)), 448, 264, 145, 158);
     QImage panel = surface_.copy(448, 264, 145, 158);
     OutlineBox(panel, 0, 0, 144, 157, Rgb(55, 89, 140));
     Picture2->setPicture(panel);
-    Picture2->hide();
     lblInv = new QLabel(Picture2);
     lblInv->setObjectName("lblInv");
     lblInv->setGeometry(9, 9, 127, 140);
@@ -156,36 +172,59 @@ void InfoWindow::BuildControls() {
     for (int i = 0; i < 4; ++i) {
         imgUpDn[i] = Image(this, Indexed("imgUpDn", i), upDn[i][0], upDn[i][1], 14, 12);
         imgUpDn[i]->setPicture(ArrowPicture(i % 2 == 0));
-        imgUpDn[i]->hide();
     }
     imgDel = Image(this, "imgDel", 253, 219, 14, 12);
-    imgDel->hide();
     for (int i = 0; i < 25; ++i) {
         imgAward[i] =
             Image(this, Indexed("imgAward", i), 26 + 110 * (i % 5), 417 + 40 * (i / 5), 105, 41);
         imgAward[i]->setMouseTracking(true);
     }
-    imgAward[0]->setToolTip("Medal of Honor");
     imgAwardBorder = InertImage(this, "imgAwardBorder", 368, 112, 102, 34);
-    imgAwardBorder->hide();
     picScript = Place(new PictureBox(this, "picScript", 0), 0, 0, 450, 16);
     picScript->setPicture(Sheets().script);
     picScript->hide();
+    imgDragSwap = InertImage(this, "imgDragSwap", 376, 168, 42, 42);
+    imgDrag = InertImage(this, "imgDrag", DragRestX, DragRestY, 42, 42);
+
+    timerArrow = new QTimer(this);
+    timerArrow->setObjectName("timerArrow");
+}
+
+// The controls as every opening finds them, whatever the last one left:
+// empty pictures and tooltips, the slots at home in the shape their place
+// starts with, the panels and pictures that show on demand hidden.
+void InfoWindow::StartControls() {
+    txtAPC->hide();
+    txtFullname->clear();
+    TextColours(*txtFullname);
+    cmdGndPage[0]->setEnabled(false);
+    Picture2->hide();
+    imgPack->clearPicture();
+    for (int slot = 0; slot < InventorySize; ++slot)
+        if (imgInv[slot]) StartSlotPicture(*imgInv[slot], slot);
+    for (ImageControl* arrow : imgUpDn) arrow->hide();
+    imgDel->hide();
+    for (ImageControl* award : imgAward) {
+        award->clearPicture();
+        award->setToolTip({});
+    }
+    imgAward[0]->setToolTip("Medal of Honor");
+    imgAwardBorder->hide();
+    imgAwardBorder->move(368, 112);
+    imgDragSwap->clearPicture();
+    imgDragSwap->hide();
+    imgDrag->clearPicture();
+    imgDrag->setGeometry(DragRestX, DragRestY, 42, 42);
 
     // The controls lie above every picture that only shows: the ribbon of
-    // the fifth award reaches over MORE/CLOSE.
+    // the fifth award reaches over MORE/CLOSE. The picture on the mouse
+    // lies above all.
     for (QWidget* control : std::initializer_list<QWidget*>{picB1, cmdPrev, cmdNext})
         control->raise();
     for (QPushButton* button : cmdGndPage) button->raise();
     for (ImageControl* arrow : imgUpDn) arrow->raise();
-
-    imgDragSwap = InertImage(this, "imgDragSwap", 376, 168, 42, 42);
-    imgDragSwap->hide();
-    imgDrag = InertImage(this, "imgDrag", DragRestX, DragRestY, 42, 42);
+    imgDragSwap->raise();
     imgDrag->raise();
-
-    timerArrow = new QTimer(this);
-    timerArrow->setObjectName("timerArrow");
 }
 
 void InfoWindow::ConnectHandlers() {
@@ -214,7 +253,18 @@ void InfoWindow::ShowPages() {
     ShowGroundSource();
 }
 
+// Each opening fills the window anew for the fighter the pages were opened
+// for; the window itself and its controls are made once, and kept hidden
+// between openings (InfoWindowKeeper).
 void InfoWindow::Form_Load() {
+    owner_ = g.InfoPages.owner;
+    gone_ = false;
+    arrowHeld_ = ChooserStep::None;
+    heldByArrow_ = false;
+    dropNextRelease_ = false;
+    picB1Face_ = FaceMore;
+    if (opened_) StartControls();  // over what the last opening left
+    opened_ = true;
     timerArrow->setInterval(400);
     ShowButtonFace(picB1Face_);
     ShowPages();
@@ -424,32 +474,29 @@ InfoWindowKeeper::~InfoWindowKeeper() { delete window_.data(); }
 
 void InfoWindowKeeper::Show(bool open) {
     if (!open) {
-        if (!window_) return;
-        InfoWindow* going = window_;
-        window_ = nullptr;
-        going->Gone();
-        going->hide();
-        going->deleteLater();
+        if (!Window()) return;
+        window_->Gone();
+        window_->hide();
         return;
     }
-    if (window_ || !g.InfoPages.open) return;
-    auto* window = new InfoWindow(g, door_, pen_, groundPage_, parent_);
+    if (Window() || !g.InfoPages.open) return;
+    if (!window_) window_ = new InfoWindow(g, door_, pen_, groundPage_, parent_);
     try {
-        window->Form_Load();
+        window_->Form_Load();
     } catch (...) {
-        delete window;
+        window_->Gone();
+        window_->hide();
         throw;
     }
-    window_ = window;
-    if (parent_) window->move(parent_->pos() + QPoint(24, 102));
+    if (parent_) window_->move(parent_->pos() + QPoint(24, 102));
 }
 
 void InfoWindowKeeper::Refresh() {
-    if (window_) window_->ShowPagesAgain();
+    if (Window()) window_->ShowPagesAgain();
 }
 
 void InfoWindowKeeper::FrameAward(int award) {
-    if (window_) window_->FrameAward(award);
+    if (Window()) window_->FrameAward(award);
 }
 
 }  // namespace bv

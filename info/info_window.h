@@ -2,9 +2,11 @@
 // awards, its inventory with drag and drop between the slots, the ground
 // or vehicle page, and the keyboard chooser of the hand item.
 //
-// One object is one opening of the window: it is built and filled when
-// the pages open and goes when they close (InfoWindowKeeper). Browsing to
-// another fighter closes them and opens new ones, in a new window.
+// The window is made once, at its first opening, and kept hidden between
+// openings (InfoWindowKeeper): each opening starts its controls over and
+// fills them for the fighter the pages were opened for. Browsing to
+// another fighter closes the pages and opens new ones, and the window
+// shows them.
 //
 // Everything the player does on it goes through the door
 // (rules/player_input.h); the window shows what the rules did. It sees the
@@ -54,8 +56,8 @@ public:
     // outlives each opening. The battle window keeps both.
     InfoWindow(const Game& g, InputDoor door, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
-    // Fills the window for the fighter the pages were opened for and shows
-    // it.
+    // Starts the window over, fills it for the fighter the pages were
+    // opened for and shows it.
     void Form_Load();
     // Asks the window to close, as the player does; false when it refused
     // (an item is on the mouse, or an action of the battle runs).
@@ -108,6 +110,7 @@ private:
     static constexpr int FaceMore = 8;
 
     void BuildControls();
+    void StartControls();
     void ConnectHandlers();
     // The player's close, through the door: the pages close unless an
     // item rides on the mouse, and the window goes with them.
@@ -208,7 +211,13 @@ private:
     TextPen& pen_;
     int16_t& groundPage_;  // the page buttons choose it, CLOSE sets it back to 0
     int16_t owner_;
+    // The window's picture without the fighter's page, and with it.
+    const QImage background_;
     QImage surface_;
+    // Whether the window was opened, and the fighter's page drawn on
+    // surface_, since it was made.
+    bool opened_ = false;
+    bool pageDrawn_ = false;
     ChooserStep arrowHeld_ = ChooserStep::None;
     // Whether an arrow picture holds the step, rather than a key.
     bool heldByArrow_ = false;
@@ -234,11 +243,10 @@ struct InfoKeyBinding {
 // any other key is InfoKey::Other.
 std::span<const InfoKeyBinding> InfoWindowKeys();
 
-// The personal info window of the battle window: one window for each
-// opening of the pages, shown and dropped as the rules tell the battle
-// window (FieldView::InfoWindowShow). A window that goes is hidden at once
-// and deleted once control is back in the event loop, never inside one of
-// its own handlers, which may be the one that closed it.
+// The personal info window of the battle window: shown and dismissed as
+// the rules tell the battle window (FieldView::InfoWindowShow). The window
+// is made at the first opening and kept, hidden, for the next: closing it
+// inside one of its own handlers (the close, the browse) deletes nothing.
 class InfoWindowKeeper {
 public:
     // g and door: the battle window's, for each window; pen: the font's
@@ -258,7 +266,7 @@ public:
     // Frames ribbon `award` on the window (InfoWindow::FrameAward).
     void FrameAward(int award);
     // The window that shows the pages, or null.
-    InfoWindow* Window() const { return window_; }
+    InfoWindow* Window() const { return window_ && !window_->Dismissed() ? window_ : nullptr; }
 
 private:
     const Game& g;
@@ -266,6 +274,7 @@ private:
     TextPen& pen_;
     int16_t& groundPage_;
     QWidget* parent_;
+    // Made at the first opening, kept until the keeper goes.
     QPointer<InfoWindow> window_;
 };
 

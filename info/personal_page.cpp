@@ -41,6 +41,13 @@ const AttributeLine Attributes[14] = {
 // Where the frame waits, hidden, between citations.
 const QPoint AwardFrameParking(530, 20);
 
+// What the page draws on the window's picture: the rank and name line, and
+// the attribute lines with their bars, from the left cap at x 440 to the
+// shadow of the values' last digits at x 616, from the first line's text
+// at y 125 to the last bar's rim at y 401.
+const QRect NameLine(240, 85, 520, 10);
+const QRect AttributeLines(440, 125, 177, 277);
+
 }  // namespace
 
 std::string MoreInfoText(const Game& g, int16_t unit) {
@@ -66,6 +73,13 @@ void InfoWindow::ShowPersonal() {
         imgFace->clearPicture();  // no portrait for a format we do not know
     else
         ShowFile(g, *imgFace, face);
+
+    // The last opening's page goes first.
+    if (pageDrawn_)
+        for (const QRect& r : {NameLine, AttributeLines})
+            BitBlt(surface_, r.x(), r.y(), r.width(), r.height(), background_, r.x(), r.y(),
+                   Rop::SrcCopy);
+    pageDrawn_ = true;
 
     const RankRec& rank = g.Ranks[u.Rank];
     PrintText(pen_, rank.Abbr + "  ", 1, surface_, 240, 80);

@@ -61,7 +61,10 @@ void PictureBox::clear() {
     update();
 }
 
-void PictureBox::drawnOn(const QRect& r) { drawn_ |= r & rect(); }
+void PictureBox::drawnOn(const QRect& r) {
+    drawn_ |= r & rect();
+    ++drawings_;
+}
 
 void PictureBox::refresh() {
     const QRect drawn = drawn_;

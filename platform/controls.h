@@ -44,6 +44,9 @@ public:
     void clear();
     // Notes that rect r of the surface was drawn on since the last refresh.
     void drawnOn(const QRect& r);
+    // How many drawings were noted since the box was made: what was drawn
+    // on it is as it was while this stays the same.
+    uint64_t drawings() const { return drawings_; }
     // Shows what was drawn at once, also inside a blocking wait: the part
     // noted by drawnOn since the last refresh, and nothing when nothing was.
     void refresh();
@@ -64,6 +67,7 @@ private:
     QImage surface_;
     int32_t backColour_;
     QRect drawn_;  // bounds of what was drawn since the last refresh
+    uint64_t drawings_ = 0;
 };
 
 // An image control: shows its picture unscaled from the top-left corner,

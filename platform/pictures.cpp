@@ -9,6 +9,7 @@
 
 #include "content/checked.h"
 #include "content/file_fault.h"
+#include "platform/picture_cache.h"
 
 namespace bv {
 
@@ -22,6 +23,7 @@ QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
     const std::string rel = SlashPath(relative);
     const std::string fault = FileFault(baseDir + rel);
     if (!fault.empty()) throw GameError(rel + " " + fault);
+    if (std::optional<QImage> kept = KeptPicture(baseDir + rel)) return *kept;
     const QString file = QString::fromStdString(baseDir + rel);
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
@@ -31,8 +33,10 @@ QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
                         ")");
     // Image controls show a transparent GIF's see-through parts as
     // see-through; picture boxes flatten it when they copy it in.
-    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                     : QImage::Format_RGB32);
+    const QImage picture = img.convertToFormat(
+        img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    KeepPicture(baseDir + rel, picture);
+    return picture;
 }
 
 void ShowMessage(QWidget* parent, const std::string& caption, const std::string& text) {

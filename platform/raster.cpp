@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/huge_pages.h"
@@ -61,21 +62,24 @@ bool ClipCopy(int& dx, int& dy, int& w, int& h, int& sx, int& sy, const QImage& 
     return w > 0 && h > 0;
 }
 
+// The operation is chosen once for the whole block: a ground tile is twenty
+// short rows, and the battlefield thousands of tiles.
 void CopyRows(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
               Rop rop) {
     const qsizetype inStride = src.bytesPerLine() / 4, outStride = dst.bytesPerLine() / 4;
     const auto* in = reinterpret_cast<const uint32_t*>(src.constBits()) + sy * inStride + sx;
     auto* out = reinterpret_cast<uint32_t*>(dst.bits()) + dy * outStride + dx;
-    for (int row = 0; row < h; ++row, in += inStride, out += outStride) {
-        switch (rop) {
-        case Rop::SrcCopy: std::copy(in, in + w, out); break;
-        case Rop::SrcAnd:
-            for (int i = 0; i < w; ++i) out[i] = (out[i] & in[i]) | 0xff000000u;
-            break;
-        case Rop::SrcInvert:
-            for (int i = 0; i < w; ++i) out[i] = (out[i] ^ in[i]) | 0xff000000u;
-            break;
-        }
+    const auto rows = [&](auto pixel) {
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+            for (int i = 0; i < w; ++i) out[i] = pixel(out[i], in[i]);
+    };
+    switch (rop) {
+    case Rop::SrcCopy:
+        for (int row = 0; row < h; ++row, in += inStride, out += outStride)
+            std::memcpy(out, in, static_cast<size_t>(w) * 4);
+        break;
+    case Rop::SrcAnd: rows([](uint32_t o, uint32_t i) { return (o & i) | 0xff000000u; }); break;
+    case Rop::SrcInvert: rows([](uint32_t o, uint32_t i) { return (o ^ i) | 0xff000000u; }); break;
     }
 }
 
@@ -130,9 +134,36 @@ void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
     CopyRows(dst, dx, dy, w, h, src, sx, sy, rop);
 }
 
+namespace {
+
+// A copy of the same size from within the source: each pixel only
+// brightened (the frame over the small map).
+void CopyBrightened(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
+                    int brightness) {
+    for (int j = 0; j < h; ++j) {
+        const int y = dy + j;
+        if (y < 0 || y >= dst.height()) continue;
+        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(sy + j)) + sx;
+        auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
+        for (int i = std::max(0, -dx); i < w && dx + i < dst.width(); ++i) {
+            const uint32_t p = in[i];
+            out[dx + i] =
+                0xff000000u |
+                static_cast<uint32_t>(Rgb(Brighten(static_cast<int>((p >> 16) & 0xff), brightness),
+                                          Brighten(static_cast<int>((p >> 8) & 0xff), brightness),
+                                          Brighten(static_cast<int>(p & 0xff), brightness)));
+        }
+    }
+}
+
+}  // namespace
+
 void StretchBlt(QImage& dst, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy,
                 int sw, int sh, int brightness) {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (dw == sw && dh == sh && sx >= 0 && sy >= 0 && sx + sw <= src.width() &&
+        sy + sh <= src.height() && &dst != &src)
+        return CopyBrightened(dst, dx, dy, dw, dh, src, sx, sy, brightness);
     // Every destination column's source columns; both grow from left to right.
     std::vector<Span> columns(static_cast<size_t>(dw));
     for (int i = 0; i < dw; ++i)
@@ -186,9 +217,22 @@ void SetPixelAt(QImage& img, int x, int y, int32_t rgb) {
     img.setPixel(x, y, 0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
 }
 
+// Row by row, each row filled in one go.
 void FillBox(QImage& img, int x1, int y1, int x2, int y2, int32_t rgb) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) SetPixelAt(img, x, y, rgb);
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), img.width() - 1);
+    const int top = std::max(std::min(y1, y2), 0);
+    const int bottom = std::min(std::max(y1, y2), img.height() - 1);
+    if (left > right || top > bottom) return;
+    if (img.depth() != 32) {  // not a drawing surface: a pixel at a time
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) SetPixelAt(img, x, y, rgb);
+        return;
+    }
+    const uint32_t colour = 0xff000000u | static_cast<uint32_t>(rgb & 0xffffff);
+    const qsizetype stride = img.bytesPerLine() / 4;
+    uint32_t* row = reinterpret_cast<uint32_t*>(img.bits()) + top * stride + left;
+    for (int y = top; y <= bottom; ++y, row += stride) std::fill_n(row, right - left + 1, colour);
 }
 
 void OutlineBox(QImage& img, int x1, int y1, int x2, int y2, int32_t rgb) {

@@ -30,6 +30,7 @@ void FieldWindow::ShowWindow() {
 }
 
 void FieldWindow::SetMapBuilding(bool building) {
+    if (building && !mapBuilding_) smallMapBuild_.Start(*area);
     mapBuilding_ = building;
     if (!building) area->refresh();
 }

@@ -40,13 +40,19 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
         tileX = cell.Tile;
         tileY = cell.Kind;
     }
+    const bool building = mapBuilding_ && &target == area;
+    if (building) smallMapBuild_.BeforeCell(*area);
     BitBlt(target.surface(), x * 20, y * 20, 20, 20, Sheets().map, tileX * 20, tileY * 20,
            Rop::SrcCopy);
     target.drawnOn(QRect(x * 20, y * 20, 20, 20));
+    const uint64_t tileDrawn = target.drawings();
     AreaMapPaintCell(x, y);
     if (ObjectsAt(g, x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
     if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
-    // The map loader's pass paints the hidden field, shown whole later.
+    // The map loader's pass paints the hidden field, shown whole later,
+    // and builds the small map as it goes.
+    if (building)
+        smallMapBuild_.AfterCell(*area, x, y, tileX, tileY, target.drawings() == tileDrawn);
     if (mapBuilding_) return;
     target.update(x * 20, y * 20, 20, 20);
 

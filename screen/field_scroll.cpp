@@ -113,8 +113,16 @@ void FieldWindow::AreaWholeToggle() {
     wholeMapShown_ = static_cast<uint8_t>(~wholeMapShown_);
 }
 
+// The battlefield reduced to a tenth: as the map loader's pass built it
+// cell by cell, when nothing else has drawn on the field since.
 void FieldWindow::AreaMapRefresh() {
-    picStretch(*area, *picAreaMap, 10);
+    const QImage built = smallMapBuild_.Built(*area);
+    if (built.isNull()) {
+        picStretch(*area, *picAreaMap, 10);
+    } else {
+        picAreaMap->resize(built.size());
+        picAreaMap->setPicture(built);
+    }
     picAreaMap->update();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/sound.h"
 #include "rules/player_input.h"
+#include "screen/small_map_build.h"
 
 class QAction;
 class QComboBox;
@@ -250,8 +251,9 @@ private:
     const Game& g;
     InputDoor door_;
     AttachedView attached_;
-    uint8_t wholeMapShown_ = 0;  // each toggle of the overview inverts its bits
-    bool mapBuilding_ = false;   // the map loader's pass over the whole field runs
+    uint8_t wholeMapShown_ = 0;    // each toggle of the overview inverts its bits
+    bool mapBuilding_ = false;     // the map loader's pass over the whole field runs
+    SmallMapBuild smallMapBuild_;  // the small map, as that pass builds it
     SoundOutput sound_;
     TextPen pen_;  // the font's one pen, lent to the personal info window
     // The personal info window's ground page, lent to each opening: it

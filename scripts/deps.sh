@@ -2,8 +2,9 @@
 # Installs the Debian packages Brakvane needs to build, test and run, and
 # the German locale some tests read data files under.
 #   scripts/deps.sh          what scripts/play needs to build the game
-#   scripts/deps.sh test     also GoogleTest, Google Benchmark, clang-format
-#                            and the German locale (scripts/test, .ci/run)
+#   scripts/deps.sh test     also GoogleTest, Google Benchmark, valgrind (the
+#                            instruction count of bench/), clang-format and
+#                            the German locale (scripts/test, .ci/run)
 #   scripts/deps.sh deep     all of that, and clang with its sanitizer and
 #                            fuzzer runtimes (scripts/deep-checks)
 # Runs apt-get update only when something is actually missing.
@@ -17,7 +18,7 @@ PACKAGES=(
 )
 mode=${1:-}
 if [ "$mode" = test ] || [ "$mode" = deep ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales)
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind clang-format locales)
 fi
 if [ "$mode" = deep ]; then
   PACKAGES+=(clang libclang-rt-dev llvm)

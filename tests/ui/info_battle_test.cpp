@@ -1055,9 +1055,10 @@ TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
                 EXPECT_EQ(now, nullptr);
                 EXPECT_FALSE(g->InfoPages.open);
             }
-            // Blake's window goes once its handler has returned.
+            // Blake's window is kept for the next opening, whichever
+            // handler closed it.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(blakes.isNull());
+            EXPECT_FALSE(blakes.isNull());
             if (now != nullptr) {
                 ASSERT_TRUE(now->Unload());
             }

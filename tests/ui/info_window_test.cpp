@@ -228,6 +228,83 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     EXPECT_EQ(w.flgDrag(), 0);
 }
 
+// What the player sees of the window: its picture, and each control that
+// shows, where it lies, with its tooltip.
+struct Seen {
+    QImage picture;
+    std::vector<std::string> controls;
+};
+
+Seen SeenOn(InfoWindow& w) {
+    Seen seen{w.grab().toImage().convertToFormat(QImage::Format_RGB32), {}};
+    for (const QWidget* c : w.findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        const QRect r = c->geometry();
+        seen.controls.push_back(c->objectName().toStdString() + " " + std::to_string(r.x()) + "," +
+                                std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                                std::to_string(r.height()) + " " + c->toolTip().toStdString());
+    }
+    return seen;
+}
+
+// The window is kept from one opening to the next: whatever one fighter's
+// opening left, the next opening of another shows exactly what the
+// first, fresh window showed of it.
+TEST_F(InfoTest, AReopenedWindowShowsWhatAFreshOneShowed) {
+    UnitRec& avery = AddFighter(0, 10, 10, "Avery");
+    avery.Vitality = 20;
+    avery.AwardCount[1] = 1;
+    avery.Inventory[SlotHand] = Item("m4", 30, 30);
+    avery.Inventory[2] = Item("m9", 17, 17);  // a short item in a long slot
+    avery.Inventory[7] = Item("med");
+    avery.Inventory[SlotBack] = Item("palice", 3, 3);
+    g->GroundItems(0, 10, 10) = Item("m67");
+    UnitRec& blake = AddFighter(1, 12, 10, "Blake Bartholomew Longfellow-Smith");
+    blake.Rank = 23;
+    blake.Country = "de";
+    blake.FaceFormat = "x";  // no portrait
+    for (uint8_t UnitRec::*attribute :
+         {&UnitRec::Vitality, &UnitRec::Strength, &UnitRec::Marksmanship, &UnitRec::Explosives})
+        blake.*attribute = 255;
+    for (int award : {0, 3, 7, 24}) blake.AwardCount[award] = 2;
+    blake.Inventory[1] = Item("m16a4", 30, 25);
+    blake.Inventory[8] = Item("m67");
+    blake.Inventory[SlotBack] = Item("palice", 12, 12);
+    blake.Inventory[15] = Item("med");
+    for (int i = 0; i < 12; ++i) g->GroundItems(i, 12, 10) = Item("m9", 17, 17);
+
+    g->CurUnit = 0;
+    const Seen fresh = SeenOn(Open());
+    ASSERT_TRUE(OpenedInfoWindow()->Unload());
+
+    // Blake's opening moves, hovers, frames, chooses and pages.
+    g->CurUnit = 1;
+    InfoWindow& w = Open();
+    Click(w, 8);
+    Click(w, 2);  // the grenade into a long slot: short there
+    MoveTo(SlotPicture(w, 1), QPoint(5, 5));
+    view.keeper.FrameAward(3);
+    KeyTo(&w, Qt::Key_Up);
+    ClickOn(InfoControl(w, "cmdGndPage", 1));
+    PictureBox* button = InfoControl<PictureBox>(w, "picB1");
+    ClickOn(button);  // MORE: the panel shows
+    ClickOn(button);  // CLOSE
+    ASSERT_EQ(OpenedInfoWindow(), nullptr);
+
+    g->CurUnit = 0;
+    InfoWindow& again = Open();
+    EXPECT_EQ(&again, &w);
+    const Seen reopened = SeenOn(again);
+    EXPECT_EQ(reopened.controls, fresh.controls);
+    ASSERT_EQ(reopened.picture.size(), fresh.picture.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.picture.height(); ++y)
+        for (int x = 0; x < fresh.picture.width(); ++x)
+            differing += reopened.picture.pixel(x, y) != fresh.picture.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(again.Unload());
+}
+
 TEST_F(InfoTest, ClosingSelectsTheHandItem) {
     AddFighter(0, 10, 10, "Avery");
     Slot(0) = Item("m4", 30, 30);
@@ -255,7 +332,6 @@ TEST_F(InfoTest, BrowsingWrapsAndPassesOverTheDeadAndImmobile) {
         ClickOn(InfoControl(w, c.dir > 0 ? "cmdNext" : "cmdPrev"));
         EXPECT_EQ(g->CurUnit, c.to);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        EXPECT_NE(OpenedInfoWindow(), &w);
         EXPECT_EQ(OpenedInfoWindow()->Owner(), c.to);
         OpenedInfoWindow()->Unload();
     }

@@ -156,6 +156,13 @@ TEST(Raster, BoxesIncludeBothCorners) {
     EXPECT_EQ(PixelAt(img, 3, 2), 0xff);
     EXPECT_EQ(PixelAt(img, 4, 2), 0);
     EXPECT_EQ(PixelAt(img, 3, 3), 0);
+    // Corners in any order; a box over the edge fills the part on the picture.
+    QImage clipped = MakeSurface(6, 6, 0);
+    FillBox(clipped, 7, 4, 4, -2, 0xff);
+    QImage expected = MakeSurface(6, 6, 0);
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 4; x <= 5; ++x) SetPixelAt(expected, x, y, 0xff);
+    EXPECT_EQ(clipped, expected);
     QImage outline = MakeSurface(6, 6, 0);
     OutlineBox(outline, 4, 4, 1, 1, 0xff00);
     EXPECT_EQ(PixelAt(outline, 1, 1), 0xff00);
@@ -225,6 +232,12 @@ TEST(Raster, StretchKeepsItsExactAveragesRoundingAndClipping) {
          " 001406 001406 | 00641c 00641c"},
         {"brightened, clamped at white", 3, 2, 0, 0, 3, 2, 0, 0, 9, 6, 37,
          " 7c8670 d68685 ff869a | 7cfe91 d6fea6 fffebb"},
+        {"unscaled and brightened", 3, 2, 0, 0, 3, 2, 1, 1, 3, 2, 20,
+         " 515b45 6f5b4c 8d5b53 | 518350 6f8357 8d835e"},
+        {"unscaled, partly off the destination", 3, 2, -1, 1, 3, 2, 6, 4, 3, 2, 0,
+         " 010203 010203 010203 | d2a05d f0a064 010203"},
+        {"unscaled, partly off the source", 3, 2, 0, 0, 3, 2, 7, 6, 3, 2, 0,
+         " d2f073 f0f07a 010203 | 010203 010203 010203"},
         {"darkened, clamped at black", 4, 3, 0, 0, 4, 3, 0, 0, 9, 7, -60,
          " 000000 000000 000000 390000 | 000000 000000 000000 390000 | 002f00 002f00 002f00 "
          "392f00"},

@@ -14,9 +14,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <semaphore>
 #include <thread>
 
+#include "content/map_files.h"
 #include "platform/raster.h"
 #include "screen/field_log.h"
 #include "screen/progress_window.h"
@@ -157,6 +159,70 @@ TEST_F(WindowTest, StretchingSizesTheDestinationByTheFactor) {
     FieldWindow::picStretch(area, smallMap, 10);
     EXPECT_EQ(PixelAt(smallMap.surface(), 1, 0), Rgb(200, 0, 0));
     EXPECT_EQ(PixelAt(smallMap.surface(), 1, 1), Rgb(0, 142, 0));  // (200 + 84) / 2
+}
+
+// The battlefield reduced to a tenth, averaging 10 x 10 blocks.
+QImage Reduced(const PictureBox& area) {
+    QImage small = MakeSurface(152, 92, 0);
+    StretchBlt(small, 0, 0, 152, 92, area.surface(), 0, 0, 1520, 920);
+    return small;
+}
+
+TEST_F(WindowTest, TheSmallMapIsTheBattlefieldReducedAfterTheMapAndAfterEachChange) {
+    g->baseDir = BV_RUNTIME;
+    const PictureBox& area = ControlNamed<PictureBox>(window, "area");
+    const PictureBox& smallMap = ControlNamed<PictureBox>(window, "picAreaMap");
+    // A charge and a weapon marker lie on cells the map paints over.
+    g->BlockLast[BlockCharges] = 0;
+    g->Units[FirstEntryOf(BlockCharges)].CellX = 3;
+    g->Units[FirstEntryOf(BlockCharges)].CellY = 2;
+    g->BlockLast[BlockMarkers] = 0;
+    g->Units[FirstEntryOf(BlockMarkers)].CellX = 70;
+    g->Units[FirstEntryOf(BlockMarkers)].CellY = 40;
+    LoadMap(*g, "49");
+    ASSERT_EQ(smallMap.size(), QSize(152, 92));
+    EXPECT_EQ(smallMap.surface(), Reduced(area));
+
+    const struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a cell's new tile",
+         [&] {
+             g->Cells(10, 10).Tile = 7;
+             window.PaintCell(10, 10);
+         }},
+        {"a marker set down",
+         [&] {
+             g->BlockLast[BlockMarkers] = 1;
+             g->Units[FirstEntryOf(BlockMarkers) + 1].CellX = 11;
+             g->Units[FirstEntryOf(BlockMarkers) + 1].CellY = 10;
+             window.PaintCell(11, 10);
+         }},
+        {"a trail's pixel", [&] { window.AreaSetPixel(245, 205, Rgb(255, 255, 255)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        window.AreaMapRefresh();
+        EXPECT_EQ(smallMap.surface(), Reduced(area));
+    }
+
+    // A pass over the field leaves the small map as it was until it is
+    // refreshed; drawn on meanwhile, the field is reduced as it is.
+    LoadMap(*g, "49");
+    const QImage before = smallMap.surface().copy();
+    g->Cells(1, 0).Tile = 0;
+    g->Cells(1, 0).Kind = 1;
+    window.SetMapBuilding(true);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) window.PaintCell(x, y);
+    ASSERT_NE(Reduced(area), before);
+    EXPECT_EQ(smallMap.surface(), before);
+    window.AreaSetPixel(65, 45, Rgb(255, 0, 255));
+    window.SetMapBuilding(false);
+    window.AreaMapRefresh();
+    EXPECT_EQ(smallMap.surface(), Reduced(area));
 }
 
 TEST_F(WindowTest, TheOverviewTogglesWithScrollBarsAndMarks) {
