@@ -199,7 +199,11 @@ TEST_F(WindowTest, TheSmallMapIsTheBattlefieldReducedAfterTheMapAndAfterEachChan
              g->Units[FirstEntryOf(BlockMarkers) + 1].CellY = 10;
              window.PaintCell(11, 10);
          }},
-        {"a trail's pixel", [&] { window.AreaSetPixel(245, 205, Rgb(255, 255, 255)); }},
+        {"a trail's pixel",
+         [&] {
+             window.FlightBegins();
+             window.FlightPasses(245, 205);
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -219,7 +223,7 @@ TEST_F(WindowTest, TheSmallMapIsTheBattlefieldReducedAfterTheMapAndAfterEachChan
         for (int x = 0; x < MapWidth; ++x) window.PaintCell(x, y);
     ASSERT_NE(Reduced(area), before);
     EXPECT_EQ(smallMap.surface(), before);
-    window.AreaSetPixel(65, 45, Rgb(255, 0, 255));
+    window.FlightPasses(65, 45);
     window.SetMapBuilding(false);
     window.AreaMapRefresh();
     EXPECT_EQ(smallMap.surface(), Reduced(area));
