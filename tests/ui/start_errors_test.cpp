@@ -22,6 +22,7 @@
 #include "info/info_window.h"
 #include "info_fixture.h"
 #include "info_input.h"
+#include "picture_bytes.h"
 #include "play_fixture.h"
 #include "rules/item_moves.h"
 #include "screen/start.h"
@@ -194,6 +195,23 @@ Damage PictureSpoilt(const std::string& picture,
             text(what + " pic/" + picture + " " + fault)};
 }
 
+// pic/<picture> a JPEG of what it shows, `damage`d: the bytes of a JPEG
+// under the picture's name, which the windows would read by what they
+// hold. The start names it as `what` (no message: the battle starts).
+Damage JpegSpoilt(const std::string& picture,
+                  const std::function<std::string(const std::string&)>& damage,
+                  const std::string& what, const std::string& fault) {
+    Damage d = PictureSpoilt(
+        picture,
+        [damage](const std::string& b) {
+            const QImage shown = QImage::fromData(QByteArray(b.data(), static_cast<int>(b.size())));
+            return damage(JpegOf(shown));
+        },
+        what, fault);
+    if (fault.empty()) d.message = nullptr;
+    return d;
+}
+
 // The facing table with only its first `values` values.
 Damage FacingValues(size_t values, size_t records) {
     return {"dat/ori.dat",
@@ -212,6 +230,16 @@ std::string RandomBytes(size_t n) {
     std::string bytes;
     for (size_t i = 0; i < n; ++i) bytes += static_cast<char>(draw() & 0xff);
     return bytes;
+}
+
+// The JPEG with the tables of its first segment of `marker` overwritten
+// by bytes of no meaning.
+std::string WithGarbageIn(std::string jpeg, uint8_t marker) {
+    const size_t at = JpegSegment(jpeg, marker);
+    const size_t length = static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2]) << 8 |
+                                              static_cast<uint8_t>(jpeg[at + 3]));
+    jpeg.replace(at + 4, length - 2, RandomBytes(length - 2));
+    return jpeg;
 }
 
 std::vector<Damage> Damages() {
@@ -445,6 +473,104 @@ std::vector<Damage> Damages() {
         PictureSpoilt("awards/0001.bmp", first200,
                       "fighter 1 (Dana Whitlock), awarded the Medal of Honor once: ribbon",
                       "is a BMP picture cut short"),
+        // Pictures whole in their blocks whose headers no decoder takes.
+        PictureSpoilt(
+            "stance2on.gif", [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 0); },
+            "a stance button's picture",
+            "is a damaged GIF picture: an image's code size is 0, not 2 to 8"),
+        PictureSpoilt(
+            "chevrons/gen.gif",
+            [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 12); },
+            "the chevron of the rank GEN",
+            "is a damaged GIF picture: an image's code size is 12, not 2 to 8"),
+        PictureSpoilt(
+            "faces/sqf01.gif",
+            [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 255); },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait",
+            "is a damaged GIF picture: an image's code size is 255, not 2 to 8"),
+        PictureSpoilt(
+            "blowup/03.gif",
+            [](const std::string& b) {
+                return WithLe16(WithLe16(b, GifScreenWidth, 65535), GifScreenHeight, 65535);
+            },
+            "a blast's frame",
+            "is a GIF picture of 65535 x 65535 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        PictureSpoilt(
+            "target/02.gif",
+            [](const std::string& b) {
+                const size_t image = GifFirstImage(b);
+                return WithLe16(WithLe16(b, image + 4, 65535), image + 6, 65535);
+            },
+            "a target hit's frame",
+            "is a GIF picture of 65535 x 65535 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        PictureSpoilt(
+            "awards/0001.bmp", [](const std::string& b) { return WithLe16(b, BmpPlanes, 0); },
+            "fighter 1 (Dana Whitlock), awarded the Medal of Honor once: ribbon",
+            "is a damaged BMP picture: it has 0 colour planes, not 1"),
+        PictureSpoilt(
+            "counter/07.bmp", [](const std::string& b) { return WithLe16(b, BmpPlanes, 9); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: it has 9 colour planes, not 1"),
+        PictureSpoilt(
+            "awards/1602.bmp", [](const std::string& b) { return WithLe32(b, BmpColours, 300); },
+            "fighter 1 (Dana Whitlock), awarded the Good Conduct Medal 2 times: ribbon",
+            "is a damaged BMP picture: 300 colours for 8 bits a pixel, more than 256"),
+        PictureSpoilt(
+            "counter/01.bmp",
+            [](const std::string& b) { return WithLe32(b, BmpColours, 0xFFFFFFFF); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: 4294967295 colours for 8 bits a pixel, more than 256"),
+        PictureSpoilt(
+            "counter/02.bmp", [](const std::string& b) { return WithLe16(b, BmpDepth, 24); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: runs of 8-bit pixels in a picture of 24 bits a pixel"),
+        PictureSpoilt(
+            "awards/0501.bmp", [](const std::string& b) { return WithLe32(b, BmpCompression, 2); },
+            "fighter 1 (Dana Whitlock), awarded the Legion of Merit once: ribbon",
+            "is a damaged BMP picture: runs of 4-bit pixels in a picture of 8 bits a pixel"),
+        PictureSpoilt(
+            "counter/03.bmp", [](const std::string& b) { return WithLe32(b, BmpInfoSize, 52); },
+            "the enemy counter's picture",
+            "is a BMP picture the game cannot draw: an information header of 52 bytes"),
+        // A JPEG's bytes under a picture's name: drawn when whole.
+        JpegSpoilt(
+            "faces/sqf01.gif", [](const std::string& j) { return j; },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait", ""),
+        JpegSpoilt(
+            "faces/sqf01.gif", [](const std::string& j) { return WithJpegComponents(j, 9); },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait",
+            "is a JPEG picture the game cannot draw: 9 colour components, not 1, 3 or 4"),
+        JpegSpoilt(
+            "weapon.gif", [](const std::string& j) { return WithGarbageIn(j, 0xDB); },
+            "the weapon bar's picture",
+            "is a damaged JPEG picture: a quantisation table of precision 13, not 0 or 1"),
+        JpegSpoilt(
+            "stance0off.gif", [](const std::string& j) { return WithGarbageIn(j, 0xC4); },
+            "a stance button's picture",
+            "is a damaged JPEG picture: a Huffman table of class 13, not 0 or 1"),
+        JpegSpoilt(
+            "counter/05.bmp",
+            [](const std::string& j) {
+                const size_t frame = JpegSegment(j, 0xC0);
+                return WithBe16(WithBe16(j, frame + JpegHeight, 65500), frame + JpegWidth, 65500);
+            },
+            "the enemy counter's picture",
+            "is a JPEG picture of 65500 x 65500 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        JpegSpoilt(
+            "wea_25.gif",
+            [](const std::string& j) {
+                const size_t frame = JpegSegment(j, 0xC0);
+                return WithBe16(WithBe16(j, frame + JpegHeight, 0), frame + JpegWidth, 0);
+            },
+            "the durability column's picture", "is a damaged JPEG picture: it is 0 x 0 pixels"),
+        JpegSpoilt(
+            "inv/kabar.gif",
+            [](const std::string& j) { return WithByte(j, JpegSegment(j, 0xC0) + 1, 0xC3); },
+            "dat/weapons.dat entry 'kabar': picture of 'kabar'",
+            "is a JPEG picture the game cannot draw: it is coded losslessly"),
     };
 }
 
