@@ -683,6 +683,64 @@ TEST(StartErrors, AStaleTemporaryFolderBesideTheStashStopsNoWrite) {
               (std::vector<std::string>{"apc.dat", "apc.dat.tmp"}));
 }
 
+// The GIF with the coded pixels of its first image overwritten by bytes
+// of no meaning, its blocks kept.
+std::string GarbledGifPixels(std::string gif) {
+    for (size_t at = GifCodeSizeAt(gif) + 1; gif.at(at) != 0;
+         at += static_cast<uint8_t>(gif[at]) + 1u)
+        gif.replace(at + 1, static_cast<uint8_t>(gif[at]),
+                    RandomBytes(static_cast<uint8_t>(gif[at])));
+    return gif;
+}
+
+// A picture whose coded pixels are garbage passes the start, which
+// decodes no picture. Where a window draws it, it is drawn as nothing and
+// one line on standard error names it, once however often it is drawn;
+// the battle goes on to its end, which writes the stash as it was.
+TEST(StartErrors, APictureThatCannotBeDecodedIsDrawnAsNothingAndTheBattleGoesOn) {
+    const struct {
+        std::string picture;
+        std::function<std::string(const std::string&)> garble;
+        const char* control;
+        int index;
+    } cases[] = {
+        {"faces/sqf01.gif", GarbledGifPixels, "imgFace", -1},
+        // The ribbon's last run a stretch of 255 pixels past the file's end.
+        {"awards/0001.bmp",
+         [](std::string b) { return b.replace(b.size() - 2, 2, std::string("\x00\xFF", 2)); },
+         "imgAward", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        StartFolder folder;
+        folder.ownPicture(c.picture);
+        folder.write("pic/" + c.picture, c.garble(folder.read("pic/" + c.picture)));
+        const std::string stash = folder.read("dat/apc.dat");
+        std::vector<bool> drawnAsNothing;
+        const StartFolder::Outcome out = folder.start([&] {
+            for (int opening = 0; opening < 2; ++opening) {
+                InfoWindow* info = OpenInfoByMenu(*folder.window);
+                ASSERT_NE(info, nullptr);
+                const auto* image = InfoControl<ImageControl>(*info, c.control, c.index);
+                drawnAsNothing.push_back(image->picture().isNull() && image->width() > 0);
+                EXPECT_TRUE(info->Unload());
+                delete info;
+            }
+            ChooseMenu(*folder.window, "mnuExit");
+        });
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(drawnAsNothing, std::vector<bool>(2, true));
+        ASSERT_EQ(out.err.size(), 1u);
+        const std::string told = "Brakvane: pic/" + c.picture + " cannot be decoded (";
+        EXPECT_EQ(out.err[0].substr(0, told.size()), told);
+        EXPECT_TRUE(out.err[0].ends_with("): it is drawn as nothing")) << out.err[0];
+        EXPECT_EQ(out.boxes, std::vector<std::string>{"Withdrawal. The end."});
+        const std::string written = folder.read("dat/apc.dat");
+        ASSERT_EQ(written.size(), 2u * StashRecordSize);
+        EXPECT_EQ(written.substr(StashRecordSize), stash.substr(StashRecordSize));
+    }
+}
+
 // A sound that cannot be read plays silence, as a missing one does: the
 // info window's MORE button sounds "click" and opens its panel, whatever
 // stands in wav/click.wav.
