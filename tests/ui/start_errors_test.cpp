@@ -741,6 +741,70 @@ TEST(StartErrors, APictureThatCannotBeDecodedIsDrawnAsNothingAndTheBattleGoesOn)
     }
 }
 
+// The end of the battle writes the stash through a temporary file beside
+// it: a stash whose folder takes none is refused at the start, before the
+// battle, for a player held to the folders' modes as an ordinary user is
+// (a read-only dat/, a dat/ the player may only pass through, a stash
+// linked into a read-only folder), naming the stash and why, with nothing
+// written and nothing left behind. A folder that takes it plays the
+// battle to its end, which writes the stash.
+TEST(StartErrors, AStashWhoseFolderTakesNoWriteIsRefusedAtTheStart) {
+    const fs::perms open = static_cast<fs::perms>(0755);
+    const struct {
+        const char* what;
+        fs::perms dat;
+        bool linked;         // the stash kept in keep/, read-only, through a link
+        std::string folder;  // as the message names it; empty: the battle is played
+    } cases[] = {
+        {"a read-only dat/", static_cast<fs::perms>(0555), false, "dat"},
+        {"a dat/ of mode 0100", static_cast<fs::perms>(0100), false, "dat"},
+        {"a stash linked into a read-only folder", open, true, "/dat/../keep"},
+        {"a dat/ the player writes", open, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFolder folder;
+        const std::string kept = c.linked ? "keep/apc.dat" : "dat/apc.dat";
+        if (c.linked) {
+            fs::create_directory(folder.root / "keep");
+            fs::rename(folder.root / "dat/apc.dat", folder.root / kept);
+            fs::create_symlink("../keep/apc.dat", folder.root / "dat/apc.dat");
+            fs::permissions(folder.root / "keep", static_cast<fs::perms>(0555));
+        }
+        const std::string stash = folder.read(kept);
+        fs::permissions(folder.root / "dat", c.dat);
+        StartFolder::Outcome out;
+        {
+            ModesObeyed ordinary;
+            out = folder.start([&] {
+                if (c.folder.empty()) ChooseMenu(*folder.window, "mnuExit");
+            });
+        }
+        fs::permissions(folder.root / "dat", open);
+        if (c.linked) fs::permissions(folder.root / "keep", open);
+
+        const std::string shown = c.linked ? folder.root.string() + c.folder : c.folder;
+        const std::string message = "dat/apc.dat: cannot be written: the folder " + shown +
+                                    " cannot be written: " + std::strerror(EACCES);
+        if (c.folder.empty()) {
+            EXPECT_EQ(out.status, 0);
+            EXPECT_EQ(out.boxes, std::vector<std::string>{"Withdrawal. The end."});
+            EXPECT_EQ(folder.read(kept).substr(StashRecordSize), stash.substr(StashRecordSize));
+        } else {
+            EXPECT_EQ(out.status, 1);
+            EXPECT_EQ(out.err, std::vector<std::string>{"Brakvane: " + message});
+            EXPECT_EQ(out.boxes, std::vector<std::string>{message});
+            EXPECT_EQ(folder.read(kept), stash);
+        }
+        EXPECT_EQ(folder.scratch.namesStartingWith("dat", "apc.dat"),
+                  std::vector<std::string>{"apc.dat"});
+        if (c.linked) {
+            EXPECT_EQ(folder.scratch.namesStartingWith("keep", "apc.dat"),
+                      std::vector<std::string>{"apc.dat"});
+        }
+    }
+}
+
 // A sound that cannot be read plays silence, as a missing one does: the
 // info window's MORE button sounds "click" and opens its panel, whatever
 // stands in wav/click.wav.
