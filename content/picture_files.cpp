@@ -7,7 +7,6 @@
 #include "content/picture_files.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -64,13 +63,13 @@ std::string Hex(uint8_t n) {
 // Why a picture of width x height pixels cannot be shown: it has no
 // pixels, or more than the game ever draws.
 std::string SizeFault(const char* format, int64_t width, int64_t height) {
+    const bool empty = width <= 0 || height <= 0;
+    if (!empty && width <= MostPictureSide && height <= MostPictureSide) return {};
     const std::string size = Number(width) + " x " + Number(height) + " pixels";
-    if (width <= 0 || height <= 0) return Damaged(format, "it is " + size);
-    if (width > MostPictureSide || height > MostPictureSide)
-        return std::string("is a ") + format + " picture of " + size +
-               ": the game draws none larger than " + Number(MostPictureSide) + " x " +
-               Number(MostPictureSide);
-    return {};
+    if (empty) return Damaged(format, "it is " + size);
+    return std::string("is a ") + format + " picture of " + size +
+           ": the game draws none larger than " + Number(MostPictureSide) + " x " +
+           Number(MostPictureSide);
 }
 
 // Said of a BMP whose rows run past its end when only its first bytes

@@ -44,9 +44,15 @@ namespace {
 // The start names thousands of item pictures: these write a name into a
 // text the caller keeps, which holds one name after another.
 
-// pic/inv/, name, a number when there is one, and .gif.
+// pic/inv/, name, a number when there is one, and .gif. The folder of the
+// name before stays.
 void InvPictureInto(std::string& out, std::string_view name, std::optional<int> number) {
-    out.assign("pic/inv/").append(name);
+    constexpr std::string_view Folder = "pic/inv/";
+    if (out.starts_with(Folder))
+        out.resize(Folder.size());
+    else
+        out.assign(Folder);
+    out.append(name);
     if (number) {
         char digits[12];
         const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, *number);
@@ -147,10 +153,12 @@ namespace {
 template <typename Describe>
 void CheckOnce(Game& g, PictureFolder& folder, const std::string& relative,
                const Describe& describe) {
-    if (g.picturesFound.find(relative) != g.picturesFound.end()) return;
+    const auto [at, added] = g.picturesFound.insert(relative);
+    if (!added) return;
     const std::string fault = folder.Fault(relative);
-    if (!fault.empty()) throw GameError(describe() + " " + ShownText(relative) + " " + fault);
-    g.picturesFound.emplace(relative);
+    if (fault.empty()) return;
+    g.picturesFound.erase(at);
+    throw GameError(describe() + " " + ShownText(relative) + " " + fault);
 }
 
 const WeaponRec NoEntry{};
@@ -164,11 +172,11 @@ const WeaponRec& EntryOf(const Game& g, const std::string& code) {
 
 // Every picture an item can show, the magazine taken out of it unless
 // `withMagazine` is false. `entry` is the item's catalogue entry and
-// `supplyEntry` that of its supply; `where` names the item's place.
-// `name` is the text the names are written into.
-template <typename Where>
+// `supplyEntry()` gives that of its supply; `where` names the item's
+// place. `name` is the text the names are written into.
+template <typename SupplyEntry, typename Where>
 void CheckItem(Game& g, PictureFolder& folder, const ItemRec& item, const WeaponRec& entry,
-               const WeaponRec& supplyEntry, const Where& where, std::string& name,
+               const SupplyEntry& supplyEntry, const Where& where, std::string& name,
                bool withMagazine = true) {
     if (item.Code.empty()) return;
     const auto of = [&](const char* picture) {
@@ -196,11 +204,12 @@ void CheckItem(Game& g, PictureFolder& folder, const ItemRec& item, const Weapon
         const auto what = [&] { return of("magazine picture"); };
         InvPictureInto(name, item.Supply, item.Capacity);
         CheckOnce(g, folder, name, what);
-        if (!ComesInSizes(supplyEntry.Class) || item.Supply == "40gren") {
+        const WeaponRec& supply = supplyEntry();
+        if (!ComesInSizes(supply.Class) || item.Supply == "40gren") {
             ItemRec magazine;
             magazine.Code = magazine.Supply = item.Supply;
             magazine.Capacity = item.Capacity;
-            InvPictureInto(name, magazine, supplyEntry);
+            InvPictureInto(name, magazine, supply);
             CheckOnce(g, folder, name, what);
         }
     }
@@ -214,13 +223,14 @@ void CheckPicture(Game& g, const std::string& relative, const std::string& what)
     CheckOnce(g, folder, relative, [&] { return what; });
 }
 
-void CheckItemPictures(Game& g, const ItemRec& item, const std::string& where) {
+void CheckItemPictures(Game& g, const ItemRec& item, const WeaponRec& entry,
+                       const std::string& where) {
     if (!g.checkPictures || item.Code.empty()) return;
     PictureFolder folder(g.baseDir);
     std::string name;
     CheckItem(
-        g, folder, item, EntryOf(g, item.Code), EntryOf(g, item.Supply), [&] { return where; },
-        name);
+        g, folder, item, entry, [&]() -> const WeaponRec& { return EntryOf(g, item.Supply); },
+        [&] { return where; }, name);
 }
 
 void CheckCataloguePictures(Game& g) {
@@ -266,7 +276,8 @@ void CheckCataloguePictures(Game& g) {
         ItemFromWeapon(g, item, static_cast<int16_t>(index));
         const WeaponRec& entry = entryOf(w.Code);
         const WeaponRec& supplyEntry = entryOf(item.Supply);
-        CheckItem(g, folder, item, entry, supplyEntry, where, name);
+        const auto supplyOf = [&]() -> const WeaponRec& { return supplyEntry; };
+        CheckItem(g, folder, item, entry, supplyOf, where, name);
         const bool leftOver = CategoryOf(entry.Class) == Category::Thing && fills(item.Supply);
         const bool ammunition = entry.Class == ItemClass::Ammunition;
         const auto checkLeftOver = [&] {
@@ -287,11 +298,11 @@ void CheckCataloguePictures(Game& g) {
                                          item.Supply) == magazinesChecked.end();
         for (int capacity : sizes) {
             item.Capacity = static_cast<uint8_t>(capacity);
-            CheckItem(g, folder, item, entry, supplyEntry, where, name, magazines);
+            CheckItem(g, folder, item, entry, supplyOf, where, name, magazines);
             if (ammunition) checkLeftOver();
         }
         item.Capacity = 0;
-        CheckItem(g, folder, item, entry, supplyEntry, where, name);
+        CheckItem(g, folder, item, entry, supplyOf, where, name);
         if (ammunition) checkLeftOver();
         if (entry.Class == ItemClass::MagazineGun) magazinesChecked.push_back(w.Supply);
     }

@@ -241,7 +241,7 @@ void checkItem(Game& g, const ItemRec& item, const std::string& where) {
         fail("holds " + std::to_string(item.Rounds2) +
              " rounds in its second load, more than its capacity of " +
              std::to_string(item.Capacity2));
-    CheckItemPictures(g, item, where);
+    CheckItemPictures(g, item, entry, where);
 }
 
 void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {

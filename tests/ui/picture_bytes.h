@@ -101,7 +101,8 @@ inline std::string WithJpegComponents(const std::string& jpeg, int n) {
     const int had = static_cast<uint8_t>(jpeg.at(frame + JpegComponents));
     std::string components;
     for (int c = 0; c < n; ++c) {
-        std::string component = jpeg.substr(frame + 10 + 3 * static_cast<size_t>(c < had ? c : 0), 3);
+        std::string component =
+            jpeg.substr(frame + 10 + 3 * static_cast<size_t>(c < had ? c : 0), 3);
         if (c >= had) component[0] = static_cast<char>(c + 1);
         components += component;
     }

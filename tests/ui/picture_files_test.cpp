@@ -303,7 +303,7 @@ TEST(PictureFiles, APictureTheCheckPassesIsOneTheToolkitDraws) {
         ASSERT_EQ(PictureBytesFault(p.bytes), "");
         int passed = 0;
         for (size_t at = 0; at < p.headers; ++at)
-            for (const int change : {0x00, 0xFF, 1, -1, 0x80}) {
+            for (const int change : {0x00, 0xFF, 1, -1, 4, 0x80}) {
                 const auto was = static_cast<uint8_t>(p.bytes[at]);
                 const auto value =
                     static_cast<uint8_t>(change == 0x00 || change == 0xFF ? change : was + change);
