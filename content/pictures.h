@@ -69,9 +69,9 @@ struct WindowPicture {
 std::vector<WindowPicture> WindowPictures(const Game& g);
 
 // The checks do nothing unless g.checkPictures is set. Each reads the
-// picture whole by its structure (content/picture_files.h), once a run
-// (g.picturesFound), and throws a GameError: `what`, the picture and why
-// it cannot be shown.
+// picture by its structure and headers (content/picture_files.h), once a
+// run (g.picturesFound), and throws a GameError: `what`, the picture and
+// why it cannot be shown.
 void CheckPicture(Game& g, const std::string& relative, const std::string& what);
 // Every picture an item can show in play: its own, the grid when it is a
 // pack, and the magazine taken out of a magazine gun. `entry` is the
