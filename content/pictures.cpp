@@ -44,9 +44,15 @@ namespace {
 // The start names thousands of item pictures: these write a name into a
 // text the caller keeps, which holds one name after another.
 
-// pic/inv/, name, a number when there is one, and .gif.
+// pic/inv/, name, a number when there is one, and .gif. The folder of the
+// name before stays.
 void InvPictureInto(std::string& out, std::string_view name, std::optional<int> number) {
-    out.assign("pic/inv/").append(name);
+    constexpr std::string_view Folder = "pic/inv/";
+    if (out.starts_with(Folder))
+        out.resize(Folder.size());
+    else
+        out.assign(Folder);
+    out.append(name);
     if (number) {
         char digits[12];
         const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, *number);
@@ -141,16 +147,18 @@ std::vector<WindowPicture> WindowPictures(const Game& g) {
 
 namespace {
 
-// Reads the picture at relative once a run: a picture many items or
-// windows share is read for the first of them. `describe` says what the
-// picture is, when it cannot be shown.
+// Reads the picture at relative, in `folder` (the program's folder), once
+// a run: a picture many items or windows share is read for the first of
+// them. `describe` says what the picture is, when it cannot be shown.
 template <typename Describe>
-void CheckOnce(Game& g, std::string_view relative, const Describe& describe) {
-    if (g.picturesFound.find(relative) != g.picturesFound.end()) return;
-    const std::string fault = PictureFileFault(g.baseDir, relative);
-    if (!fault.empty())
-        throw GameError(describe() + " " + ShownText(std::string(relative)) + " " + fault);
-    g.picturesFound.emplace(relative);
+void CheckOnce(Game& g, PictureFolder& folder, const std::string& relative,
+               const Describe& describe) {
+    const auto [at, added] = g.picturesFound.insert(relative);
+    if (!added) return;
+    const std::string fault = folder.Fault(relative);
+    if (fault.empty()) return;
+    g.picturesFound.erase(at);
+    throw GameError(describe() + " " + ShownText(relative) + " " + fault);
 }
 
 const WeaponRec NoEntry{};
@@ -164,21 +172,22 @@ const WeaponRec& EntryOf(const Game& g, const std::string& code) {
 
 // Every picture an item can show, the magazine taken out of it unless
 // `withMagazine` is false. `entry` is the item's catalogue entry and
-// `supplyEntry` that of its supply; `where` names the item's place.
-// `name` is the text the names are written into.
-template <typename Where>
-void CheckItem(Game& g, const ItemRec& item, const WeaponRec& entry, const WeaponRec& supplyEntry,
-               const Where& where, std::string& name, bool withMagazine = true) {
+// `supplyEntry()` gives that of its supply; `where` names the item's
+// place. `name` is the text the names are written into.
+template <typename SupplyEntry, typename Where>
+void CheckItem(Game& g, PictureFolder& folder, const ItemRec& item, const WeaponRec& entry,
+               const SupplyEntry& supplyEntry, const Where& where, std::string& name,
+               bool withMagazine = true) {
     if (item.Code.empty()) return;
     const auto of = [&](const char* picture) {
         return where() + ": " + picture + " of '" + ShownText(item.Code) + "'";
     };
     InvPictureInto(name, item, entry);
-    CheckOnce(g, name, [&] { return of("picture"); });
+    CheckOnce(g, folder, name, [&] { return of("picture"); });
     // What the back slot takes, it shows as the grid of its slots.
     if (item.Supply == "pack") {
         const std::string grid = PackPicture(item);
-        if (!grid.empty()) CheckOnce(g, grid, [&] { return of("pack picture"); });
+        if (!grid.empty()) CheckOnce(g, folder, grid, [&] { return of("pack picture"); });
     }
     // A right click takes the magazine out of a magazine gun: the mouse
     // carries its picture by the supply's code and the capacity, and the
@@ -189,18 +198,19 @@ void CheckItem(Game& g, const ItemRec& item, const WeaponRec& entry, const Weapo
     // "he").
     if (!item.Supply2.empty() && CategoryOf(entry.Class) == Category::Weapon) {
         InvPictureInto(name, SecondLoadLeftName(item.Supply2), std::nullopt);
-        CheckOnce(g, name, [&] { return of("picture of its second load"); });
+        CheckOnce(g, folder, name, [&] { return of("picture of its second load"); });
     }
     if (withMagazine && entry.Class == ItemClass::MagazineGun && item.Capacity != 0) {
         const auto what = [&] { return of("magazine picture"); };
         InvPictureInto(name, item.Supply, item.Capacity);
-        CheckOnce(g, name, what);
-        if (!ComesInSizes(supplyEntry.Class) || item.Supply == "40gren") {
+        CheckOnce(g, folder, name, what);
+        const WeaponRec& supply = supplyEntry();
+        if (!ComesInSizes(supply.Class) || item.Supply == "40gren") {
             ItemRec magazine;
             magazine.Code = magazine.Supply = item.Supply;
             magazine.Capacity = item.Capacity;
-            InvPictureInto(name, magazine, supplyEntry);
-            CheckOnce(g, name, what);
+            InvPictureInto(name, magazine, supply);
+            CheckOnce(g, folder, name, what);
         }
     }
 }
@@ -209,14 +219,18 @@ void CheckItem(Game& g, const ItemRec& item, const WeaponRec& entry, const Weapo
 
 void CheckPicture(Game& g, const std::string& relative, const std::string& what) {
     if (!g.checkPictures) return;
-    CheckOnce(g, relative, [&] { return what; });
+    PictureFolder folder(g.baseDir);
+    CheckOnce(g, folder, relative, [&] { return what; });
 }
 
-void CheckItemPictures(Game& g, const ItemRec& item, const std::string& where) {
+void CheckItemPictures(Game& g, const ItemRec& item, const WeaponRec& entry,
+                       const std::string& where) {
     if (!g.checkPictures || item.Code.empty()) return;
+    PictureFolder folder(g.baseDir);
     std::string name;
     CheckItem(
-        g, item, EntryOf(g, item.Code), EntryOf(g, item.Supply), [&] { return where; }, name);
+        g, folder, item, entry, [&]() -> const WeaponRec& { return EntryOf(g, item.Supply); },
+        [&] { return where; }, name);
 }
 
 void CheckCataloguePictures(Game& g) {
@@ -237,6 +251,7 @@ void CheckCataloguePictures(Game& g) {
             if (size > 0) sizes.push_back(size);
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    PictureFolder folder(g.baseDir);
     std::string name;
     // The supplies whose magazines are checked at every size already.
     std::vector<std::string_view> magazinesChecked;
@@ -255,20 +270,21 @@ void CheckCataloguePictures(Game& g) {
     for (size_t index = 0; index < g.Weapons.size(); ++index) {
         const WeaponRec& w = g.Weapons[index];
         const auto where = [&] { return "dat/weapons.dat entry '" + ShownText(w.Code) + "'"; };
-        CheckOnce(g, FlagPicture(w.Country), [&] { return where() + ": flag"; });
+        CheckOnce(g, folder, FlagPicture(w.Country), [&] { return where() + ": flag"; });
         if (index == 0) continue;
         ItemRec item;
         ItemFromWeapon(g, item, static_cast<int16_t>(index));
         const WeaponRec& entry = entryOf(w.Code);
         const WeaponRec& supplyEntry = entryOf(item.Supply);
-        CheckItem(g, item, entry, supplyEntry, where, name);
+        const auto supplyOf = [&]() -> const WeaponRec& { return supplyEntry; };
+        CheckItem(g, folder, item, entry, supplyOf, where, name);
         const bool leftOver = CategoryOf(entry.Class) == Category::Thing && fills(item.Supply);
         const bool ammunition = entry.Class == ItemClass::Ammunition;
         const auto checkLeftOver = [&] {
             if (!leftOver) return;
             InvPictureInto(name, RoundsLeftName(item.Supply, ammunition, item.Capacity),
                            std::nullopt);
-            CheckOnce(g, name, [&] {
+            CheckOnce(g, folder, name, [&] {
                 return where() + ": picture of what is left of '" + ShownText(item.Code) + "'";
             });
         };
@@ -282,11 +298,11 @@ void CheckCataloguePictures(Game& g) {
                                          item.Supply) == magazinesChecked.end();
         for (int capacity : sizes) {
             item.Capacity = static_cast<uint8_t>(capacity);
-            CheckItem(g, item, entry, supplyEntry, where, name, magazines);
+            CheckItem(g, folder, item, entry, supplyOf, where, name, magazines);
             if (ammunition) checkLeftOver();
         }
         item.Capacity = 0;
-        CheckItem(g, item, entry, supplyEntry, where, name);
+        CheckItem(g, folder, item, entry, supplyOf, where, name);
         if (ammunition) checkLeftOver();
         if (entry.Class == ItemClass::MagazineGun) magazinesChecked.push_back(w.Supply);
     }
@@ -294,18 +310,20 @@ void CheckCataloguePictures(Game& g) {
 
 void CheckWindowPictures(Game& g) {
     if (!g.checkPictures) return;
+    PictureFolder folder(g.baseDir);
     for (const WindowPicture& picture : WindowPictures(g))
-        CheckOnce(g, picture.file, [&] { return picture.what; });
+        CheckOnce(g, folder, picture.file, [&] { return picture.what; });
 }
 
 void CheckAwardPictures(Game& g) {
     if (!g.checkPictures) return;
+    PictureFolder folder(g.baseDir);
     for (int unit = 0; unit <= g.BlockLast[BlockPlayer]; ++unit) {
         const UnitRec& u = g.Units[unit];
         for (int award = 0; award < static_cast<int>(g.Awards.size()); ++award) {
             const int count = u.AwardCount[award];
             if (count <= 0) continue;
-            CheckOnce(g, AwardPicture(award, count), [&] {
+            CheckOnce(g, folder, AwardPicture(award, count), [&] {
                 return "fighter " + std::to_string(unit + 1) + " (" + ShownText(u.Name) +
                        "), awarded the " + g.Awards[award].Title + " " +
                        (count == 1 ? std::string("once") : std::to_string(count) + " times") +

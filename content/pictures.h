@@ -69,14 +69,15 @@ struct WindowPicture {
 std::vector<WindowPicture> WindowPictures(const Game& g);
 
 // The checks do nothing unless g.checkPictures is set. Each reads the
-// picture whole by its structure (content/picture_files.h), once a run
-// (g.picturesFound), and throws a GameError: `what`, the picture and why
-// it cannot be shown.
+// picture by its structure and headers (content/picture_files.h), once a
+// run (g.picturesFound), and throws a GameError: `what`, the picture and
+// why it cannot be shown.
 void CheckPicture(Game& g, const std::string& relative, const std::string& what);
 // Every picture an item can show in play: its own, the grid when it is a
-// pack, and the magazine taken out of a magazine gun. `where` names the
-// item's place in its file.
-void CheckItemPictures(Game& g, const ItemRec& item, const std::string& where);
+// pack, and the magazine taken out of a magazine gun. `entry` is the
+// item's catalogue entry; `where` names the item's place in its file.
+void CheckItemPictures(Game& g, const ItemRec& item, const WeaponRec& entry,
+                       const std::string& where);
 // The flag of every catalogue entry's maker, and the pictures of every
 // item the hand item chooser can put in the hand, at every quantity.
 void CheckCataloguePictures(Game& g);

@@ -241,7 +241,7 @@ void checkItem(Game& g, const ItemRec& item, const std::string& where) {
         fail("holds " + std::to_string(item.Rounds2) +
              " rounds in its second load, more than its capacity of " +
              std::to_string(item.Capacity2));
-    CheckItemPictures(g, item, where);
+    CheckItemPictures(g, item, entry, where);
 }
 
 void checkRange(int value, int first, int last, const std::string& what, const std::string& where) {
@@ -377,6 +377,33 @@ mode_t newFileMode() {
     return 0644 & ~mask;
 }
 
+// Makes a new temporary file beside the target of a write, open for
+// writing; `tmp` is given its name. Throws, naming the file as `shown`,
+// when the folder takes no new file.
+int makeTemporary(const WritePlace& place, const std::string& shown, std::string& tmp) {
+    tmp = place.target + TemporaryMark + std::string(TemporaryUnique, 'X');
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (err == EACCES || err == EROFS || err == EPERM)
+        throw GameError(shown + ": cannot be written: the folder " + place.shownFolder +
+                        " cannot be written: " + std::strerror(err));
+    throw GameError(shown + ": cannot be written: " + std::strerror(err));
+}
+
+// Whether a write of path could be made: its folder is there and takes
+// the write's temporary file, made and removed again as the write makes
+// it. Throws as the write would. Asked of the folder itself, not of its
+// permission bits, which the privileges of the player, access lists and
+// read-only disks all overrule.
+void checkWritable(const std::string& path, const std::string& shown) {
+    const WritePlace place = writePlace(path, shown);
+    checkFolderThere(place, shown);
+    std::string tmp;
+    ::close(makeTemporary(place, shown, tmp));
+    ::unlink(tmp.c_str());
+}
+
 // Writes bytes to path through a temporary file beside it, flushed to disk
 // before it replaces the old file. `shown` names the file in errors. A
 // path that is a symbolic link is written where it points; the link stays.
@@ -384,18 +411,10 @@ void writeFileWhole(const std::string& path, const std::string& bytes, const std
     const WritePlace place = writePlace(path, shown);
     checkFolderThere(place, shown);
     const std::string& target = place.target;
-    const std::string& shownFolder = place.shownFolder;
 
     clearLeftovers(target);
-    std::string tmp = target + TemporaryMark + std::string(TemporaryUnique, 'X');
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == EACCES || err == EROFS || err == EPERM)
-            throw GameError(shown + ": cannot be written: the folder " + shownFolder +
-                            " cannot be written: " + std::strerror(err));
-        throw GameError(shown + ": cannot be written: " + std::strerror(err));
-    }
+    std::string tmp;
+    const int fd = makeTemporary(place, shown, tmp);
     if (::fchmod(fd, newFileMode()) != 0) {
         const int err = errno;
         ::close(fd);
@@ -537,9 +556,9 @@ void SquadToRoster(Game& g) {
 void LoadApc(Game& g) {
     const std::string shown = "dat/apc.dat";
     const std::optional<std::string> read = ReadDataFile(g, shown);
-    // The end of the battle makes the stash: refuse now a place it could
-    // not be written to, before the battle is played.
-    if (!read) checkFolderThere(writePlace(g.path(shown), shown), shown);
+    // The end of the battle writes the stash: refuse now, before the
+    // battle is played, a stash whose folder would not take the write.
+    checkWritable(g.path(shown), shown);
     const std::string file = read.value_or(std::string());
     // The stash is written back at the end of the battle: a file cut short
     // (by a full disk or a copy stopped halfway) must not be read as an

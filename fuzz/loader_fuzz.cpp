@@ -87,10 +87,11 @@ const Loader Loaders[] = {
      }},
     {"dat/apc.dat", [](Game& g) { LoadApc(g); }},
     {"dat/ori.dat", loadFacings},
-    // The start's check that a picture is whole, on the bytes of a GIF and
-    // of a BMP.
+    // The start's check of a picture, on the bytes of a GIF, of a BMP and
+    // of a JPEG under a portrait's name.
     {"pic/weapon.gif", [](Game& g) { PictureFileFault(g.baseDir, "pic/weapon.gif"); }},
     {"pic/awards/0001.bmp", [](Game& g) { PictureFileFault(g.baseDir, "pic/awards/0001.bmp"); }},
+    {"pic/faces/sqf01.jpg", [](Game& g) { PictureFileFault(g.baseDir, "pic/faces/sqf01.jpg"); }},
 };
 
 const Loader& thisLoader() {

@@ -116,7 +116,9 @@ ImageControl::ImageControl(QWidget* parent, const char* name) : QLabel(parent) {
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
     setPixmap(QPixmap::fromImage(picture));
-    resize(picture.size());
+    // No picture (one that could not be decoded) shows nothing where the
+    // control stands, and the control can still be clicked.
+    if (!picture.isNull()) resize(picture.size());
 }
 
 void ImageControl::clearPicture() {

@@ -72,7 +72,8 @@ private:
 
 // An image control: shows its picture unscaled from the top-left corner,
 // cut at its own width and height. Assigning a picture sizes the control
-// to it; a later resize shows only the top-left part.
+// to it; a later resize shows only the top-left part. Assigning no picture
+// (a null image) shows nothing and keeps the control's size.
 class ImageControl : public QLabel {
     Q_OBJECT
 public:

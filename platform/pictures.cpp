@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 #include "content/checked.h"
 #include "content/file_fault.h"
@@ -19,6 +21,19 @@ std::string SlashPath(const std::string& path) {
     return s;
 }
 
+namespace {
+
+// A picture that cannot be decoded is told once a run, by its path.
+void TellUndrawable(const std::string& path, const std::string& relative, const std::string& why) {
+    static std::set<std::string> told;
+    if (!told.insert(path).second) return;
+    const std::string line =
+        "Brakvane: " + relative + " cannot be decoded (" + why + "): it is drawn as nothing\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
+
 QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
     const std::string rel = SlashPath(relative);
     const std::string fault = FileFault(baseDir + rel);
@@ -28,9 +43,13 @@ QImage LoadPicture(const std::string& baseDir, const std::string& relative) {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
-    if (img.isNull())
-        throw GameError(rel + ": not a readable picture (" + reader.errorString().toStdString() +
-                        ")");
+    if (img.isNull()) {
+        // The start found the picture whole and its headers sound: what
+        // fails lies inside its coded pixels, and the battle goes on
+        // without it.
+        TellUndrawable(baseDir + rel, rel, reader.errorString().toStdString());
+        return {};
+    }
     // Image controls show a transparent GIF's see-through parts as
     // see-through; picture boxes flatten it when they copy it in.
     const QImage picture = img.convertToFormat(

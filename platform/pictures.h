@@ -11,7 +11,9 @@ namespace bv {
 
 // Reads a BMP, GIF or JPEG picture. relative is the path under baseDir
 // ("pic/counter/03.bmp"); "\" and "/" both separate folders. A missing or
-// unreadable file is a GameError naming relative.
+// unreadable file is a GameError naming relative. A file that reads but
+// does not decode gives no picture (a null image, drawn as nothing), and
+// one line on standard error names it, once a run.
 QImage LoadPicture(const std::string& baseDir, const std::string& relative);
 
 // A path with every "\" turned into "/".

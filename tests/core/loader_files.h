@@ -87,6 +87,21 @@ inline void makeUnreadable(const UnreadableCase& c, const std::filesystem::path&
     }
 }
 
+// Raises or lowers CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, with which
+// root reads and writes any file and folder whatever its mode, in the
+// calling thread's effective set; they stay permitted.
+inline void OverrideModes(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) throw std::runtime_error("capget");
+    for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const uint32_t bit = 1u << (cap % 32);
+        uint32_t& effective = data[cap / 32].effective;
+        effective = on ? (effective | bit) : (effective & ~bit);
+    }
+    if (::syscall(SYS_capset, &header, data) != 0) throw std::runtime_error("capset");
+}
+
 // While it lives, this thread may not read the file at path: its mode
 // gives nobody the right, and it belongs to another user. Root reads any
 // file whatever its mode, so its thread gives up the capabilities that
@@ -97,12 +112,12 @@ public:
     explicit ReadDenied(const std::filesystem::path& path) : path_(path) {
         if (::geteuid() == 0) {
             if (::chown(path.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
-            overrideModes(false);
+            OverrideModes(false);
         }
         std::filesystem::permissions(path, std::filesystem::perms::none);
     }
     ~ReadDenied() {
-        if (::geteuid() == 0) overrideModes(true);
+        if (::geteuid() == 0) OverrideModes(true);
         std::filesystem::permissions(
             path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
@@ -110,21 +125,22 @@ public:
     ReadDenied& operator=(const ReadDenied&) = delete;
 
 private:
-    // Raises or lowers CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in the
-    // calling thread's effective set; they stay permitted.
-    static void overrideModes(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        if (::syscall(SYS_capget, &header, data) != 0) throw std::runtime_error("capget");
-        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            const uint32_t bit = 1u << (cap % 32);
-            uint32_t& effective = data[cap / 32].effective;
-            effective = on ? (effective | bit) : (effective & ~bit);
-        }
-        if (::syscall(SYS_capset, &header, data) != 0) throw std::runtime_error("capset");
-    }
-
     std::filesystem::path path_;
+};
+
+// While it lives, this thread reads and writes files and folders as their
+// modes let an ordinary user who owns them: root gives up the
+// capabilities that override the modes, and takes them back after.
+class ModesObeyed {
+public:
+    ModesObeyed() {
+        if (::geteuid() == 0) OverrideModes(false);
+    }
+    ~ModesObeyed() {
+        if (::geteuid() == 0) OverrideModes(true);
+    }
+    ModesObeyed(const ModesObeyed&) = delete;
+    ModesObeyed& operator=(const ModesObeyed&) = delete;
 };
 
 inline uint8_t byteAt(const std::string& bytes, size_t offset) {

@@ -22,6 +22,7 @@
 #include "info/info_window.h"
 #include "info_fixture.h"
 #include "info_input.h"
+#include "picture_bytes.h"
 #include "play_fixture.h"
 #include "rules/item_moves.h"
 #include "screen/start.h"
@@ -194,6 +195,23 @@ Damage PictureSpoilt(const std::string& picture,
             text(what + " pic/" + picture + " " + fault)};
 }
 
+// pic/<picture> a JPEG of what it shows, `damage`d: the bytes of a JPEG
+// under the picture's name, which the windows would read by what they
+// hold. The start names it as `what` (no message: the battle starts).
+Damage JpegSpoilt(const std::string& picture,
+                  const std::function<std::string(const std::string&)>& damage,
+                  const std::string& what, const std::string& fault) {
+    Damage d = PictureSpoilt(
+        picture,
+        [damage](const std::string& b) {
+            const QImage shown = QImage::fromData(QByteArray(b.data(), static_cast<int>(b.size())));
+            return damage(JpegOf(shown));
+        },
+        what, fault);
+    if (fault.empty()) d.message = nullptr;
+    return d;
+}
+
 // The facing table with only its first `values` values.
 Damage FacingValues(size_t values, size_t records) {
     return {"dat/ori.dat",
@@ -212,6 +230,16 @@ std::string RandomBytes(size_t n) {
     std::string bytes;
     for (size_t i = 0; i < n; ++i) bytes += static_cast<char>(draw() & 0xff);
     return bytes;
+}
+
+// The JPEG with the tables of its first segment of `marker` overwritten
+// by bytes of no meaning.
+std::string WithGarbageIn(std::string jpeg, uint8_t marker) {
+    const size_t at = JpegSegment(jpeg, marker);
+    const size_t length = static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2]) << 8 |
+                                              static_cast<uint8_t>(jpeg[at + 3]));
+    jpeg.replace(at + 4, length - 2, RandomBytes(length - 2));
+    return jpeg;
 }
 
 std::vector<Damage> Damages() {
@@ -445,6 +473,104 @@ std::vector<Damage> Damages() {
         PictureSpoilt("awards/0001.bmp", first200,
                       "fighter 1 (Dana Whitlock), awarded the Medal of Honor once: ribbon",
                       "is a BMP picture cut short"),
+        // Pictures whole in their blocks whose headers no decoder takes.
+        PictureSpoilt(
+            "stance2on.gif", [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 0); },
+            "a stance button's picture",
+            "is a damaged GIF picture: an image's code size is 0, not 2 to 8"),
+        PictureSpoilt(
+            "chevrons/gen.gif",
+            [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 12); },
+            "the chevron of the rank GEN",
+            "is a damaged GIF picture: an image's code size is 12, not 2 to 8"),
+        PictureSpoilt(
+            "faces/sqf01.gif",
+            [](const std::string& b) { return WithByte(b, GifCodeSizeAt(b), 255); },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait",
+            "is a damaged GIF picture: an image's code size is 255, not 2 to 8"),
+        PictureSpoilt(
+            "blowup/03.gif",
+            [](const std::string& b) {
+                return WithLe16(WithLe16(b, GifScreenWidth, 65535), GifScreenHeight, 65535);
+            },
+            "a blast's frame",
+            "is a GIF picture of 65535 x 65535 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        PictureSpoilt(
+            "target/02.gif",
+            [](const std::string& b) {
+                const size_t image = GifFirstImage(b);
+                return WithLe16(WithLe16(b, image + 4, 65535), image + 6, 65535);
+            },
+            "a target hit's frame",
+            "is a GIF picture of 65535 x 65535 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        PictureSpoilt(
+            "awards/0001.bmp", [](const std::string& b) { return WithLe16(b, BmpPlanes, 0); },
+            "fighter 1 (Dana Whitlock), awarded the Medal of Honor once: ribbon",
+            "is a damaged BMP picture: it has 0 colour planes, not 1"),
+        PictureSpoilt(
+            "counter/07.bmp", [](const std::string& b) { return WithLe16(b, BmpPlanes, 9); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: it has 9 colour planes, not 1"),
+        PictureSpoilt(
+            "awards/1602.bmp", [](const std::string& b) { return WithLe32(b, BmpColours, 300); },
+            "fighter 1 (Dana Whitlock), awarded the Good Conduct Medal 2 times: ribbon",
+            "is a damaged BMP picture: 300 colours for 8 bits a pixel, more than 256"),
+        PictureSpoilt(
+            "counter/01.bmp",
+            [](const std::string& b) { return WithLe32(b, BmpColours, 0xFFFFFFFF); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: 4294967295 colours for 8 bits a pixel, more than 256"),
+        PictureSpoilt(
+            "counter/02.bmp", [](const std::string& b) { return WithLe16(b, BmpDepth, 24); },
+            "the enemy counter's picture",
+            "is a damaged BMP picture: runs of 8-bit pixels in a picture of 24 bits a pixel"),
+        PictureSpoilt(
+            "awards/0501.bmp", [](const std::string& b) { return WithLe32(b, BmpCompression, 2); },
+            "fighter 1 (Dana Whitlock), awarded the Legion of Merit once: ribbon",
+            "is a damaged BMP picture: runs of 4-bit pixels in a picture of 8 bits a pixel"),
+        PictureSpoilt(
+            "counter/03.bmp", [](const std::string& b) { return WithLe32(b, BmpInfoSize, 52); },
+            "the enemy counter's picture",
+            "is a BMP picture the game cannot draw: an information header of 52 bytes"),
+        // A JPEG's bytes under a picture's name: drawn when whole.
+        JpegSpoilt(
+            "faces/sqf01.gif", [](const std::string& j) { return j; },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait", ""),
+        JpegSpoilt(
+            "faces/sqf01.gif", [](const std::string& j) { return WithJpegComponents(j, 9); },
+            "dat/save.dat fighter 1 (Dana Whitlock): portrait",
+            "is a JPEG picture the game cannot draw: 9 colour components, not 1, 3 or 4"),
+        JpegSpoilt(
+            "weapon.gif", [](const std::string& j) { return WithGarbageIn(j, 0xDB); },
+            "the weapon bar's picture",
+            "is a damaged JPEG picture: a quantisation table of precision 13, not 0 or 1"),
+        JpegSpoilt(
+            "stance0off.gif", [](const std::string& j) { return WithGarbageIn(j, 0xC4); },
+            "a stance button's picture",
+            "is a damaged JPEG picture: a Huffman table of class 13, not 0 or 1"),
+        JpegSpoilt(
+            "counter/05.bmp",
+            [](const std::string& j) {
+                const size_t frame = JpegSegment(j, 0xC0);
+                return WithBe16(WithBe16(j, frame + JpegHeight, 65500), frame + JpegWidth, 65500);
+            },
+            "the enemy counter's picture",
+            "is a JPEG picture of 65500 x 65500 pixels: the game draws none larger than 1024 x "
+            "1024"),
+        JpegSpoilt(
+            "wea_25.gif",
+            [](const std::string& j) {
+                const size_t frame = JpegSegment(j, 0xC0);
+                return WithBe16(WithBe16(j, frame + JpegHeight, 0), frame + JpegWidth, 0);
+            },
+            "the durability column's picture", "is a damaged JPEG picture: it is 0 x 0 pixels"),
+        JpegSpoilt(
+            "inv/kabar.gif",
+            [](const std::string& j) { return WithByte(j, JpegSegment(j, 0xC0) + 1, 0xC3); },
+            "dat/weapons.dat entry 'kabar': picture of 'kabar'",
+            "is a JPEG picture the game cannot draw: it is coded losslessly"),
     };
 }
 
@@ -555,6 +681,128 @@ TEST(StartErrors, AStaleTemporaryFolderBesideTheStashStopsNoWrite) {
     EXPECT_TRUE(fs::is_directory(folder.root / "dat/apc.dat.tmp"));
     EXPECT_EQ(folder.scratch.namesStartingWith("dat", "apc.dat"),
               (std::vector<std::string>{"apc.dat", "apc.dat.tmp"}));
+}
+
+// The GIF with the coded pixels of its first image overwritten by bytes
+// of no meaning, its blocks kept.
+std::string GarbledGifPixels(std::string gif) {
+    for (size_t at = GifCodeSizeAt(gif) + 1; gif.at(at) != 0;
+         at += static_cast<uint8_t>(gif[at]) + 1u)
+        gif.replace(at + 1, static_cast<uint8_t>(gif[at]),
+                    RandomBytes(static_cast<uint8_t>(gif[at])));
+    return gif;
+}
+
+// A picture whose coded pixels are garbage passes the start, which
+// decodes no picture. Where a window draws it, it is drawn as nothing and
+// one line on standard error names it, once however often it is drawn;
+// the battle goes on to its end, which writes the stash as it was.
+TEST(StartErrors, APictureThatCannotBeDecodedIsDrawnAsNothingAndTheBattleGoesOn) {
+    const struct {
+        std::string picture;
+        std::function<std::string(const std::string&)> garble;
+        const char* control;
+        int index;
+    } cases[] = {
+        {"faces/sqf01.gif", GarbledGifPixels, "imgFace", -1},
+        // The ribbon's last run a stretch of 255 pixels past the file's end.
+        {"awards/0001.bmp",
+         [](std::string b) { return b.replace(b.size() - 2, 2, std::string("\x00\xFF", 2)); },
+         "imgAward", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        StartFolder folder;
+        folder.ownPicture(c.picture);
+        folder.write("pic/" + c.picture, c.garble(folder.read("pic/" + c.picture)));
+        const std::string stash = folder.read("dat/apc.dat");
+        std::vector<bool> drawnAsNothing;
+        const StartFolder::Outcome out = folder.start([&] {
+            for (int opening = 0; opening < 2; ++opening) {
+                InfoWindow* info = OpenInfoByMenu(*folder.window);
+                ASSERT_NE(info, nullptr);
+                const auto* image = InfoControl<ImageControl>(*info, c.control, c.index);
+                drawnAsNothing.push_back(image->picture().isNull() && image->width() > 0);
+                EXPECT_TRUE(info->Unload());
+                delete info;
+            }
+            ChooseMenu(*folder.window, "mnuExit");
+        });
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(drawnAsNothing, std::vector<bool>(2, true));
+        ASSERT_EQ(out.err.size(), 1u);
+        const std::string told = "Brakvane: pic/" + c.picture + " cannot be decoded (";
+        EXPECT_EQ(out.err[0].substr(0, told.size()), told);
+        EXPECT_TRUE(out.err[0].ends_with("): it is drawn as nothing")) << out.err[0];
+        EXPECT_EQ(out.boxes, std::vector<std::string>{"Withdrawal. The end."});
+        const std::string written = folder.read("dat/apc.dat");
+        ASSERT_EQ(written.size(), 2u * StashRecordSize);
+        EXPECT_EQ(written.substr(StashRecordSize), stash.substr(StashRecordSize));
+    }
+}
+
+// The end of the battle writes the stash through a temporary file beside
+// it: a stash whose folder takes none is refused at the start, before the
+// battle, for a player held to the folders' modes as an ordinary user is
+// (a read-only dat/, a dat/ the player may only pass through, a stash
+// linked into a read-only folder), naming the stash and why, with nothing
+// written and nothing left behind. A folder that takes it plays the
+// battle to its end, which writes the stash.
+TEST(StartErrors, AStashWhoseFolderTakesNoWriteIsRefusedAtTheStart) {
+    const fs::perms open = static_cast<fs::perms>(0755);
+    const struct {
+        const char* what;
+        fs::perms dat;
+        bool linked;         // the stash kept in keep/, read-only, through a link
+        std::string folder;  // as the message names it; empty: the battle is played
+    } cases[] = {
+        {"a read-only dat/", static_cast<fs::perms>(0555), false, "dat"},
+        {"a dat/ of mode 0100", static_cast<fs::perms>(0100), false, "dat"},
+        {"a stash linked into a read-only folder", open, true, "/dat/../keep"},
+        {"a dat/ the player writes", open, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFolder folder;
+        const std::string kept = c.linked ? "keep/apc.dat" : "dat/apc.dat";
+        if (c.linked) {
+            fs::create_directory(folder.root / "keep");
+            fs::rename(folder.root / "dat/apc.dat", folder.root / kept);
+            fs::create_symlink("../keep/apc.dat", folder.root / "dat/apc.dat");
+            fs::permissions(folder.root / "keep", static_cast<fs::perms>(0555));
+        }
+        const std::string stash = folder.read(kept);
+        fs::permissions(folder.root / "dat", c.dat);
+        StartFolder::Outcome out;
+        {
+            ModesObeyed ordinary;
+            out = folder.start([&] {
+                if (c.folder.empty()) ChooseMenu(*folder.window, "mnuExit");
+            });
+        }
+        fs::permissions(folder.root / "dat", open);
+        if (c.linked) fs::permissions(folder.root / "keep", open);
+
+        const std::string shown = c.linked ? folder.root.string() + c.folder : c.folder;
+        const std::string message = "dat/apc.dat: cannot be written: the folder " + shown +
+                                    " cannot be written: " + std::strerror(EACCES);
+        if (c.folder.empty()) {
+            EXPECT_EQ(out.status, 0);
+            EXPECT_EQ(out.boxes, std::vector<std::string>{"Withdrawal. The end."});
+            EXPECT_EQ(folder.read(kept).substr(StashRecordSize), stash.substr(StashRecordSize));
+        } else {
+            EXPECT_EQ(out.status, 1);
+            EXPECT_EQ(out.err, std::vector<std::string>{"Brakvane: " + message});
+            EXPECT_EQ(out.boxes, std::vector<std::string>{message});
+            EXPECT_EQ(folder.read(kept), stash);
+        }
+        EXPECT_EQ(folder.scratch.namesStartingWith("dat", "apc.dat"),
+                  std::vector<std::string>{"apc.dat"});
+        if (c.linked) {
+            EXPECT_EQ(folder.scratch.namesStartingWith("keep", "apc.dat"),
+                      std::vector<std::string>{"apc.dat"});
+        }
+    }
 }
 
 // A sound that cannot be read plays silence, as a missing one does: the
