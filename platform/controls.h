@@ -44,8 +44,9 @@ public:
     void clear();
     // Notes that rect r of the surface was drawn on since the last refresh.
     void drawnOn(const QRect& r);
-    // Shows what was drawn at once, also inside a blocking wait: the part
-    // noted by drawnOn since the last refresh, and nothing when nothing was.
+    // Shows what was drawn at once, without waiting for the event loop: the
+    // part noted by drawnOn since the last refresh, and nothing when nothing
+    // was.
     void refresh();
 
 signals:

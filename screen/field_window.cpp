@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
@@ -238,6 +240,21 @@ void FieldWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FieldWindow::Yield() { QCoreApplication::processEvents(); }
+
+// A wait of the rules: what is pending is handled at once, then the window
+// sleeps until an event comes or a timer marks the deadline, painting and
+// answering the desktop as it would between actions.
+void FieldWindow::LiveUntil(std::chrono::steady_clock::time_point deadline) {
+    QCoreApplication::processEvents();
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakvane", text); }
 

@@ -178,6 +178,7 @@ TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
     area.surface().fill(QColor(90, 60, 30));
     window.SaveBackground(0, u.PixelX, u.PixelY);
     const QImage before = area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
+    const BusyScope busy(*g);  // as the rules would run them
     for (auto effect : {&PulseUnit, &FlashUnit}) {
         effect(*g, area, u.PixelX + 10, u.PixelY + 10);
         EXPECT_EQ(area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);
