@@ -230,8 +230,9 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing through the window system ends the program without the end of
-// the battle: nothing is written. Like any input it waits while an action
-// runs. Once the battle is over the window is going anyway.
+// the battle: nothing is written. While an action runs the window stays:
+// the door keeps the close and leaves the battle once the action is over.
+// Once the battle is over the window is going anyway.
 void FieldWindow::closeEvent(QCloseEvent* event) {
     if (g.GameOver || door_.Take({.kind = InputKind::LeaveBattle}).taken)
         event->accept();
