@@ -242,17 +242,23 @@ void FieldWindow::closeEvent(QCloseEvent* event) {
 
 void FieldWindow::Yield() { QCoreApplication::processEvents(); }
 
-// A wait of the rules: what is pending is handled at once, then the window
+// A wait of the rules: the window handles what is pending at once, then
 // sleeps until an event comes or a timer marks the deadline, painting and
-// answering the desktop as it would between actions.
+// answering the desktop as it would between actions. A wait already due
+// (a run of frames that fell behind) still handles what is pending.
 void FieldWindow::LiveUntil(std::chrono::steady_clock::time_point deadline) {
-    QCoreApplication::processEvents();
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    if (now >= deadline) {
+        QCoreApplication::processEvents();
+        return;
+    }
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    for (auto now = std::chrono::steady_clock::now(); now < deadline;
-         now = std::chrono::steady_clock::now()) {
+    for (; now < deadline; now = Clock::now()) {
         wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        // Handles what is pending, or sleeps until something comes.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
