@@ -63,9 +63,12 @@ Cost TurnsCost(const std::string& base, double pace) {
     g->pace = pace;
     const InputDoor door(*g);
     const Cost start{CpuMs(RUSAGE_THREAD), CpuMs(RUSAGE_SELF)};
-    for (int t = 0; t < Turns && !g->GameOver; ++t) door.Take({.kind = InputKind::EndTurn});
-    // What the turns left the window to paint is part of their cost.
-    QCoreApplication::processEvents();
+    for (int t = 0; t < Turns && !g->GameOver; ++t) {
+        door.Take({.kind = InputKind::EndTurn});
+        // Back in the event loop, as after any input: the window paints
+        // what the turn left it to paint, which is part of its cost.
+        QCoreApplication::processEvents();
+    }
     return {CpuMs(RUSAGE_THREAD) - start.thread, CpuMs(RUSAGE_SELF) - start.process};
 }
 
@@ -98,14 +101,13 @@ void BM_PacedComputerTurn(benchmark::State& state) {
         paced.process += p.process;
     }
     pool.setMaxThreadCount(threads);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["paced_cpu_ms"] = paced.thread / n;
-    state.counters["unpaced_cpu_ms"] = unpaced.thread / n;
-    state.counters["cpu_ratio"] = unpaced.thread > 0 ? paced.thread / unpaced.thread : 0;
-    state.counters["process_cpu_ratio"] =
-        unpaced.process > 0 ? paced.process / unpaced.process : 0;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["paced_cpu_ms"] = paced.thread / runs;
+    state.counters["unpaced_cpu_ms"] = unpaced.thread / runs;
+    state.counters["cpu_ratio"] = paced.thread / unpaced.thread;
+    state.counters["process_cpu_ratio"] = paced.process / unpaced.process;
 }
-BENCHMARK(BM_PacedComputerTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PacedComputerTurn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace bv
