@@ -127,8 +127,10 @@ InputResult TakeInput(Game& g, const PlayerInput& in) {
 }
 
 void LeaveIfAsked(Game& g) {
-    if (!g.LeaveAsked || g.Busy || g.GameOver) return;
+    if (!g.LeaveAsked || g.Busy) return;
     g.LeaveAsked = false;
+    // An action that ended the battle has ended the program too.
+    if (g.GameOver) return;
     BusyScope busy(g);
     LeaveBattle(g);
 }
