@@ -13,7 +13,9 @@
 // window's alone.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bv {
@@ -54,6 +56,14 @@ public:
     // --- event loop -------------------------------------------------------
     // Hands control to the event loop once (pending paints and input).
     virtual void Yield() {}
+    // Lets the window live until deadline: it handles what is pending at
+    // once, whatever the time, then sleeps until an event or the deadline,
+    // painting and answering the desktop meanwhile. What the player does
+    // meanwhile goes to the door, which drops it while the game is busy.
+    // Without a window there is nothing to answer: the wait just sleeps.
+    virtual void LiveUntil(std::chrono::steady_clock::time_point deadline) {
+        std::this_thread::sleep_until(deadline);
+    }
 
     // --- log and sound ----------------------------------------------------
     // Appends text to the pending log line.

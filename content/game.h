@@ -210,6 +210,9 @@ struct Game {
     // True once the battle has ended: nothing is paid and no turn passes
     // any more, and the window takes no more input.
     bool GameOver = false;
+    // The window system closed the battle window while the game was busy:
+    // the battle is left once what runs is over (rules/player_input.h).
+    bool LeaveAsked = false;
     // True while a fighter whose turn it is not has its panel refreshed (the
     // target of a hit, a decorated fighter): its time hands nothing over.
     bool HandOverHeld = false;

@@ -5,14 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace bv {
 
@@ -259,38 +257,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Wait {
-    Clock::duration span;
-    bool yielding;
-};
-
-// Tells g.onWait of the wait Pause(n, mode) and gives its length in play
-// and whether it yields; nothing for a wait in which no time passes.
-std::optional<Wait> WaitOf(const Game& g, int32_t n, PauseMode mode) {
+// Tells g.onWait of the wait Pause(n, mode) and gives its length in play;
+// nothing for a wait in which no time passes.
+std::optional<Clock::duration> WaitOf(const Game& g, int32_t n, PauseMode mode) {
     if (TurnsPerStep(mode) == 0 || n <= 0) return std::nullopt;
-    const bool yielding = mode != PauseMode::Normal;
     if (n > 2147483647 / 1000) throw GameError("wait of " + std::to_string(n) + " is too long");
     if (g.onWait) g.onWait(PauseSeconds(n, mode));
     if (g.pace <= 0) return std::nullopt;
     const double seconds = PauseSeconds(n, mode) * g.pace;
-    return Wait{std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)),
-                yielding};
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-void WaitUntil(const Game& g, Clock::time_point deadline, bool yielding) {
-    if (!yielding) {
-        std::this_thread::sleep_until(deadline);
-        return;
-    }
-    // Hand pending events to the loop, then rest in short slices until the
-    // time is up.
-    const auto slice = std::chrono::milliseconds(1);
-    for (;;) {
-        YieldToEvents(g);
-        const auto now = Clock::now();
-        if (now >= deadline) return;
-        std::this_thread::sleep_for(std::min<Clock::duration>(slice, deadline - now));
-    }
+// The window lives until the deadline: it sleeps until an event comes or
+// the time is up, and polls nothing.
+void WaitUntil(const Game& g, Clock::time_point deadline) {
+    if (!g.Busy && g.onUnguardedYield) g.onUnguardedYield();
+    g.view->LiveUntil(deadline);
 }
 
 }  // namespace
@@ -301,16 +283,16 @@ void YieldToEvents(const Game& g) {
 }
 
 void Pause(const Game& g, int32_t n, PauseMode mode) {
-    const std::optional<Wait> wait = WaitOf(g, n, mode);
-    if (wait) WaitUntil(g, Clock::now() + wait->span, wait->yielding);
+    const std::optional<Clock::duration> span = WaitOf(g, n, mode);
+    if (span) WaitUntil(g, Clock::now() + *span);
 }
 
 void PacedRun::Pause(const Game& g, int32_t n, PauseMode mode) {
-    const std::optional<Wait> wait = WaitOf(g, n, mode);
-    if (!wait) return;
+    const std::optional<Clock::duration> span = WaitOf(g, n, mode);
+    if (!span) return;
     if (!end_) end_ = Clock::now();
-    *end_ += wait->span;
-    WaitUntil(g, *end_, wait->yielding);
+    *end_ += *span;
+    WaitUntil(g, *end_);
 }
 
 // --- inventory ------------------------------------------------------------------

@@ -41,12 +41,15 @@ std::string PadNumber(int16_t n);
 std::string TwoDigits(int n);
 // A whole number from lo to hi: note the upper end comes first.
 int16_t RandomRange(Game& g, int16_t hi, int16_t lo);
-// How a wait passes: Normal blocks; Yielding lasts as long and hands
-// pending events to the event loop meanwhile; YieldingTenth does the same
-// for a tenth of the time.
+// How long a wait of a given count lasts: Normal (the walking frames) and
+// Yielding (trails, blasts, the blink) alike, YieldingTenth (the target
+// animation) a tenth of that. Every wait lets the window live meanwhile.
 enum class PauseMode { Normal, Yielding, YieldingTenth };
 
 // A wait. Its length in time follows n * n and g.pace (0: no wait at all).
+// The window lives meanwhile (FieldView::LiveUntil): it paints and answers
+// the desktop, and the door drops what the player does, for the game is
+// busy in every rule that waits.
 void Pause(const Game& g, int32_t n, PauseMode mode);
 // Hands the event loop one turn: pending paints, and the player's input,
 // which the door drops while the game is busy (rules/player_input.h).
@@ -58,7 +61,8 @@ double PauseSeconds(int32_t n, PauseMode mode);
 // A run of waits (the frames of an animation) paced against a running
 // deadline: each wait ends its own length after the previous one ended,
 // not after the drawing done in between, so drawing does not stretch the
-// run; a run that fell behind goes on without waiting until it is due.
+// run; a run that fell behind goes on without sleeping until it is due,
+// though each wait still lets the window handle what is pending.
 class PacedRun {
 public:
     void Pause(const Game& g, int32_t n, PauseMode mode);

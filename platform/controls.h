@@ -47,8 +47,9 @@ public:
     // How many drawings were noted since the box was made: what was drawn
     // on it is as it was while this stays the same.
     uint64_t drawings() const { return drawings_; }
-    // Shows what was drawn at once, also inside a blocking wait: the part
-    // noted by drawnOn since the last refresh, and nothing when nothing was.
+    // Shows what was drawn at once, without waiting for the event loop: the
+    // part noted by drawnOn since the last refresh, and nothing when nothing
+    // was.
     void refresh();
 
 signals:

@@ -5,6 +5,7 @@
 #include "content/pictures.h"
 #include "content/shared.h"
 #include "rules/new_game.h"
+#include "rules/player_input.h"
 
 namespace bv {
 
@@ -24,6 +25,8 @@ void StartBattle(Game& g, uint32_t seed) {
     g.view->ShowWindow();
     NewGame(g);
     AwardsPreset(g);
+    // A close given while the battle was set up ends the program now.
+    LeaveIfAsked(g);
 }
 
 }  // namespace bv

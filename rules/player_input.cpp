@@ -67,13 +67,9 @@ bool ForThePages(Game& g, const std::function<void()>& action) {
     return true;
 }
 
-}  // namespace
-
-bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
-
-InputResult TakeInput(Game& g, const PlayerInput& in) {
+// Runs an input the door took, the game busy meanwhile.
+InputResult RunInput(Game& g, const PlayerInput& in) {
     InputResult result;
-    if (InputDropped(g)) return result;
     BusyScope busy(g);
     result.taken = true;
     InfoPagesRec& pages = g.InfoPages;
@@ -112,6 +108,31 @@ InputResult TakeInput(Game& g, const PlayerInput& in) {
         break;
     }
     return result;
+}
+
+}  // namespace
+
+bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
+
+InputResult TakeInput(Game& g, const PlayerInput& in) {
+    if (InputDropped(g)) {
+        // The window is not closed under the running action, nor is the
+        // player's close lost: it waits for the action's end.
+        if (in.kind == InputKind::LeaveBattle && !g.GameOver) g.LeaveAsked = true;
+        return {};
+    }
+    const InputResult result = RunInput(g, in);
+    LeaveIfAsked(g);
+    return result;
+}
+
+void LeaveIfAsked(Game& g) {
+    if (!g.LeaveAsked || g.Busy) return;
+    g.LeaveAsked = false;
+    // An action that ended the battle has ended the program too.
+    if (g.GameOver) return;
+    BusyScope busy(g);
+    LeaveBattle(g);
 }
 
 }  // namespace bv

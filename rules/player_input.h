@@ -7,7 +7,9 @@
 // The door drops the input while the game is busy (an input is running,
 // or a rule that yields to the event loop) or the battle is over, and
 // keeps the game busy while it runs one, so nothing the player does in a
-// wait of a blink, a walk or the computer's turn reaches the rules.
+// wait of a blink, a walk or the computer's turn reaches the rules. The
+// one input it keeps is the window system's close of the battle window:
+// given while the game is busy, it is carried out once the action is over.
 #pragma once
 
 #include "content/game.h"
@@ -82,6 +84,13 @@ bool InputDropped(const Game& g);
 // pages (rules/info_pages.h), which may hand the turn on, all inside the
 // door.
 InputResult TakeInput(Game& g, const PlayerInput& input);
+
+// Leaves the battle (the battle as it stands, nothing written, the
+// program ends) when the window system closed the battle window while the
+// game was busy (Game::LeaveAsked) and nothing runs any more. The door does
+// it after each input it ran; whatever else runs a busy rule outside the
+// door (the setting up of a battle) does it once that is over.
+void LeaveIfAsked(Game& g);
 
 // A window's door: the game it was built for, reached only through the
 // door. A window keeps one beside its const view of the game; whoever owns

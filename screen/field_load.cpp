@@ -5,6 +5,7 @@
 #include "content/record_files.h"
 #include "rules/battle_setup.h"
 #include "rules/new_game.h"
+#include "rules/player_input.h"
 #include "screen/field_window.h"
 #include "screen/progress_window.h"
 
@@ -17,7 +18,10 @@ void LoadBattleWindow(Game& g) {
     StartBattle(g, static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
 }
 
-void StartNewGame(Game& g) { NewGame(g); }
+void StartNewGame(Game& g) {
+    NewGame(g);
+    LeaveIfAsked(g);
+}
 
 void StoreSquad(Game& g) { SquadToRoster(g); }
 

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include "art/sheet_names.h"
 #include "drawing/depot.h"
@@ -228,8 +230,9 @@ bool FieldWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing through the window system ends the program without the end of
-// the battle: nothing is written. Like any input it waits while an action
-// runs. Once the battle is over the window is going anyway.
+// the battle: nothing is written. While an action runs the window stays:
+// the door keeps the close and leaves the battle once the action is over.
+// Once the battle is over the window is going anyway.
 void FieldWindow::closeEvent(QCloseEvent* event) {
     if (g.GameOver || door_.Take({.kind = InputKind::LeaveBattle}).taken)
         event->accept();
@@ -238,6 +241,27 @@ void FieldWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FieldWindow::Yield() { QCoreApplication::processEvents(); }
+
+// A wait of the rules: the window handles what is pending at once, then
+// sleeps until an event comes or a timer marks the deadline, painting and
+// answering the desktop as it would between actions. A wait already due
+// (a run of frames that fell behind) still handles what is pending.
+void FieldWindow::LiveUntil(std::chrono::steady_clock::time_point deadline) {
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    if (now >= deadline) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (; now < deadline; now = Clock::now()) {
+        wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        // Handles what is pending, or sleeps until something comes.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 void FieldWindow::MessageBox(const std::string& text) { ShowMessage(this, "Brakvane", text); }
 

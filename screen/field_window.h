@@ -60,6 +60,7 @@ public:
 
     // --- FieldView ------------------------------------------------------------
     void Yield() override;
+    void LiveUntil(std::chrono::steady_clock::time_point deadline) override;
     void AddToLog(const std::string& text, LogLine ending) override;
     void PlaySound(const std::string& name, int column) override;
     void PaintCell(int x, int y) override;

@@ -304,5 +304,35 @@ TEST(TakeInput, LeavingTheBattleClosesThePagesAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(b.folder + "dat/apc.dat"));
 }
 
+// The window system closes the battle window twice inside the first wait
+// of Ann's walk from (5, 5) to (8, 5): neither close is taken then, the
+// walk goes on to its end, and then the battle is left once, as it stands:
+// no end message, nothing written.
+TEST(TakeInput, AClosePutInDuringAnActionLeavesTheBattleOnceItIsOver) {
+    KeyBattle b;
+    const PlayerInput click{
+        .kind = InputKind::FieldClick, .button = MouseButton::Left, .x = 170, .y = 110};
+    ASSERT_TRUE(TakeInput(b.g, click).taken);  // facing it already: the first click aims
+    std::vector<bool> taken;
+    b.g.onWait = [&](double) {
+        if (!taken.empty()) return;
+        for (int i = 0; i < 2; ++i)
+            taken.push_back(TakeInput(b.g, {.kind = InputKind::LeaveBattle}).taken);
+        EXPECT_FALSE(b.g.GameOver);
+        EXPECT_EQ(b.view.quits, 0);
+    };
+    EXPECT_TRUE(TakeInput(b.g, click).taken);
+
+    EXPECT_EQ(taken, (std::vector<bool>{false, false}));
+    EXPECT_EQ(b.ann.CellX, 8);
+    EXPECT_EQ(b.ann.Time, 88);
+    EXPECT_TRUE(b.g.GameOver);
+    EXPECT_EQ(b.view.quits, 1);
+    EXPECT_EQ(b.view.messages, std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(b.folder + "dat/apc.dat"));
+    EXPECT_FALSE(TakeInput(b.g, {.kind = InputKind::LeaveBattle}).taken);
+    EXPECT_EQ(b.view.quits, 1);
+}
+
 }  // namespace
 }  // namespace bv::test

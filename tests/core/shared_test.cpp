@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "content/shared.h"
 #include "tests/core/loader_files.h"
@@ -127,36 +130,86 @@ TEST(SmallRoutines, RoundingAndConversion) {
 
 // --- waits ----------------------------------------------------------------------
 
-struct CountingView : FieldView {
-    int yields = 0;
-    void Yield() override { ++yields; }
+using Clock = std::chrono::steady_clock;
+
+// Records the deadline of every wait the window is asked to live through;
+// it sleeps through none of them, unless told to take `lag` in each.
+struct LivingView : FieldView {
+    std::vector<Clock::time_point> deadlines;
+    Clock::duration lag{};
+    void LiveUntil(Clock::time_point deadline) override {
+        deadlines.push_back(deadline);
+        std::this_thread::sleep_for(lag);
+    }
 };
 
-TEST(Pause, OnlyTheYieldingModesHandEventsToTheLoop) {
+Clock::duration SpanOf(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// Every wait in which time passes, whatever its mode, lets the window live
+// until it is over; a wait of no time does not reach the window at all.
+TEST(Pause, EveryWaitLetsTheWindowLiveUntilItsEnd) {
     auto g = makeGame();
-    CountingView view;
+    LivingView view;
     g->view = &view;
+    int unguarded = 0;
+    g->onUnguardedYield = [&] { ++unguarded; };
     const PauseMode noMode = static_cast<PauseMode>(99);  // a value no mode names: no wait
     struct Case {
         int n;
         PauseMode mode;
         double pace;
-        bool yields;
+        bool lives;
     } cases[] = {
-        {1, PauseMode::Yielding, 0.01, true},       {1, PauseMode::YieldingTenth, 0.01, true},
-        {1, PauseMode::Normal, 0.01, false},        {0, PauseMode::Yielding, 1.0, false},
+        {20, PauseMode::Normal, 0.5, true},         {3, PauseMode::Yielding, 0.5, true},
+        {7, PauseMode::YieldingTenth, 0.5, true},   {0, PauseMode::Yielding, 1.0, false},
         {-2, PauseMode::YieldingTenth, 1.0, false}, {5, noMode, 1.0, false},
         {20, PauseMode::Yielding, 0.0, false},      {20, PauseMode::Normal, 0.0, false},
     };
     for (const Case& c : cases) {
-        view.yields = 0;
-        g->pace = c.pace;
-        Pause(*g, c.n, c.mode);
-        EXPECT_EQ(view.yields > 0, c.yields)
-            << c.n << " " << static_cast<int>(c.mode) << " pace " << c.pace;
+        SCOPED_TRACE(::testing::Message()
+                     << c.n << " " << static_cast<int>(c.mode) << " pace " << c.pace);
+        for (const bool busy : {true, false}) {
+            view.deadlines.clear();
+            unguarded = 0;
+            g->Busy = busy;
+            g->pace = c.pace;
+            const Clock::time_point before = Clock::now();
+            Pause(*g, c.n, c.mode);
+            const Clock::time_point after = Clock::now();
+            ASSERT_EQ(view.deadlines.size(), c.lives ? 1u : 0u);
+            // A wait while the game is not busy would let input run inside it.
+            EXPECT_EQ(unguarded, c.lives && !busy ? 1 : 0);
+            if (!c.lives) continue;
+            const Clock::duration span = SpanOf(PauseSeconds(c.n, c.mode) * c.pace);
+            EXPECT_GE(view.deadlines[0] - span, before);
+            EXPECT_LE(view.deadlines[0] - span, after);
+        }
     }
     g->pace = 0;
     EXPECT_THROW(Pause(*g, 2147484, PauseMode::Normal), GameError);
+}
+
+// The frames of a run end each a wait's length after the previous one was
+// due, however long the drawing between them takes; a run that fell
+// behind still hands the window each wait, past its deadline.
+TEST(Pause, ARunKeepsItsPaceAgainstARunningDeadline) {
+    auto g = makeGame();
+    g->Busy = true;
+    LivingView view;
+    g->view = &view;
+    const Clock::duration span = SpanOf(PauseSeconds(20, PauseMode::Normal));
+    for (const Clock::duration lag : {Clock::duration{}, 3 * span}) {
+        SCOPED_TRACE(lag > Clock::duration{} ? "drawing lags" : "drawing takes no time");
+        view.deadlines.clear();
+        view.lag = lag;
+        PacedRun run;
+        for (int frame = 0; frame < 4; ++frame) run.Pause(*g, 20, PauseMode::Normal);
+        ASSERT_EQ(view.deadlines.size(), 4u);
+        for (size_t i = 1; i < view.deadlines.size(); ++i)
+            EXPECT_EQ(view.deadlines[i] - view.deadlines[i - 1], span) << i;
+    }
 }
 
 // --- inventory ------------------------------------------------------------------

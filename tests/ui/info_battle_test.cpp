@@ -200,13 +200,14 @@ protected:
     };
 
     // Gives input once, at the event loop's first turn in the next wait
-    // (the blink of a selection), as the window system delivers what the
-    // player does then; watched is the window whose handler runs the wait.
+    // (the blink of a selection), or the next one that comes when `when`
+    // holds, as the window system delivers what the player does then;
+    // watched is the window whose handler runs the wait.
     void GiveDuringTheNextWait(const std::function<void()>& input, QPointer<InfoWindow> watched,
-                               Given& given) {
+                               Given& given, const std::function<bool()>& when = {}) {
         auto armed = std::make_shared<bool>(true);
-        g->onWait = [this, armed, input, watched, &given](double) {
-            if (!*armed) return;
+        g->onWait = [this, armed, input, watched, when, &given](double) {
+            if (!*armed || (when && !when())) return;
             *armed = false;
             QTimer::singleShot(0, [this, input, watched, &given] {
                 given.given = true;
@@ -994,7 +995,6 @@ TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
         {"Up, the chooser", [](InfoWindow& w) { KeyTo(&w, Qt::Key_Up); }},
         {"Enter", [](InfoWindow& w) { KeyTo(&w, Qt::Key_Return); }},
         {">", [](InfoWindow& w) { ClickOn(InfoControl(w, "cmdNext")); }},
-        {"the window system's close of the battle window", [&](InfoWindow&) { AskToClose(field); }},
     };
     const struct {
         const char* what;
@@ -1069,8 +1069,7 @@ TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
 // Blake, browsed to, has no time left and his kit rides on the mouse when
 // the window system closes the battle window: the kit goes down, the pages
 // close without handing the turn on (no blink, no wait at all), nothing
-// is written and the program ends. While an action runs the close waits,
-// like any input.
+// is written and the program ends.
 TEST_F(InfoBattleTest, TheWindowSystemsCloseOfTheBattleWindowLeavesTheBattleAsItStands) {
     g->Units[1].Inventory[7] = Item("med");
     BrowseFromAveryToBlake(Item("m4", 30, 30));
@@ -1084,13 +1083,6 @@ TEST_F(InfoBattleTest, TheWindowSystemsCloseOfTheBattleWindowLeavesTheBattleAsIt
     ASSERT_EQ(g->Units[1].Inventory[SlotDrag].Code, "med");
     const std::map<std::string, int> before = Census();
     const uint32_t selections = g->Selections;
-
-    g->Busy = true;
-    AskToClose(field);
-    g->Busy = false;
-    EXPECT_TRUE(field.isVisible());
-    EXPECT_FALSE(g->GameOver);
-    ASSERT_NE(OpenedInfoWindow(), nullptr);
 
     int waits = 0;
     g->onWait = [&](double) { ++waits; };
@@ -1106,6 +1098,120 @@ TEST_F(InfoBattleTest, TheWindowSystemsCloseOfTheBattleWindowLeavesTheBattleAsIt
     EXPECT_EQ(Census(), before);
     EXPECT_EQ(g->Selections, selections);
     EXPECT_EQ(stashFile(), stash);
+}
+
+// The window system closes the battle window inside a wait of an action:
+// of a walk, of the computer's turn (its shot), of the blink that a close
+// of the info window's page hands on to. The window stays and the action
+// runs to its end; then the battle is left as it stands: every item where
+// it was, nothing written, the program ended once.
+TEST_F(InfoBattleTest, TheWindowSystemsCloseInsideAnActionLeavesTheBattleOnceItIsOver) {
+    QWidget& area = ControlNamed<QWidget>(field, "area");
+    const auto cell = [](int x, int y) { return QPoint(x * 20 + 10, y * 20 + 10); };
+    const auto stashFile = [&] {
+        std::ifstream in(g->baseDir + "dat/apc.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Path {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<bool()> when;  // which wait the close comes in
+        std::function<void()> act;
+        std::function<void()> done;  // the action ran to its end
+    };
+    const Path paths[] = {
+        {"a walk of Avery from (10, 10) to (14, 10)",
+         [&] {
+             Able(0, 10, 10, "Avery").Inventory[7] = Item("med");
+             Able(1, 10, 14, "Blake");
+         },
+         {},
+         [&] {
+             ClickAt(&area, cell(14, 10));
+             ClickAt(&area, cell(14, 10));
+         },
+         [&] {
+             EXPECT_EQ(g->Units[0].CellX, 14);
+             EXPECT_EQ(g->Units[0].CellY, 10);
+         }},
+        {"the computer's turn, Zed firing at Avery",
+         [&] {
+             UnitRec& avery = Able(0, 10, 10, "Avery");
+             avery.Inventory[7] = Item("med");
+             avery.Vitality = avery.Health = 30000;
+             Able(1, 10, 14, "Blake");
+             UnitRec& zed = Able(20, 16, 10, "Zed");
+             zed.Side = SideComputer;
+             zed.EnemySide = SidePlayer;
+             zed.Facing = 1;  // west, towards Avery
+             zed.Inventory[SlotHand] = Item("m4", 30, 30);
+         },
+         [&] { return g->CurTeam == TeamComputer; },
+         [&] { ClickOn(&ControlNamed<QWidget>(field, "cmdNextTurn")); },
+         [&] {
+             EXPECT_EQ(g->CurTeam, TeamPlayer);
+             EXPECT_LT(g->Units[20].Inventory[SlotHand].Rounds, 30);  // Zed fired
+         }},
+        {"the blink of Casey, when Blake's page closes",
+         [&] {
+             g->Units[1].Inventory[7] = Item("med");
+             BrowseFromAveryToBlake(Item("m4", 30, 30));
+         },
+         {},
+         [&] { KeyTo(OpenedInfoWindow(), Qt::Key_Return); },
+         [&] { EXPECT_EQ(g->CurUnit, 2); }},
+    };
+    int quits = 0;
+    field.onQuit = [&] {
+        ++quits;
+        QCoreApplication::quit();
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        for (int16_t unit : {0, 1, 2, 20}) {
+            UnitRec& u = g->Units[unit];
+            if (g->Cells(u.CellX, u.CellY).Occupant == unit)
+                g->Cells(u.CellX, u.CellY).Occupant = -1;
+            u = UnitRec{};
+        }
+        for (int16_t& last : g->BlockLast) last = -1;
+        g->GroundItems = GroundGrid{};
+        g->GameOver = false;
+        g->CurTeam = TeamPlayer;
+        g->CurUnit = 0;
+        g->LastClickX = g->LastClickY = 0;
+        // A stash that differs from the file: writing it would show there.
+        for (ItemRec& item : g->ApcStash) item = ItemRec{};
+        g->ApcStash[3] = Item("osprey");
+        field.show();
+        path.setUp();
+        if (HasFatalFailure()) return;
+        const std::string stash = stashFile();
+        const std::map<std::string, int> before = Census();
+        quits = 0;
+
+        Given given;
+        bool stayed = false;
+        GiveDuringTheNextWait(
+            [&] {
+                AskToClose(field);
+                stayed = field.isVisible() && !g->GameOver;
+            },
+            nullptr, given, path.when);
+        EXPECT_TRUE(ProgramEnds(path.act));
+        g->onWait = nullptr;
+
+        EXPECT_TRUE(given.given);
+        EXPECT_TRUE(given.busy);
+        EXPECT_TRUE(stayed);
+        path.done();
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(g->GameOver);
+        EXPECT_FALSE(field.isVisible());
+        EXPECT_EQ(OpenedInfoWindow(), nullptr);
+        EXPECT_EQ(Census(), before);
+        EXPECT_EQ(stashFile(), stash);
+    }
 }
 
 }  // namespace

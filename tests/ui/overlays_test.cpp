@@ -204,6 +204,7 @@ TEST_F(PlayTest, PulseAndFlashLeaveTheFighterCellAsItsBufferHoldsIt) {
     area.surface().fill(QColor(90, 60, 30));
     BitBlt(buffer.surface(), 0, 0, 20, 20, area.surface(), u.PixelX, u.PixelY, Rop::SrcCopy);
     const QImage before = area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60);
+    const BusyScope busy(*g);  // as the rules would run them
     for (auto effect : {&PulseUnit, &FlashUnit}) {
         effect(*g, area, buffer, u.PixelX + 10, u.PixelY + 10);
         EXPECT_EQ(area.surface().copy(u.PixelX - 20, u.PixelY - 20, 60, 60), before);

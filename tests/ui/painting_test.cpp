@@ -80,6 +80,7 @@ TEST_F(PlayTest, TheViewFollowsAWalkerPastTheMiddle) {
     struct Case {
         int cellX, cellY, dX, dY, scrollH, scrollV, endH, endV;
     };
+    const BusyScope busy(*g);  // as the rules step a fighter
     const Case cases[] = {
         {18, 5, 1, 0, 0, 0, 20, 0},          // at opening column 18, stepping east
         {18, 5, -1, 0, 0, 0, 0, 0},          // west at the left end: nothing to scroll

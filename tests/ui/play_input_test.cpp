@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -300,6 +301,82 @@ TEST_F(PlayTest, InputIsDroppedWhileAnActionRunsOrAfterTheEnd) {
         EXPECT_FALSE(g->FireInMotion);
         EXPECT_TRUE(LogLines().empty());
     }
+}
+
+// Ace walks four cells east, from (5, 5) to (9, 5), by two clicks on (9, 5).
+// What the player does inside a wait of the walk's frames arrives there,
+// through the event loop, and is dropped like any input during an action:
+// it is not carried out after the walk either.
+TEST_F(PlayTest, InputGivenInsideAWalkIsDroppedNotCarriedOutAfterIt) {
+    struct Input {
+        const char* what;
+        std::function<void()> give;
+    };
+    const Input inputs[] = {
+        {"a step east", [&] { Key(window, Qt::Key_Right); }},
+        {"a left click on Bo",
+         [&] {
+             ClickField(window, {Mid(5), Mid(9)});
+         }},
+        {"a right click north of Ace",
+         [&] {
+             ClickField(window, {Mid(7), Mid(1)}, Qt::RightButton);
+         }},
+        {"End Turn", [&] { ClickControl(window, "cmdNextTurn"); }},
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.what);
+        Place(0, 5, 5);
+        g->CurUnit = 0;
+        g->unit().Facing = 0;
+        g->unit().Time = 100;
+        g->LastClickX = g->LastClickY = 0;
+        const size_t logged = LogLines().size();
+        bool given = false, busyThen = false;
+        g->onWait = [&](double) {
+            if (given) return;
+            given = true;
+            QTimer::singleShot(0, [&] {
+                busyThen = g->Busy;
+                input.give();
+            });
+        };
+        ClickField(window, {Mid(9), Mid(5)});
+        ASSERT_FALSE(given);  // facing east already: the first click only aims
+        ClickField(window, {Mid(9), Mid(5)});
+        g->onWait = nullptr;
+        QApplication::processEvents();  // anything left over would run now
+
+        EXPECT_TRUE(given);
+        EXPECT_TRUE(busyThen);
+        EXPECT_EQ(g->CurUnit, 0);
+        EXPECT_EQ(g->unit().CellX, 9);
+        EXPECT_EQ(g->unit().CellY, 5);
+        EXPECT_EQ(g->unit().Facing, 0);
+        EXPECT_EQ(g->unit().Time, 84);  // four steps of a walker, nothing more
+        for (size_t i = logged; i < LogLines().size(); ++i)
+            EXPECT_EQ(LogLines()[i].rfind("New turn", 0), std::string::npos) << LogLines()[i];
+    }
+}
+
+// Between any two frames of a walk the event loop turns: a timer fires, as
+// the desktop's pings and the window's paints are answered then.
+TEST_F(PlayTest, TheWindowLivesBetweenTheFramesOfAWalk) {
+    window.show();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    std::vector<int> ticksAtWait;
+    g->onWait = [&](double) { ticksAtWait.push_back(ticks); };
+    ClickField(window, {Mid(7), Mid(5)});
+    ClickField(window, {Mid(7), Mid(5)});
+    g->onWait = nullptr;
+    ASSERT_EQ(g->unit().CellX, 7);
+    ASSERT_EQ(ticksAtWait.size(), 80u);  // two cells: twenty frames of two waits each
+    for (size_t i = 1; i < ticksAtWait.size(); ++i)
+        EXPECT_GT(ticksAtWait[i], ticksAtWait[i - 1]) << i;
+    window.hide();
 }
 
 TEST_F(PlayTest, ControlsTakeNoClickOrWheelWhileAnActionRuns) {

@@ -1,5 +1,5 @@
 // Every ui test plays at a pace so small that no wait takes any time, yet
-// every wait that yields still hands the event loop a turn, as in play:
+// every wait still hands the event loop a turn, as in play:
 // input the window system delivers then reaches the door. A turn handed
 // over while the game is not busy fails the test, for input could then
 // run inside the rule that waits.
