@@ -308,18 +308,30 @@ TEST(TakeInput, LeavingTheBattleClosesThePagesAndWritesNothing) {
 // of Ann's walk from (5, 5) to (8, 5): neither close is taken then, the
 // walk goes on to its end, and then the battle is left once, as it stands:
 // no end message, nothing written.
+// The window's animation of a step, where the player's input can arrive
+// while the step's frames wait.
+struct StepWatchingView : RecordingView {
+    std::function<void()> onStep;
+    void FighterStepped(int unit, int fromX, int fromY, bool seen) override {
+        RecordingView::FighterStepped(unit, fromX, fromY, seen);
+        if (onStep) onStep();
+    }
+};
+
 TEST(TakeInput, AClosePutInDuringAnActionLeavesTheBattleOnceItIsOver) {
     KeyBattle b;
+    StepWatchingView view;
+    b.g.view = &view;
     const PlayerInput click{
         .kind = InputKind::FieldClick, .button = MouseButton::Left, .x = 170, .y = 110};
     ASSERT_TRUE(TakeInput(b.g, click).taken);  // facing it already: the first click aims
     std::vector<bool> taken;
-    b.g.onWait = [&](double) {
+    view.onStep = [&] {
         if (!taken.empty()) return;
         for (int i = 0; i < 2; ++i)
             taken.push_back(TakeInput(b.g, {.kind = InputKind::LeaveBattle}).taken);
         EXPECT_FALSE(b.g.GameOver);
-        EXPECT_EQ(b.view.quits, 0);
+        EXPECT_EQ(view.quits, 0);
     };
     EXPECT_TRUE(TakeInput(b.g, click).taken);
 
@@ -327,11 +339,11 @@ TEST(TakeInput, AClosePutInDuringAnActionLeavesTheBattleOnceItIsOver) {
     EXPECT_EQ(b.ann.CellX, 8);
     EXPECT_EQ(b.ann.Time, 88);
     EXPECT_TRUE(b.g.GameOver);
-    EXPECT_EQ(b.view.quits, 1);
-    EXPECT_EQ(b.view.messages, std::vector<std::string>{});
+    EXPECT_EQ(view.quits, 1);
+    EXPECT_EQ(view.messages, std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(b.folder + "dat/apc.dat"));
     EXPECT_FALSE(TakeInput(b.g, {.kind = InputKind::LeaveBattle}).taken);
-    EXPECT_EQ(b.view.quits, 1);
+    EXPECT_EQ(view.quits, 1);
 }
 
 }  // namespace
