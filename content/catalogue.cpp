@@ -236,6 +236,9 @@ public:
         if (t.empty()) failEmpty(std::to_string(field));
         std::optional<double> v = parseDecimal(t);
         if (!v) fail("field " + std::to_string(field) + " is not a number: '" + ShownText(t) + "'");
+        // The message is written only for a value that fails.
+        const double r = RoundHalfEven(*v);
+        if (r >= -32768.0 && r <= 32767.0) return static_cast<int16_t>(r);
         return ToInt16(*v,
                        where() + ": field " + std::to_string(field) + " ('" + ShownText(t) + "')");
     }

@@ -235,6 +235,8 @@ void CheckItemPictures(Game& g, const ItemRec& item, const WeaponRec& entry,
 
 void CheckCataloguePictures(Game& g) {
     if (!g.checkPictures) return;
+    // Room for every picture a catalogue of the shipped size names, at once.
+    g.picturesFound.reserve(g.picturesFound.size() + 16 * g.Weapons.size());
     // The first entry of every code, found once.
     std::unordered_map<std::string, size_t> first;
     first.reserve(g.Weapons.size());

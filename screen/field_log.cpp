@@ -67,7 +67,6 @@ void FieldLog::Add(const std::string& text, LogLine ending) {
     addItem(QString::fromStdString(pending_));
     pending_.clear();
     setCurrentIndex(count() - 1);
-    WidenList(count() - 1);
 }
 
 // The field as the player knows it: a box beside the arrow, the line
@@ -87,14 +86,21 @@ void FieldLog::paintEvent(QPaintEvent*) {
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
 }
 
+void FieldLog::showPopup() {
+    WidenList();
+    QComboBox::showPopup();
+}
+
 // The open list shows every line whole: it is as wide as its longest line
 // (with room for the list's frame and scroll bar), but no wider than the
-// screen. Only the new line is measured, so a long battle's log stays
-// cheap to add to.
-void FieldLog::WidenList(int row) {
+// screen. Each line is measured once, when the list first opens after it
+// was added, so a long battle's log stays cheap to add to.
+void FieldLog::WidenList() {
     QAbstractItemView* list = view();
-    const QModelIndex index = model()->index(row, modelColumn());
-    widest_ = std::max(widest_, list->sizeHintForIndex(index).width());
+    for (; measured_ < count(); ++measured_) {
+        const QModelIndex index = model()->index(measured_, modelColumn());
+        widest_ = std::max(widest_, list->sizeHintForIndex(index).width());
+    }
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     int width = widest_ + 2 * list->frameWidth() + scrollBar;
     if (const QScreen* shown = screen()) {

@@ -26,14 +26,18 @@ public:
 protected:
     // The closed field: the shown line from its start, as far as it fits.
     void paintEvent(QPaintEvent* event) override;
+    // The list opens as wide as its longest line.
+    void showPopup() override;
 
 private:
-    // The open list grows to show line row whole.
-    void WidenList(int row);
+    // The open list grows to show every line whole: the lines added since
+    // it last opened are measured.
+    void WidenList();
 
     QStringListModel* lines_ = nullptr;  // every finished line, one text each
     std::string pending_;                // the line being written
-    int widest_ = 0;                     // the widest line of the list so far, in pixels
+    int widest_ = 0;                     // the widest line measured so far, in pixels
+    int measured_ = 0;                   // how many lines were measured
 };
 
 }  // namespace bv
