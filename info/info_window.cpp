@@ -226,8 +226,6 @@ void InfoWindow::Form_Load() {
     setFocus();
 }
 
-bool InfoWindow::Unload() { return close(); }
-
 // Any close (the window system's, Enter, CLOSE) is the player's close: it
 // goes through the door, which drops it while an action runs, and the
 // rules refuse it while an item rides on the mouse. The window goes only

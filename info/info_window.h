@@ -54,35 +54,19 @@ public:
     // outlives each opening. The battle window keeps both.
     InfoWindow(const Game& g, InputDoor door, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
+    // --- told by its keeper --------------------------------------------------
     // Fills the window for the fighter the pages were opened for and shows
     // it.
     void Form_Load();
-    // Asks the window to close, as the player does; false when it refused
-    // (an item is on the mouse, or an action of the battle runs).
-    bool Unload();
-    // The fighter the window was opened for.
-    int16_t Owner() const { return owner_; }
-
-    // --- told by its keeper --------------------------------------------------
     // The rules read the pages again after an action of the battle: the
     // window shows its fighter as the battle left it.
     void ShowPagesAgain();
     // The pages it showed have closed: it takes no input any more.
     void Gone();
-    bool Dismissed() const { return gone_; }
 
     // A citation: frames ribbon `award` (0..24); any other number hides the
     // frame and parks it.
     void FrameAward(int award);
-
-    // --- what the window shows, read only ----------------------------------
-    // The slot the item on the mouse came from, -1 when nothing is dragged:
-    // the drag record's.
-    int16_t flgDrag() const { return g.InfoPages.drag.flgDrag; }
-    // The chooser step held down.
-    ChooserStep ArrowHeld() const { return arrowHeld_; }
-    // The window's persistent picture: background, attribute text, bars.
-    const QImage& surface() const { return surface_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +105,9 @@ private:
     bool TakesInput() const { return !gone_ && !door_.Dropped(); }
     // The fighter the window shows.
     const UnitRec& Shown() const { return g.Units[owner_]; }
+    // The slot the item on the mouse came from, -1 when nothing is dragged:
+    // the drag record's.
+    int16_t flgDrag() const { return g.InfoPages.drag.flgDrag; }
 
     // --- handlers ---------------------------------------------------------------
     // While an input runs (g.Busy) the door drops the window's clicks, keys
@@ -257,8 +244,6 @@ public:
     void Refresh();
     // Frames ribbon `award` on the window (InfoWindow::FrameAward).
     void FrameAward(int award);
-    // The window that shows the pages, or null.
-    InfoWindow* Window() const { return window_; }
 
 private:
     const Game& g;

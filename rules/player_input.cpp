@@ -73,11 +73,12 @@ bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
 
 InputResult TakeInput(Game& g, const PlayerInput& in) {
     InputResult result;
-    if (InputDropped(g)) return result;
+    if (in.kind == InputKind::None || InputDropped(g)) return result;
     BusyScope busy(g);
     result.taken = true;
     InfoPagesRec& pages = g.InfoPages;
     switch (in.kind) {
+    case InputKind::None: break;
     case InputKind::FieldClick:
         ActForTheBattle(g, [&] { ClickOnField(g, in.button, in.x, in.y); });
         break;

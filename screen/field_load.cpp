@@ -2,9 +2,7 @@
 // window shows while it is set up.
 #include <QTime>
 
-#include "content/record_files.h"
 #include "rules/battle_setup.h"
-#include "rules/new_game.h"
 #include "screen/field_window.h"
 #include "screen/progress_window.h"
 
@@ -16,10 +14,6 @@ void LoadBattleWindow(Game& g) {
     // The battle's random numbers follow the clock: seconds since midnight.
     StartBattle(g, static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
 }
-
-void StartNewGame(Game& g) { NewGame(g); }
-
-void StoreSquad(Game& g) { SquadToRoster(g); }
 
 void FieldWindow::ShowWindow() {
     show();

@@ -478,7 +478,7 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
             EXPECT_GE(folder.g->Units[0].Status, StatusActive);
             EXPECT_NE(info, nullptr);
             if (info) {
-                EXPECT_EQ(info->Owner(), 0);
+                EXPECT_EQ(ShownName(*info), folder.g->Units[0].Name);
                 EXPECT_FALSE(InfoControl<ImageControl>(*info, "imgFace")->picture().isNull());
                 delete info;
             }
@@ -626,11 +626,11 @@ TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
     EXPECT_EQ(answerer.texts, std::vector<std::string>{});
     InfoWindow* info = OpenedInfoWindow();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->Owner(), 0);
+    EXPECT_EQ(ShownName(*info), folder.g->Units[0].Name);
     EXPECT_TRUE(InfoControl<ImageControl>(*info, "imgPack")->picture().isNull());
     for (int slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
         EXPECT_TRUE(SlotPicture(*info, slot)->isHidden()) << slot;
-    EXPECT_TRUE(info->Unload());
+    EXPECT_TRUE(info->close());
     EXPECT_EQ(folder.read("dat/apc.dat"), stash);
 }
 
