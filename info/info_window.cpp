@@ -74,22 +74,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 // Enter closes; the arrows up and down and the keypad's 8 and 2 step the
 // hand item chooser.
-constexpr InfoKeyBinding KeyTable[] = {
-    {Qt::Key_Return, false, InfoKey::Close}, {Qt::Key_Enter, false, InfoKey::Close},
-    {Qt::Key_Up, false, InfoKey::Previous},  {Qt::Key_8, true, InfoKey::Previous},
-    {Qt::Key_Down, false, InfoKey::Next},    {Qt::Key_2, true, InfoKey::Next},
-};
-
-InfoKey KeyOf(const QKeyEvent& key) {
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    for (const InfoKeyBinding& binding : KeyTable)
-        if (binding.key == key.key() && (keypad || !binding.keypadOnly)) return binding.action;
-    return InfoKey::Other;
-}
+InfoKey KeyOf(const QKeyEvent& key) { return WindowKeyOf(key.key(), key.modifiers()).info; }
 
 }  // namespace
-
-std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
 InfoWindow::InfoWindow(const Game& game, InputDoor door, TextPen& pen, int16_t& groundPage,
                        QWidget* parent)

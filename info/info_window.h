@@ -20,13 +20,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "content/game.h"
 #include "drawing/font.h"
 #include "drawing/inv_slots.h"
 #include "info/let_go_watch.h"
+#include "info/window_keys.h"
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
@@ -38,14 +38,6 @@ class QPushButton;
 class QTimer;
 
 namespace bv {
-
-// The keys of the personal info window, by what they do.
-enum class InfoKey {
-    Other,     // a key the window does not take: nothing
-    Close,     // the window closes
-    Previous,  // the hand item chooser steps back (a modifier: its quantity)
-    Next,      // the hand item chooser steps on (a modifier: its quantity)
-};
 
 class InfoWindow : public QWidget {
 public:
@@ -209,17 +201,6 @@ private:
     // The release that ends a double click: like its press, no click.
     bool dropNextRelease_ = false;
 };
-
-// One key the personal info window takes, and what it does there.
-struct InfoKeyBinding {
-    int key = 0;              // a Qt::Key
-    bool keypadOnly = false;  // taken only from the numeric keypad
-    InfoKey action = InfoKey::Other;
-};
-
-// Every key the personal info window takes, as its key handler reads them;
-// any other key is InfoKey::Other.
-std::span<const InfoKeyBinding> InfoWindowKeys();
 
 // The personal info window of the battle window: one window for each
 // opening of the pages, shown and dropped as the rules tell the battle
