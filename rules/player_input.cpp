@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/shared.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/info_pages.h"
@@ -109,7 +110,7 @@ InputResult TakeInput(Game& g, const PlayerInput& in) {
         });
         break;
     case InputKind::InfoClearHand:
-        result.taken = ForThePages(g, [&] { ClearSlot(g, SlotHand); });
+        result.taken = ForThePages(g, [&] { InvSlotClear(g, SlotHand, SecondLoad::Emptied); });
         break;
     }
     return result;
