@@ -90,7 +90,8 @@ private:
 };
 
 // The program's one random generator: uniform single-precision draws in
-// [0, 1). Seeded once from the clock by the window, by hand in tests.
+// [0, 1). Seeded by the start of the battle (StartBattle): from the clock
+// in play, with a seed of their own in tests and benchmarks.
 class Random {
 public:
     void seed(uint32_t s) { engine_.seed(s); }
@@ -196,7 +197,9 @@ struct Game {
     // The personal info window's pages.
     InfoPagesRec InfoPages;
 
-    // Battle-window state the rules share.
+    // How many enemies the current fighter has in sight, which the enemy
+    // counter shows, and the index within their block of the sighted enemy
+    // the counter centred last (rules/sight.h).
     int16_t EnemiesInSight = 0;
     int16_t LastSeenIdx = 0;
     // Stop for fire (false, the start) or fire in motion (true): one choice
@@ -293,8 +296,8 @@ private:
 
 // Makes unit the current entry for as long as it lives, then gives the
 // current entry back: how anything acts for an entry other than the
-// current one (a hit's target, a figure redrawn in place, the fighter the
-// info window was opened for).
+// current one (a hit's target, the step of a payer that handed over, the
+// fighter the info window's pages were opened for).
 class ActingFor : public ScopedSet<int16_t> {
 public:
     ActingFor(Game& g, int16_t unit) : ScopedSet(g.CurUnit, unit) {}

@@ -297,13 +297,17 @@ void PacedRun::Pause(const Game& g, int32_t n, PauseMode mode) {
 
 // --- inventory ------------------------------------------------------------------
 
-void InvSlotClear(Game& g, int16_t slot) {
+void InvSlotClear(Game& g, int16_t slot, SecondLoad second) {
     ItemRec& item = g.unit().Inventory[slot];
     item.Code.clear();
     item.Supply.clear();
     item.IsLong = 0;
     item.Capacity = 0;
     item.Rounds = 0;
+    if (second == SecondLoad::Kept) return;
+    item.Supply2.clear();
+    item.Capacity2 = 0;
+    item.Rounds2 = 0;
 }
 
 }  // namespace bv

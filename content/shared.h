@@ -80,7 +80,17 @@ double RoundHalfEven(double v);
 // A value as a 16-bit whole number; out of range is a GameError.
 int16_t ToInt16(double v, const std::string& what);
 
-// Empties inventory slot `slot` of the current fighter.
-void InvSlotClear(Game& g, int16_t slot);
+// What emptying a slot does with its item's second load (the supply,
+// capacity and rounds of a launcher under the barrel).
+enum class SecondLoad {
+    Kept,     // left in the slot, which counts as empty all the same: its code is
+    Emptied,  // emptied with the rest
+};
+
+// Empties inventory slot `slot` of the current fighter: its code, supply,
+// capacity and rounds, and its second load as `second` says. The item's
+// Extra value stays. A fighter dropping its items and a thrown item leaving
+// the hand keep the second load; the info window's moves empty it.
+void InvSlotClear(Game& g, int16_t slot, SecondLoad second);
 
 }  // namespace bv

@@ -88,22 +88,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 // Enter closes; the arrows up and down and the keypad's 8 and 2 step the
 // hand item chooser.
-constexpr InfoKeyBinding KeyTable[] = {
-    {Qt::Key_Return, false, InfoKey::Close}, {Qt::Key_Enter, false, InfoKey::Close},
-    {Qt::Key_Up, false, InfoKey::Previous},  {Qt::Key_8, true, InfoKey::Previous},
-    {Qt::Key_Down, false, InfoKey::Next},    {Qt::Key_2, true, InfoKey::Next},
-};
-
-InfoKey KeyOf(const QKeyEvent& key) {
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    for (const InfoKeyBinding& binding : KeyTable)
-        if (binding.key == key.key() && (keypad || !binding.keypadOnly)) return binding.action;
-    return InfoKey::Other;
-}
+InfoKey KeyOf(const QKeyEvent& key) { return WindowKeyOf(key.key(), key.modifiers()).info; }
 
 }  // namespace
-
-std::span<const InfoKeyBinding> InfoWindowKeys() { return KeyTable; }
 
 InfoWindow::InfoWindow(const Game& game, InputDoor door, TextPen& pen, int16_t& groundPage,
                        QWidget* parent)
@@ -275,8 +262,6 @@ void InfoWindow::Form_Load() {
     activateWindow();
     setFocus();
 }
-
-bool InfoWindow::Unload() { return close(); }
 
 // Any close (the window system's, Enter, CLOSE) is the player's close: it
 // goes through the door, which drops it while an action runs, and the
@@ -474,12 +459,13 @@ InfoWindowKeeper::~InfoWindowKeeper() { delete window_.data(); }
 
 void InfoWindowKeeper::Show(bool open) {
     if (!open) {
-        if (!Window()) return;
+        if (!Showing()) return;
+        shown_ = false;
         window_->Gone();
         window_->hide();
         return;
     }
-    if (Window() || !g.InfoPages.open) return;
+    if (Showing() || !g.InfoPages.open) return;
     if (!window_) window_ = new InfoWindow(g, door_, pen_, groundPage_, parent_);
     try {
         window_->Form_Load();
@@ -488,15 +474,16 @@ void InfoWindowKeeper::Show(bool open) {
         window_->hide();
         throw;
     }
+    shown_ = true;
     if (parent_) window_->move(parent_->pos() + QPoint(24, 102));
 }
 
 void InfoWindowKeeper::Refresh() {
-    if (Window()) window_->ShowPagesAgain();
+    if (Showing()) window_->ShowPagesAgain();
 }
 
 void InfoWindowKeeper::FrameAward(int award) {
-    if (Window()) window_->FrameAward(award);
+    if (Showing()) window_->FrameAward(award);
 }
 
 }  // namespace bv

@@ -22,13 +22,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "content/game.h"
 #include "drawing/font.h"
 #include "drawing/inv_slots.h"
 #include "info/let_go_watch.h"
+#include "info/window_keys.h"
 #include "platform/controls.h"
 #include "rules/hand_chooser.h"
 #include "rules/item_moves.h"
@@ -41,14 +41,6 @@ class QTimer;
 
 namespace bv {
 
-// The keys of the personal info window, by what they do.
-enum class InfoKey {
-    Other,     // a key the window does not take: nothing
-    Close,     // the window closes
-    Previous,  // the hand item chooser steps back (a modifier: its quantity)
-    Next,      // the hand item chooser steps on (a modifier: its quantity)
-};
-
 class InfoWindow : public QWidget {
 public:
     // g: the game, seen only; door: the one way the window changes it.
@@ -56,35 +48,19 @@ public:
     // outlives each opening. The battle window keeps both.
     InfoWindow(const Game& g, InputDoor door, TextPen& pen, int16_t& groundPage, QWidget* parent);
 
+    // --- told by its keeper --------------------------------------------------
     // Starts the window over, fills it for the fighter the pages were
     // opened for and shows it.
     void Form_Load();
-    // Asks the window to close, as the player does; false when it refused
-    // (an item is on the mouse, or an action of the battle runs).
-    bool Unload();
-    // The fighter the window was opened for.
-    int16_t Owner() const { return owner_; }
-
-    // --- told by its keeper --------------------------------------------------
     // The rules read the pages again after an action of the battle: the
     // window shows its fighter as the battle left it.
     void ShowPagesAgain();
     // The pages it showed have closed: it takes no input any more.
     void Gone();
-    bool Dismissed() const { return gone_; }
 
     // A citation: frames ribbon `award` (0..24); any other number hides the
     // frame and parks it.
     void FrameAward(int award);
-
-    // --- what the window shows, read only ----------------------------------
-    // The slot the item on the mouse came from, -1 when nothing is dragged:
-    // the drag record's.
-    int16_t flgDrag() const { return g.InfoPages.drag.flgDrag; }
-    // The chooser step held down.
-    ChooserStep ArrowHeld() const { return arrowHeld_; }
-    // The window's persistent picture: background, attribute text, bars.
-    const QImage& surface() const { return surface_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +100,9 @@ private:
     bool TakesInput() const { return !gone_ && !door_.Dropped(); }
     // The fighter the window shows.
     const UnitRec& Shown() const { return g.Units[owner_]; }
+    // The slot the item on the mouse came from, -1 when nothing is dragged:
+    // the drag record's.
+    int16_t flgDrag() const { return g.InfoPages.drag.flgDrag; }
 
     // --- handlers ---------------------------------------------------------------
     // While an input runs (g.Busy) the door drops the window's clicks, keys
@@ -232,17 +211,6 @@ private:
     bool dropNextRelease_ = false;
 };
 
-// One key the personal info window takes, and what it does there.
-struct InfoKeyBinding {
-    int key = 0;              // a Qt::Key
-    bool keypadOnly = false;  // taken only from the numeric keypad
-    InfoKey action = InfoKey::Other;
-};
-
-// Every key the personal info window takes, as its key handler reads them;
-// any other key is InfoKey::Other.
-std::span<const InfoKeyBinding> InfoWindowKeys();
-
 // The personal info window of the battle window: shown and dismissed as
 // the rules tell the battle window (FieldView::InfoWindowShow). The window
 // is made at the first opening and kept, hidden, for the next: closing it
@@ -265,8 +233,6 @@ public:
     void Refresh();
     // Frames ribbon `award` on the window (InfoWindow::FrameAward).
     void FrameAward(int award);
-    // The window that shows the pages, or null.
-    InfoWindow* Window() const { return window_ && !window_->Dismissed() ? window_ : nullptr; }
 
 private:
     const Game& g;
@@ -274,8 +240,13 @@ private:
     TextPen& pen_;
     int16_t& groundPage_;
     QWidget* parent_;
+    // The window that shows the pages, or null while none does.
+    InfoWindow* Showing() const { return window_ && shown_ ? window_.data() : nullptr; }
+
     // Made at the first opening, kept until the keeper goes.
     QPointer<InfoWindow> window_;
+    // Whether it shows pages: from an opening to the pages' close.
+    bool shown_ = false;
 };
 
 // The more-info text of fighter unit, each line ended by a carriage return.

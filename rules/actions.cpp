@@ -216,7 +216,7 @@ void AfterLastRound(Game& g, ActionClass action) {
     const bool spends = action == ActionClass::Throw || action == ActionClass::Gren ||
                         action == ActionClass::Charge;
     if (spends && g.unit().Inventory[SlotHand].Rounds == 0) {
-        InvSlotClear(g, SlotHand);
+        InvSlotClear(g, SlotHand, SecondLoad::Kept);
         HandItemSelect(g);
     }
 }

@@ -45,14 +45,13 @@ void AwardGive(Game& g, const std::string& code) {
     g.view->AddToLog(u.Status == StatusDead ? " posthumously." : ".", LogLine::Finish);
 
     // The new ribbon, framed on the fighter's info page, until the player
-    // closes the message. The pages open and close as for the player.
-    OpenInfoPages(g);
-    g.view->InfoWindowShow(true);
+    // closes the message. The window opens and closes as for the player:
+    // pages the player holds an item on the mouse in stay open.
+    OpenInfoWindow(g);
     g.view->InfoAwardFrame(k);
     g.view->MessageBox("");
     g.view->InfoAwardFrame(-1);
-    CloseInfoPages(g);
-    g.view->InfoWindowShow(false);
+    CloseInfoWindow(g);
 }
 
 std::string AwardOrdinal(const Game& g, int16_t k) {

@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "content/shared.h"
 #include "rules/cell_effects.h"
+#include "rules/cell_objects.h"
 #include "rules/geometry.h"
 #include "rules/markers.h"
 #include "rules/strike.h"
@@ -17,13 +18,12 @@ namespace {
 
 std::string ChargeNumber(int entry) { return std::to_string(entry - ChargeBase); }
 
-// Takes charge `entry` out of the block: the later ones move down a place.
+// Takes charge `entry` out of the block: the later ones move down a place,
+// and the place given up keeps what it held.
 void RemoveChargeAt(Game& g, int entry) {
-    const int last = ChargeBase + g.BlockLast[BlockCharges];
     const int16_t x = g.Units[entry].CellX;
     const int16_t y = g.Units[entry].CellY;
-    for (int i = entry; i < last; ++i) g.Units[i] = g.Units[i + 1];
-    g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] - 1);
+    RemoveCellObject(g, BlockCharges, entry);
     g.view->PaintCell(x, y);
 }
 
@@ -56,29 +56,20 @@ void SpendChargeItem(Game& g, int16_t x, int16_t y) {
 
 void ChargeAdd(Game& g, int16_t x, int16_t y) {
     // Twenty charges fill the block; one more stays an inert item on the ground.
-    if (g.BlockLast[BlockCharges] + 1 >= ChargeCapacity) return;
-    g.BlockLast[BlockCharges] = static_cast<int16_t>(g.BlockLast[BlockCharges] + 1);
-    const int entry = ChargeBase + g.BlockLast[BlockCharges];
+    const int entry = AddCellObject(g, BlockCharges, ChargeCapacity, "charge", x, y);
+    if (entry < 0) return;
     g.view->AddToLog("charge " + ChargeNumber(entry) + " set", LogLine::Finish);
     const WeaponRec c4 = WeaponLookup(g, "c4");
     UnitRec& charge = g.Units[entry];
-    charge.Name = "charge";
     charge.Hand.Power = c4.Power;
     charge.Hand.Accuracy = c4.Accuracy;
     charge.Time = ChargeCountdown;
-    charge.CellX = static_cast<uint8_t>(x);
-    charge.CellY = static_cast<uint8_t>(y);
     g.view->PaintCell(x, y);
 }
 
 void ChargeRemove(Game& g, int16_t x, int16_t y) {
-    const int last = ChargeBase + g.BlockLast[BlockCharges];
-    for (int i = ChargeBase; i <= last; ++i) {
-        if (g.Units[i].CellX == x && g.Units[i].CellY == y) {
-            RemoveChargeAt(g, i);
-            return;
-        }
-    }
+    const int entry = FirstCellObject(g, BlockCharges, x, y);
+    if (entry >= 0) RemoveChargeAt(g, entry);
 }
 
 void ChargeTick(Game& g) {

@@ -247,17 +247,8 @@ int PackSlotsOpen(const UnitRec& u) {
     return std::min(places, SlotPackLast - SlotPackFirst + 1);
 }
 
-void ClearSlot(Game& g, int16_t slot) {
-    ItemRec& item = g.unit().Inventory[slot];
-    item.Code.clear();
-    item.Supply.clear();
-    item.Supply2.clear();
-    item.IsLong = 0;
-    item.Capacity = item.Rounds = item.Capacity2 = item.Rounds2 = 0;
-}
-
 void EndDrag(Game& g, DragRec& drag) {
-    ClearSlot(g, SlotDrag);
+    InvSlotClear(g, SlotDrag, SecondLoad::Emptied);
     drag = DragRec{};
 }
 

@@ -80,8 +80,6 @@ int PackCapacity(const UnitRec& u);
 // grid).
 int PackSlotsOpen(const UnitRec& u);
 
-// Empties one slot; the item's Extra value stays.
-void ClearSlot(Game& g, int16_t slot);
 // Ends the drag: the drag slot emptied, nothing on the mouse.
 void EndDrag(Game& g, DragRec& drag);
 

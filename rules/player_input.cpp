@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/shared.h"
 #include "rules/end_game.h"
 #include "rules/hand.h"
 #include "rules/info_pages.h"
@@ -74,6 +75,7 @@ InputResult RunInput(Game& g, const PlayerInput& in) {
     result.taken = true;
     InfoPagesRec& pages = g.InfoPages;
     switch (in.kind) {
+    case InputKind::None: break;
     case InputKind::FieldClick:
         ActForTheBattle(g, [&] { ClickOnField(g, in.button, in.x, in.y); });
         break;
@@ -104,7 +106,7 @@ InputResult RunInput(Game& g, const PlayerInput& in) {
         });
         break;
     case InputKind::InfoClearHand:
-        result.taken = ForThePages(g, [&] { ClearSlot(g, SlotHand); });
+        result.taken = ForThePages(g, [&] { InvSlotClear(g, SlotHand, SecondLoad::Emptied); });
         break;
     }
     return result;
@@ -115,6 +117,7 @@ InputResult RunInput(Game& g, const PlayerInput& in) {
 bool InputDropped(const Game& g) { return g.Busy || g.GameOver; }
 
 InputResult TakeInput(Game& g, const PlayerInput& in) {
+    if (in.kind == InputKind::None) return {};
     if (InputDropped(g)) {
         // The window is not closed under the running action, nor is the
         // player's close lost: it waits for the action's end.

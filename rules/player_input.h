@@ -22,6 +22,7 @@ namespace bv {
 
 // What the player does, by name.
 enum class InputKind {
+    None,  // no input: the door does nothing for it
     // --- on the battle window: the battle acts ---------------------------
     FieldClick,    // a click of button (left or right) at pixel (x, y)
     Key,           // a key: key, and direction for a step
@@ -41,9 +42,10 @@ enum class InputKind {
     InfoClearHand,  // the hidden picture that empties the right hand
 };
 
-// One input. Each kind reads only the fields its line above names.
+// One input. Each kind reads only the fields its line above names; an
+// input made with no kind is none.
 struct PlayerInput {
-    InputKind kind = InputKind::Key;
+    InputKind kind = InputKind::None;
     MouseButton button = MouseButton::None;
     float x = 0, y = 0;
     FieldKey key = FieldKey::Other;
@@ -54,8 +56,9 @@ struct PlayerInput {
 
 // What became of an input.
 struct InputResult {
-    // False when the door dropped it (busy, the battle over), or when it
-    // was meant for the info window's pages and they are closed.
+    // False when the door dropped it (busy, the battle over), when it was
+    // meant for the info window's pages and they are closed, or when it is
+    // no input.
     bool taken = false;
     // InfoSlotClick: what the click moved.
     ClickResult click;

@@ -103,7 +103,7 @@ void UnitDropItems(Game& g, int16_t unit) {
         const int free = FreeGroundSlot(g, x, y);
         if (free == -1) continue;  // no room on the ground: it stays carried
         g.GroundItems.at(free, x, y) = item;
-        InvSlotClear(g, slot);
+        InvSlotClear(g, slot, SecondLoad::Kept);
     }
     WeaponAdd(g, x, y);
     if (TeamOf(unit) == TeamPlayer) HandItemSelect(g);

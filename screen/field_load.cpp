@@ -2,10 +2,7 @@
 // window shows while it is set up.
 #include <QTime>
 
-#include "content/record_files.h"
 #include "rules/battle_setup.h"
-#include "rules/new_game.h"
-#include "rules/player_input.h"
 #include "screen/field_window.h"
 #include "screen/progress_window.h"
 
@@ -18,19 +15,10 @@ void LoadBattleWindow(Game& g) {
     StartBattle(g, static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
 }
 
-void StartNewGame(Game& g) {
-    NewGame(g);
-    LeaveIfAsked(g);
-}
-
-void StoreSquad(Game& g) { SquadToRoster(g); }
-
-// The window shows, painted at once. The sound device opens meanwhile, on
-// a thread of its own, while the battle is set up.
+// The window shows, painted at once.
 void FieldWindow::ShowWindow() {
     show();
     repaint();
-    sound_.Open();
 }
 
 void FieldWindow::SetMapBuilding(bool building) {

@@ -113,6 +113,7 @@ void FieldWindow::SettingUpBattle(bool underway) {
     } else {
         area->setVisible(true);
         MiniMapHilite();
+        OpenSoundSoon();
     }
 }
 

@@ -21,7 +21,6 @@
 #include "platform/pictures.h"
 #include "platform/raster.h"
 #include "rules/player_input.h"
-#include "screen/field_input.h"
 #include "screen/field_log.h"
 #include "screen/mini_map_window.h"
 #include "screen/panel.h"

@@ -48,9 +48,8 @@ public:
     explicit FieldWindow(Game& g);
     ~FieldWindow() override;
 
-    // An operation no menu or key reaches (the other two change the game:
-    // StartNewGame and StoreSquad, below).
-    // Loads the small-map window, which shows the battlefield at a tenth.
+    // An operation no menu or key reaches: loads the small-map window,
+    // which shows the battlefield at a tenth.
     void OpenMiniMap();
     // The small-map window, null until first opened.
     MiniMapWindow* MiniMap() const;
@@ -105,8 +104,8 @@ public:
     // works on the pictures given: the small-map window draws with it too.
     static void picStretch(PictureBox& src, PictureBox& dst, int factor);
 
-    // The sound output (tests read its state).
-    SoundOutput& Sound() { return sound_; }
+    // The sound output, seen: which slot plays next, what it holds.
+    const SoundOutput& Sound() const { return sound_; }
     // Voice sounds (names beginning "voice") are heard only while on; the
     // start turns them off for good.
     void SetVoiceOn(bool on) { voiceOn_ = on; }
@@ -119,6 +118,8 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void KeepKeysForTheBattle(QWidget* client);
+    // The sound device opens a while after a battle is set up.
+    void OpenSoundSoon();
 
     // --- handlers of the player's input -------------------------------------------
     void area_MouseDown(MouseButton button, int shift, float x, float y);
@@ -279,12 +280,6 @@ private:
 // windows will show of pic/ is checked first. The owner of the game runs
 // it once, after building the window.
 void LoadBattleWindow(Game& g);
-
-// The two operations of the battle window that no menu or key reaches and
-// that change the game: a new battle set up on it, and the squad copied back
-// over the stored squad, in memory only.
-void StartNewGame(Game& g);
-void StoreSquad(Game& g);
 
 // Draws a masked cell: its mask (maskOffset below it on the sheet) with
 // SRCAND, then its image with SRCINVERT, so only the figure shows.

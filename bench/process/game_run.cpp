@@ -9,6 +9,7 @@
 // the window drawn, runs inside Measured(), where the instruction count
 // (bench_instructions) collects.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -80,9 +81,11 @@ void Walk(Game& g, FieldWindow& w) {
         std::printf("cells 0 cpu_ms 0 wall_ms 0\n");
         return;
     }
-    // The sound device opens with the start, on a thread of its own: the
-    // walk is timed once it is open.
-    w.Sound().AwaitDevice();
+    // The sound device opens a while after the start, on a thread of its
+    // own: the walk is timed once it is open (or found missing).
+    QDeadlineTimer opening(5000);
+    while (!w.Sound().HasDevice() && !opening.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const QPoint at(target.X * 20 + 10, target.Y * 20 + 10);
     Click(w, at);
     const UnitRec& u = g.Units[g.CurUnit];

@@ -4,6 +4,8 @@
 
 #include "content/catalogue.h"
 #include "rules/awards.h"
+#include "rules/info_pages.h"
+#include "rules/item_moves.h"
 #include "rules/new_game.h"
 #include "rules_fixture.h"
 
@@ -95,6 +97,26 @@ TEST(AwardGive, ShowsTheNewRibbonFramedUntilTheMessageIsClosed) {
     AwardGive(d.b.g, "MOH");
     EXPECT_EQ(d.view.calls,
               (std::vector<std::string>{"open", "frame 1", "message ''", "frame -1", "close"}));
+}
+
+// The pages are open on Able with a rifle from his pocket on the mouse:
+// the citation frames the ribbon on them, and they stay open, the rifle
+// on the mouse, as for the player's close.
+TEST(AwardGive, PagesWithAnItemOnTheMouseStayOpen) {
+    Decorated d;
+    ItemRec& pocket = d.b.g.Units[0].Inventory[7];
+    pocket.Code = "rifle";
+    pocket.Supply = "rounds";
+    OpenInfoWindow(d.b.g);
+    ClickSlot(d.b.g, d.b.g.InfoPages.drag, MouseButton::Left, 7);
+    d.view.calls.clear();
+
+    AwardGive(d.b.g, "MOH");
+
+    EXPECT_EQ(d.view.calls, (std::vector<std::string>{"frame 1", "message ''", "frame -1"}));
+    EXPECT_TRUE(d.b.g.InfoPages.open);
+    EXPECT_EQ(d.b.g.Units[0].Inventory[SlotDrag].Code, "rifle");
+    EXPECT_EQ(d.b.g.InfoPages.drag.flgDrag, 7);
 }
 
 TEST(AwardGive, GivesNothingWhenTheGradesRunOutOrTheCodeIsUnknown) {

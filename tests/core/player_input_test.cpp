@@ -128,6 +128,23 @@ TEST(TakeInput, AKeyForAFighterWhoCannotActPassesTheTurnOnFirst) {
     }
 }
 
+// An input given no kind is none: not even a key that, for a wounded Ann,
+// would pass the turn on to Bob.
+TEST(TakeInput, AnInputOfNoKindDoesNothing) {
+    KeyBattle b;
+    b.ann.Health = 25;
+    b.ann.Status = StatusWounded;
+    const uint32_t selections = b.g.Selections;
+
+    EXPECT_FALSE(TakeInput(b.g, PlayerInput{}).taken);
+
+    EXPECT_EQ(b.g.CurUnit, 0);
+    EXPECT_EQ(b.g.Selections, selections);
+    EXPECT_EQ(b.ann.Time, 100);
+    EXPECT_FALSE(b.g.Busy);
+    EXPECT_EQ(b.view.log, std::vector<std::string>{});
+}
+
 // The buttons, the list, the counter and the menus, by name.
 TEST(TakeInput, TheBattleWindowsButtonsByName) {
     struct Case {

@@ -214,14 +214,27 @@ TEST(Pause, ARunKeepsItsPaceAgainstARunningDeadline) {
 
 // --- inventory ------------------------------------------------------------------
 
-TEST(SmallRoutines, InvSlotClearKeepsTheSecondaryLoadAndExtra) {
-    auto g = makeGame();
-    g->CurUnit = 21;
-    ItemRec& slot = g->Units[21].Inventory[3];
-    slot = ItemRec{"m4m203", 1, 270, "5nato", 30, 12, "40gren", 1, 1};
-    InvSlotClear(*g, 3);
-    EXPECT_EQ(slot, (ItemRec{"", 0, 270, "", 0, 0, "40gren", 1, 1}));
-    EXPECT_THROW(InvSlotClear(*g, 101), GameError);
+// The slot is emptied of the current fighter's item but for its Extra
+// value; its launcher's load goes only when asked.
+TEST(SmallRoutines, InvSlotClearKeepsExtraAndTheSecondLoadAsAsked) {
+    struct Case {
+        SecondLoad second;
+        ItemRec left;
+    };
+    const Case cases[] = {
+        {SecondLoad::Kept, {"", 0, 270, "", 0, 0, "40gren", 1, 1}},
+        {SecondLoad::Emptied, {"", 0, 270, "", 0, 0, "", 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.second));
+        auto g = makeGame();
+        g->CurUnit = 21;
+        ItemRec& slot = g->Units[21].Inventory[3];
+        slot = ItemRec{"m4m203", 1, 270, "5nato", 30, 12, "40gren", 1, 1};
+        InvSlotClear(*g, 3, c.second);
+        EXPECT_EQ(slot, c.left);
+        EXPECT_THROW(InvSlotClear(*g, 101, c.second), GameError);
+    }
 }
 
 }  // namespace

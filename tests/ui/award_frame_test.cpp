@@ -24,7 +24,7 @@ TEST_F(InfoTest, ACitationFramesTheNewRibbonOnTheInfoWindow) {
     field.InfoWindowShow(true);
     InfoWindow* w = OpenedInfoWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Owner(), 0);
+    EXPECT_EQ(ShownName(*w), g->Units[0].Name);
     const QWidget* frame = InfoControl(*w, "imgAwardBorder");
     EXPECT_TRUE(frame->isHidden());
 

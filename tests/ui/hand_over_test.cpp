@@ -202,7 +202,7 @@ TEST_F(InfoTest, AfterBrowsingTheBattleWindowShowsTheBrowsedFighterOnItsOwnMode)
         ASSERT_NE(OpenedInfoWindow(), nullptr);
         ClickOn(InfoControl(*OpenedInfoWindow(), "cmdNext"));
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        ASSERT_EQ(OpenedInfoWindow()->Owner(), 1);
+        ASSERT_EQ(ShownName(*OpenedInfoWindow()), g->Units[1].Name);
         // While the window shows Blake, the battle window already does.
         EXPECT_EQ(Modes(field), c.modes);
         EXPECT_EQ(ChosenMode(field), c.selected);
@@ -241,7 +241,7 @@ TEST_F(InfoTest, BrowsingOnFromAFighterWithoutTimeOpensOnTheFighterItHandsOverTo
 
     EXPECT_EQ(g->CurUnit, 2);
     ASSERT_NE(OpenedInfoWindow(), nullptr);
-    EXPECT_EQ(OpenedInfoWindow()->Owner(), 2);
+    EXPECT_EQ(ShownName(*OpenedInfoWindow()), g->Units[2].Name);
     EXPECT_EQ(g->Units[1].Time, 0);
 }
 

@@ -11,8 +11,7 @@
 #include <set>
 #include <string>
 
-#include "info/info_window.h"
-#include "screen/field_input.h"
+#include "info/window_keys.h"
 
 namespace bv::testing {
 namespace {
@@ -47,12 +46,14 @@ std::string KeyName(int key, bool keypad) {
     }
 }
 
-template <class Binding>
-Names NamesOf(std::span<const Binding> keys) {
+// The names of the keys that mean something on a window, as takes(key)
+// tells.
+Names NamesOf(bool (*takes)(const WindowKey&)) {
     Names names;
-    for (const Binding& b : keys) {
-        const std::string name = KeyName(b.key, b.keypadOnly);
-        EXPECT_FALSE(name.empty()) << "key " << b.key << (b.keypadOnly ? " (keypad)" : "")
+    for (const WindowKey& k : WindowKeys()) {
+        if (!takes(k)) continue;
+        const std::string name = KeyName(k.key, k.keypadOnly);
+        EXPECT_FALSE(name.empty()) << "key " << k.key << (k.keypadOnly ? " (keypad)" : "")
                                    << " has no name: name it here and in the help texts";
         names.insert(name);
     }
@@ -100,8 +101,8 @@ void ExpectSame(const Names& got, const Names& want, const std::string& where) {
 }
 
 TEST(HelpKeys, TheReadmeAndTheHelpPageNameEveryKeyOfBothWindowsAndNoOther) {
-    const Names battle = NamesOf(FieldWindowKeys());
-    const Names info = NamesOf(InfoWindowKeys());
+    const Names battle = NamesOf([](const WindowKey& k) { return k.field != FieldKey::Other; });
+    const Names info = NamesOf([](const WindowKey& k) { return k.info != InfoKey::Other; });
     Names either = battle;
     either.insert(info.begin(), info.end());
 

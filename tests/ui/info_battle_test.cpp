@@ -109,7 +109,7 @@ protected:
     bool ExitAfterClicks(const std::vector<std::pair<int, Qt::MouseButton>>& clicks) {
         return ExitAfter([&](InfoWindow& w) {
             for (const auto& [slot, button] : clicks) Click(w, slot, button);
-            ASSERT_NE(w.flgDrag(), -1);
+            ASSERT_NE(g->InfoPages.drag.flgDrag, -1);
             ASSERT_FALSE(Slot(SlotDrag).Code.empty());
         });
     }
@@ -162,7 +162,7 @@ protected:
         ClickOn(InfoControl(avery, "cmdNext"));
         InfoWindow* window = OpenedInfoWindow();
         ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->Owner(), 1);
+        ASSERT_EQ(ShownName(*window), g->Units[1].Name);
         ASSERT_EQ(g->CurUnit, 1);
     }
 
@@ -310,7 +310,7 @@ TEST_F(InfoBattleTest, EveryPagesFirstAndLastPlaceReachTheStashOrTheGround) {
                 Click(w, slot);
                 Click(w, fighterSlots[i]);
                 Click(w, slot);
-                ASSERT_EQ(w.flgDrag(), -1);
+                ASSERT_EQ(g->InfoPages.drag.flgDrag, -1);
             }
         }));
 
@@ -400,7 +400,7 @@ TEST_F(InfoBattleTest, AStepLeavesTheOldCellItsItemsAndShowsTheNewOne) {
     KeyTo(&field, Qt::Key_Right);
     ASSERT_EQ(g->Units[0].CellX, 11);
     EXPECT_EQ(Ground(10, 10), (Codes{"med", "m4"}));
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     EXPECT_EQ(Slot(30).Code, "mich");
     EXPECT_TRUE(SlotPicture(w, 31)->picture().isNull());
 
@@ -533,7 +533,7 @@ TEST_F(InfoBattleTest, AnActionAfterBrowsingIsTheBrowsedFightersOrNobodys) {
         // The battle took the hand the window gave Blake.
         EXPECT_EQ(blake.Hand.Code, g->Weapons[2].Code);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+        ASSERT_TRUE(OpenedInfoWindow()->close());
     }
 }
 
@@ -583,7 +583,7 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         EXPECT_EQ(SelectedSince(logged), c.selected);
         EXPECT_EQ(g->unit().Name, c.current);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        EXPECT_EQ(OpenedInfoWindow()->Owner(), 1);
+        EXPECT_EQ(ShownName(*OpenedInfoWindow()), g->Units[1].Name);
         // What the input did, and nothing more: Blake neither turned nor
         // paid, Casey was not touched.
         const bool bracket = std::string(c.what) == "]";
@@ -597,7 +597,7 @@ TEST_F(InfoBattleTest, AnInputThatPaysNothingLeavesTheBrowsedFighterCurrent) {
         EXPECT_EQ(casey.Time, 100);
         EXPECT_EQ(casey.Inventory[SlotHand].Rounds, 30);
         if (field.WholeMapShown() != 0) ClickOn(&ControlNamed<QWidget>(field, "picAreaWhole"));
-        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+        ASSERT_TRUE(OpenedInfoWindow()->close());
     }
 }
 
@@ -638,8 +638,8 @@ TEST_F(InfoBattleTest, AModifierAloneNeitherActsNorSelects) {
         InfoWindow* window = OpenedInfoWindow();
         ASSERT_EQ(window != nullptr, c.opensInfo);
         if (window != nullptr) {
-            EXPECT_EQ(window->Owner(), 0);
-            ASSERT_TRUE(window->Unload());
+            EXPECT_EQ(ShownName(*window), g->Units[0].Name);
+            ASSERT_TRUE(window->close());
         }
     }
 }
@@ -689,7 +689,7 @@ TEST_F(InfoBattleTest, AKeyForAWoundedFighterOnlyPassesTheTurnOn) {
         ClickOn(InfoControl(OpenByKey(), "cmdNext"));
         ASSERT_EQ(g->CurUnit, 1);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        ASSERT_TRUE(OpenedInfoWindow()->Unload());
+        ASSERT_TRUE(OpenedInfoWindow()->close());
         ASSERT_EQ(g->CurUnit, 1);
         const int logged = ControlNamed<QComboBox>(field, "cmbLog").count();
 
@@ -839,14 +839,12 @@ TEST_F(InfoBattleTest, AChooserStepLetGoInTheBattleWindowRepeatsNoMore) {
             PressOn(InfoControl(w, "imgUpDn", 3));
         else
             KeyDownTo(&w, c.key, c.modifiers);
-        ASSERT_NE(w.ArrowHeld(), ChooserStep::None);
         // Held, it repeats.
         const ItemRec pressed = Slot(SlotHand);
         Tick(timer);
         ASSERT_FALSE(Slot(SlotHand) == pressed);
 
         c.letGo();
-        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(timer->interval(), c.interval);
         const ItemRec letGo = Slot(SlotHand);
         const WeaponRec battleHand = g->Units[0].Hand;
@@ -855,7 +853,7 @@ TEST_F(InfoBattleTest, AChooserStepLetGoInTheBattleWindowRepeatsNoMore) {
         EXPECT_EQ(g->Units[0].Hand.Code, battleHand.Code);
 
         if (c.byArrow) ReleaseOn(InfoControl(w, "imgUpDn", 3));
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
         EXPECT_EQ(g->Units[0].Hand.Code, letGo.Code);
         field.activateWindow();
         ASSERT_TRUE(BecomesActive(field));
@@ -911,7 +909,7 @@ TEST_F(InfoBattleTest, TheWholeMoreButtonAnswersAboveTheRibbon) {
         ClickAt(button, QPoint(dx, 9));
         EXPECT_EQ(button->surface(), ButtonFace(6));
         EXPECT_FALSE(InfoControl(w, "Picture2")->isHidden());
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -922,7 +920,7 @@ TEST_F(InfoBattleTest, ADoubleClickIsOneClick) {
 
     InfoWindow& w = OpenByKey();
     DoubleClickOn(SlotPicture(w, 7));
-    EXPECT_EQ(w.flgDrag(), 7);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 7);
     EXPECT_EQ(Slot(SlotDrag).Code, "med");
     Click(w, 7);
 
@@ -932,7 +930,7 @@ TEST_F(InfoBattleTest, ADoubleClickIsOneClick) {
 
     DoubleClickOn(InfoControl(w, "cmdNext"));
     ASSERT_NE(OpenedInfoWindow(), nullptr);
-    EXPECT_EQ(OpenedInfoWindow()->Owner(), 1);
+    EXPECT_EQ(ShownName(*OpenedInfoWindow()), g->Units[1].Name);
 }
 
 TEST_F(InfoBattleTest, TheWindowSystemsCloseWaitsForTheRunningAction) {
@@ -1049,7 +1047,7 @@ TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
             InfoWindow* now = OpenedInfoWindow();
             if (path.browse) {
                 ASSERT_NE(now, nullptr);
-                EXPECT_EQ(now->Owner(), 2);
+                EXPECT_EQ(ShownName(*now), g->Units[2].Name);
                 EXPECT_TRUE(g->InfoPages.open);
             } else {
                 EXPECT_EQ(now, nullptr);
@@ -1060,7 +1058,7 @@ TEST_F(InfoBattleTest, InputInsideTheBlinkOfACloseOrABrowseIsDropped) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(blakes.isNull());
             if (now != nullptr) {
-                ASSERT_TRUE(now->Unload());
+                ASSERT_TRUE(now->close());
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -120,11 +121,19 @@ inline SlotImage* SlotPicture(const InfoWindow& w, int slot) {
 }
 
 // The personal info window the player sees, or null: the one among the
-// application's windows whose pages have not closed.
+// application's windows that shows (a window whose pages closed is hidden
+// at once, and deleted later).
 inline InfoWindow* OpenedInfoWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* info = dynamic_cast<InfoWindow*>(w); info && !info->Dismissed()) return info;
+        if (auto* info = dynamic_cast<InfoWindow*>(w); info && info->isVisible()) return info;
     return nullptr;
+}
+
+// The name of the fighter w shows, as the first line of its more-info
+// panel gives it.
+inline std::string ShownName(const InfoWindow& w) {
+    const QString first = InfoControl<QLabel>(w, "lblInv")->text().section('\n', 0, 0);
+    return first.startsWith("name: ") ? first.mid(6).toStdString() : std::string();
 }
 
 // Records the sounds and log lines the window causes; draws nothing. It

@@ -28,10 +28,10 @@ TEST_F(InfoTest, TakingAndPuttingDownMovesTheItemAndItsPicture) {
     ASSERT_FALSE(gun.isNull());
 
     Click(w, 7);  // an empty pocket with nothing on the mouse
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
 
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
     EXPECT_TRUE(Slot(0).Code.empty());
     EXPECT_TRUE(SlotPicture(w, 0)->picture().isNull());
@@ -42,7 +42,7 @@ TEST_F(InfoTest, TakingAndPuttingDownMovesTheItemAndItsPicture) {
     EXPECT_EQ(drag->pos(), QPoint(342, 279));
 
     Click(w, 2);  // the right side
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     EXPECT_EQ(Slot(2).Code, "m4");
     EXPECT_EQ(SlotPicture(w, 2)->picture(), gun);
     EXPECT_TRUE(drag->picture().isNull());
@@ -60,7 +60,7 @@ TEST_F(InfoTest, TheHandFlagLeavesTheClickToTheHandSlot) {
     QMouseEvent press(QEvent::MouseButtonPress, inFlag, flag->mapToGlobal(inFlag), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(flag, &press);
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
     EXPECT_EQ(Slot(SlotDrag).Code, "m4");
 
     // The item on the mouse follows the pointer over the flag too.
@@ -94,20 +94,20 @@ TEST_F(InfoTest, ClickBesideReturnsTheItemOnlyToAnEmptyOrigin) {
     InfoWindow& w = Open();
     Click(w, 7);
     ClickBeside(w);
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     EXPECT_EQ(Slot(7).Code, "med");
     EXPECT_FALSE(SlotPicture(w, 7)->picture().isNull());
 
     // After an exchange the origin is the exchange's slot, which is full.
     Click(w, 7);
     Click(w, 8);
-    EXPECT_EQ(w.flgDrag(), 8);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 8);
     EXPECT_EQ(Slot(8).Code, "med");
     EXPECT_EQ(Slot(SlotDrag).Code, "m67");
     EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(), InvPicture(*g, "m67"));
     EXPECT_EQ(SlotPicture(w, 8)->picture(), InvPicture(*g, "med"));
     ClickBeside(w);
-    EXPECT_EQ(w.flgDrag(), 8);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 8);
     EXPECT_EQ(Slot(SlotDrag).Code, "m67");
 }
 
@@ -156,7 +156,7 @@ TEST_F(InfoTest, ASlotsEdgesBelongToTheSlot) {
             ASSERT_EQ(Slot(SlotDrag).Code, "m67");
             ClickAt(&w, p.at);
             EXPECT_EQ(grenadeAt(), p.slot);
-            EXPECT_EQ(w.flgDrag(), -1);
+            EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
             // Back into the pocket for the next point.
             const int at = grenadeAt();
             if (at != -1 && at != 9) {
@@ -189,9 +189,9 @@ TEST_F(InfoTest, SlotsRefuseWhatDoesNotBelongThere) {
         Click(w, 1);
         Click(w, c.slot);
         EXPECT_EQ(Slot(c.slot).Code, c.taken ? c.item : "");
-        EXPECT_EQ(w.flgDrag(), c.taken ? -1 : 1);
+        EXPECT_EQ(g->InfoPages.drag.flgDrag, c.taken ? -1 : 1);
         if (!c.taken) Click(w, 1);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -214,26 +214,26 @@ TEST_F(InfoTest, MagazineComesOutOnTheRightButtonAndGoesBack) {
     EXPECT_EQ(mag.Rounds, 12);
     EXPECT_EQ(Slot(0).Capacity, 0);
     EXPECT_EQ(Slot(0).Rounds, 0);
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
     EXPECT_EQ(SlotPicture(w, 0)->picture(), InvPicture(*g, "m40"));
     EXPECT_EQ(InfoControl<ImageControl>(w, "imgDrag")->picture(), InvPicture(*g, "5nato30"));
 
     Click(w, 1, Qt::RightButton);  // something is on the mouse already
     EXPECT_EQ(Slot(1).Capacity, 30);
     ClickBeside(w);  // the gun is still there: the magazine stays on the mouse
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
 
     // Onto the other gun: the magazines change places.
     Click(w, 1);
     EXPECT_EQ(Slot(1).Rounds, 12);
     EXPECT_EQ(Slot(SlotDrag).Rounds, 25);
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
     // Back into the empty gun: it is whole again and the mouse is free.
     Click(w, 0);
     EXPECT_EQ(Slot(0).Capacity, 30);
     EXPECT_EQ(Slot(0).Rounds, 25);
     EXPECT_TRUE(Slot(SlotDrag).Code.empty());
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     EXPECT_TRUE(InfoControl<ImageControl>(w, "imgDrag")->picture().isNull());
     EXPECT_EQ(SlotPicture(w, 0)->picture(), InvPicture(*g, "m430"));
 
@@ -277,7 +277,7 @@ TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
         Slot(7) = c.mouse;
         InfoWindow& w = Open();
         Click(w, 7);
-        ASSERT_EQ(w.flgDrag(), 7);
+        ASSERT_EQ(g->InfoPages.drag.flgDrag, 7);
         view.sounds.clear();
         Click(w, 3);
         const bool launcherCase = !c.target.Supply2.empty() && c.target.Supply2 == c.mouse.Supply;
@@ -285,15 +285,15 @@ TEST_F(InfoTest, RoundsPourFromTheMouseIntoWhatHoldsThem) {
         EXPECT_EQ(Slot(3).Code, c.target.Code);
         if (c.mouseRounds < 0) {
             EXPECT_TRUE(Slot(SlotDrag).Code.empty());
-            EXPECT_EQ(w.flgDrag(), -1);
+            EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
         } else {
             EXPECT_EQ(Slot(SlotDrag).Code, c.mouse.Code);
             EXPECT_EQ(Slot(SlotDrag).Rounds, c.mouseRounds);
-            EXPECT_EQ(w.flgDrag(), 7);
+            EXPECT_EQ(g->InfoPages.drag.flgDrag, 7);
             Click(w, 7);
         }
         EXPECT_EQ(view.sounds.size(), c.sound ? 1u : 0u);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(InfoTest, EveryLauncherLoadLeftOnTheMouseHasItsPicture) {
         EXPECT_EQ(Slot(SlotDrag).Code, weapon.Supply2);
         EXPECT_FALSE(InfoControl<ImageControl>(w, "imgDrag")->picture().isNull());
         Click(w, 7);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
     EXPECT_GT(launchers, 0);
 }
@@ -355,9 +355,9 @@ TEST_F(InfoTest, KnivesMedKitsAndWeaponsOnTheMouseOnlyExchange) {
         Click(w, 2);
         EXPECT_EQ(Slot(2).Extra, 2);
         EXPECT_EQ(Slot(SlotDrag).Extra, 1);
-        EXPECT_EQ(w.flgDrag(), 2);
+        EXPECT_EQ(g->InfoPages.drag.flgDrag, 2);
         Click(w, 3);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -373,7 +373,7 @@ TEST_F(InfoTest, SpareSlotsShowWhatTheyHoldFromTheStart) {
     Click(w, 27);
     EXPECT_EQ(Slot(27).Code, "mich");
     EXPECT_EQ(Slot(SlotDrag).Code, "med");
-    EXPECT_EQ(w.flgDrag(), 27);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 27);
 }
 
 TEST_F(InfoTest, PackSlotsFollowThePackOnTheBack) {
@@ -433,14 +433,14 @@ TEST_F(InfoTest, AnEmptyBackSlotOfCapacityOneOrTwoShowsItsPlaces) {
             EXPECT_TRUE(Slot(pocket).Code.empty());
             EXPECT_EQ(SlotPicture(w, slot)->picture(), InvPicture(*g, kept.Code));
         }
-        EXPECT_EQ(w.flgDrag(), -1);
+        EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
         // Where slot 11 would lie: beside every slot.
         ClickAt(&w, SlotPicture(w, 11)->geometry().center());
-        EXPECT_EQ(w.flgDrag(), capacity == 2 ? 11 : -1);
+        EXPECT_EQ(g->InfoPages.drag.flgDrag, capacity == 2 ? 11 : -1);
         EXPECT_EQ(Slot(SlotDrag).Code, capacity == 2 ? "m67" : "");
         EXPECT_EQ(Slot(11).Code, capacity == 2 ? "" : "m67");
         if (capacity == 2) Click(w, 11);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -526,7 +526,7 @@ TEST_F(InfoTest, HoverLineLightsUpForAThingOfTheWeaponsSupply) {
         EXPECT_EQ(line->palette().color(QPalette::Text), c.colour);
         ASSERT_EQ(line->text().toStdString().substr(0, c.gun.Code.size() + 1), c.gun.Code + " ");
         if (!c.onMouse.Code.empty()) Click(w, 7);
-        ASSERT_TRUE(w.Unload());
+        ASSERT_TRUE(w.close());
     }
 }
 
@@ -592,7 +592,7 @@ TEST_F(InfoTest, GroundPageMirrorsTheCellAndIsWrittenBack) {
     ClickOn(pageButton(0));
     Click(w, 30);
     Click(w, 1);
-    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(w.close());
     EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "");
     EXPECT_EQ(g->GroundItems(14, 10, 10).Code, "med");
     EXPECT_EQ(g->GroundItems(29, 10, 10).Code, "");
@@ -605,7 +605,7 @@ TEST_F(InfoTest, GroundPageMirrorsTheCellAndIsWrittenBack) {
     ClickOn(InfoControl(again, "cmdGndPage", 1));
     Click(again, 44);
     Click(again, 8);
-    ASSERT_TRUE(again.Unload());
+    ASSERT_TRUE(again.close());
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 0);
     EXPECT_EQ(view.log, (std::vector<std::string>{"weapon dropped", "weapon picked up"}));
 }
@@ -626,29 +626,29 @@ TEST_F(InfoTest, ChargesOnTheCellFollowTheirC4Items) {
     g->GroundItems(1, 10, 10) = Item("c4");
 
     // Two charges and their two items: no weapon marker.
-    Open().Unload();
+    Open().close();
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 0);
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 2);
 
     // A third item adds one.
     g->GroundItems(2, 10, 10) = Item("med");
-    Open().Unload();
+    Open().close();
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 120), 1);
 
     // One c4 item taken: no charge goes while another is left.
     InfoWindow& w = Open();
     Click(w, 30);
     Click(w, 7);
-    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(w.close());
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 2);
 
     // The last one taken: one charge goes at each closing.
     InfoWindow& w2 = Open();
     Click(w2, 31);
     Click(w2, 8);
-    ASSERT_TRUE(w2.Unload());
+    ASSERT_TRUE(w2.close());
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 1);
-    Open().Unload();
+    Open().close();
     EXPECT_EQ(ObjectsAt(*g, 10, 10, 100), 0);
 }
 
@@ -668,7 +668,7 @@ TEST_F(InfoTest, FacingTheVehicleShowsItsStash) {
     Click(w, 5);
     Click(w, 2);
     Click(w, 35);
-    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(w.close());
     EXPECT_EQ(g->ApcStash[3].Code, "");
     EXPECT_EQ(g->ApcStash[5].Code, "m4");
     EXPECT_EQ(g->unit().Inventory[5].Code, "osprey");
@@ -689,7 +689,7 @@ TEST_F(InfoTest, WriteBackGoesToTheFighterTheWindowWasOpenedFor) {
     Click(w, 30);
     Click(w, 7);
     g->CurUnit = 1;  // the battle window moved on meanwhile
-    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(w.close());
     EXPECT_EQ(g->GroundItems(0, 10, 10).Code, "");
     EXPECT_EQ(g->Units[0].Inventory[7].Code, "med");
     EXPECT_EQ(g->GroundItems(0, 20, 20).Code, "");
@@ -745,7 +745,6 @@ TEST_F(InfoTest, VariantArrowsShowForMagazineGunsAndAmmunition) {
         EXPECT_EQ(!arrow(3)->isHidden(), c.arrows);
         EXPECT_TRUE(arrow(0)->isHidden());
         EXPECT_TRUE(arrow(1)->isHidden());
-        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
     }
 }
 
@@ -820,12 +819,13 @@ TEST_F(InfoTest, HeldStepsRepeatFasterAndFaster) {
 
     // Previous quantity, held: it stays at the first but repeats all the same.
     PressOn(previous);
-    EXPECT_EQ(w.ArrowHeld(), ChooserStep::PreviousQuantity);
     std::vector<int> intervals;
     for (int i = 0; i < 45; ++i) {
         Tick(timer);
         intervals.push_back(timer->interval());
     }
+    EXPECT_EQ(g->CatalogIndex, WeaponIndex(*g, "m4"));
+    EXPECT_EQ(g->VariantIndex, 0);
     const std::vector<int> start = {360, 324, 292, 263, 237, 213, 192, 173, 156, 140};
     EXPECT_EQ(std::vector<int>(intervals.begin(), intervals.begin() + 10), start);
     EXPECT_EQ(intervals[19], 50);

@@ -58,7 +58,9 @@ TEST_F(InfoTest, AttributeValuesEndInOneColumn) {
     u.Strength = 50;
     u.Agility = 150;
     InfoWindow& w = Open();
-    const QImage& s = w.surface();
+    // The window's own picture, without the controls over it.
+    QImage s(w.size(), QImage::Format_RGB32);
+    w.render(&s, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     // Line k's pen is at y 120 + 20k; the last digit of every value stands
     // in the cell at x 607, the blanks before it leave the picture alone.
     EXPECT_EQ(GlyphCell(s, 607, 120), Expected("5", 607, 120));

@@ -82,7 +82,7 @@ protected:
             const UnitRec& f = g->Units[u];
             for (int s = 0; s < SlotGroundFirst; ++s) add(f.Inventory[s]);
             add(f.Inventory[SlotDrag]);
-            if (mirrored && u == info->Owner())
+            if (mirrored && u == g->InfoPages.owner)
                 for (int s = SlotGroundFirst; s <= SlotGroundLast; ++s) add(f.Inventory[s]);
         }
         for (int y = 0; y < MapHeight; ++y) {
@@ -244,7 +244,7 @@ protected:
         expected = Count();
         for (int step = 0; step < events && !g->GameOver; ++step) {
             const QPointer<InfoWindow> info = OpenedInfoWindow();
-            const int16_t owner = info ? info->Owner() : -1;
+            const int16_t owner = info ? g->InfoPages.owner : -1;
             const std::string handBefore = info ? g->Units[owner].Inventory[SlotHand].Code : "";
             const std::string pageBefore = info ? PageCodes(owner) : "";
             const bool vehicle = info && g->InfoPages.page.vehicle;
@@ -294,7 +294,8 @@ protected:
         const InfoWindow* w = OpenedInfoWindow();
         out << "current fighter " << g->CurUnit << ", window " << (w ? "open" : "closed");
         if (w)
-            out << " on " << w->Owner() << " dragging from " << w->flgDrag() << ", page "
+            out << " on " << g->InfoPages.owner << " dragging from " << g->InfoPages.drag.flgDrag
+                << ", page "
                 << (g->InfoPages.page.vehicle ? "vehicle"
                                               : "cell " + std::to_string(g->InfoPages.page.x) +
                                                     "," + std::to_string(g->InfoPages.page.y))

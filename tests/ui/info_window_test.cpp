@@ -78,7 +78,7 @@ TEST_F(InfoTest, OpeningFillsTheWindowOnceAndShowsIt) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     const QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
     EXPECT_EQ(timer->interval(), 400);
     EXPECT_TRUE(timer->isActive());
@@ -100,7 +100,7 @@ TEST_F(InfoTest, TheBattleWindowsMenuOpensItOverTheBattleWindow) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &field);
     EXPECT_TRUE(w->isWindow());
-    EXPECT_TRUE(w->Unload());
+    EXPECT_TRUE(w->close());
     g->view = &view;
 }
 
@@ -136,7 +136,7 @@ TEST_F(InfoTest, TheGroundPageOutlivesTheWindowUntilClose) {
 
     ChooseMenu(field, "mnuInfo");
     EXPECT_EQ(shownPage(), std::vector<int>{0});
-    EXPECT_TRUE(OpenedInfoWindow()->Unload());
+    EXPECT_TRUE(OpenedInfoWindow()->close());
     g->view = &view;
 }
 
@@ -166,7 +166,7 @@ TEST_F(InfoTest, NoCloseWhileAnItemIsOnTheMouse) {
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
     Click(w, 0);
-    ASSERT_EQ(w.flgDrag(), 0);
+    ASSERT_EQ(g->InfoPages.drag.flgDrag, 0);
 
     KeyTo(&w, Qt::Key_Return);
     EXPECT_EQ(OpenedInfoWindow(), &w);
@@ -202,7 +202,6 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     KeyTo(&w, Qt::Key_Down);
     ASSERT_EQ(Slot(0).Code, "m4");
     PressOn(InfoControl(w, "imgUpDn", 2));
-    ASSERT_EQ(w.ArrowHeld(), ChooserStep::PreviousQuantity);
     const ItemRec held = Slot(0);
     g->Busy = true;
     QTimer* timer = InfoControl<QTimer>(w, "timerArrow");
@@ -210,9 +209,14 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
     Tick(timer);
     EXPECT_EQ(timer->interval(), interval);
     EXPECT_EQ(Slot(0), held);
+    // The step is held all the same: once the action is over it repeats.
+    g->Busy = false;
+    Tick(timer);
+    ASSERT_LT(timer->interval(), interval);
+    g->Busy = true;
     ReleaseOn(InfoControl(w, "imgUpDn", 2));
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag(), -1);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, -1);
     KeyTo(&w, Qt::Key_Up);
     EXPECT_EQ(Slot(0).Code, "m4");
     KeyTo(&w, Qt::Key_Return);
@@ -225,7 +229,7 @@ TEST_F(InfoTest, InputWaitsWhileTheBattleWindowRunsAnAction) {
 
     g->Busy = false;
     Click(w, 0);
-    EXPECT_EQ(w.flgDrag(), 0);
+    EXPECT_EQ(g->InfoPages.drag.flgDrag, 0);
 }
 
 // What the player sees of the window: its picture, and each control that
@@ -275,7 +279,7 @@ TEST_F(InfoTest, AReopenedWindowShowsWhatAFreshOneShowed) {
 
     g->CurUnit = 0;
     const Seen fresh = SeenOn(Open());
-    ASSERT_TRUE(OpenedInfoWindow()->Unload());
+    ASSERT_TRUE(OpenedInfoWindow()->close());
 
     // Blake's opening moves, hovers, frames, chooses and pages.
     g->CurUnit = 1;
@@ -302,7 +306,7 @@ TEST_F(InfoTest, AReopenedWindowShowsWhatAFreshOneShowed) {
         for (int x = 0; x < fresh.picture.width(); ++x)
             differing += reopened.picture.pixel(x, y) != fresh.picture.pixel(x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_TRUE(again.Unload());
+    EXPECT_TRUE(again.close());
 }
 
 TEST_F(InfoTest, ClosingSelectsTheHandItem) {
@@ -310,7 +314,7 @@ TEST_F(InfoTest, ClosingSelectsTheHandItem) {
     Slot(0) = Item("m4", 30, 30);
     InfoWindow& w = Open();
     EXPECT_EQ(g->unit().Hand.Code, "");
-    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(w.close());
     EXPECT_EQ(g->unit().Hand.Code, "m4");
 }
 
@@ -332,8 +336,8 @@ TEST_F(InfoTest, BrowsingWrapsAndPassesOverTheDeadAndImmobile) {
         ClickOn(InfoControl(w, c.dir > 0 ? "cmdNext" : "cmdPrev"));
         EXPECT_EQ(g->CurUnit, c.to);
         ASSERT_NE(OpenedInfoWindow(), nullptr);
-        EXPECT_EQ(OpenedInfoWindow()->Owner(), c.to);
-        OpenedInfoWindow()->Unload();
+        EXPECT_EQ(ShownName(*OpenedInfoWindow()), g->Units[c.to].Name);
+        OpenedInfoWindow()->close();
     }
 }
 
@@ -378,6 +382,20 @@ TEST_F(InfoTest, FacingNamesComeFromTheFacingTable) {
     }
 }
 
+// The chooser step w holds, as one tick of its repeat timer shows it: from
+// the ak's entry at its first quantity, every step moves the chooser.
+ChooserStep StepOfATick(Game& g, InfoWindow& w) {
+    const int16_t ak = WeaponIndex(g, "ak");
+    g.CatalogIndex = ak;
+    g.VariantIndex = 1;
+    Tick(InfoControl<QTimer>(w, "timerArrow"));
+    if (g.CatalogIndex != ak)
+        return g.CatalogIndex < ak ? ChooserStep::PreviousEntry : ChooserStep::NextEntry;
+    if (g.VariantIndex != 1)
+        return g.VariantIndex < 1 ? ChooserStep::PreviousQuantity : ChooserStep::NextQuantity;
+    return ChooserStep::None;
+}
+
 TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
     AddFighter(0, 10, 10, "Avery");
     InfoWindow& w = Open();
@@ -400,11 +418,11 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(static_cast<int>(c.held));
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld(), c.held);
+        EXPECT_EQ(StepOfATick(*g, w), c.held);
         QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
         QCoreApplication::sendEvent(&w, &release);
-        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(timer->interval(), 800);
+        EXPECT_EQ(StepOfATick(*g, w), ChooserStep::None);
     }
     // A plain 8 is no chooser key, nor are the characters whose codes read
     // like the table's Up (38, the ampersand) and Down (40, the opening
@@ -416,8 +434,8 @@ TEST_F(InfoTest, KeysHoldTheChooserStepAndReleaseSlowsTheRepeat) {
         SCOPED_TRACE(key);
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QCoreApplication::sendEvent(&w, &press);
-        EXPECT_EQ(w.ArrowHeld(), ChooserStep::None);
         EXPECT_EQ(g->unit().Inventory[SlotHand], hand);
+        EXPECT_EQ(StepOfATick(*g, w), ChooserStep::None);
     }
 }
 

@@ -604,7 +604,7 @@ TEST(StartErrors, DamagedContentStopsTheStartWithOneMessageAndKeepsTheStash) {
             EXPECT_GE(folder.g->Units[0].Status, StatusActive);
             EXPECT_NE(info, nullptr);
             if (info) {
-                EXPECT_EQ(info->Owner(), 0);
+                EXPECT_EQ(ShownName(*info), folder.g->Units[0].Name);
                 EXPECT_FALSE(InfoControl<ImageControl>(*info, "imgFace")->picture().isNull());
                 delete info;
             }
@@ -723,7 +723,7 @@ TEST(StartErrors, APictureThatCannotBeDecodedIsDrawnAsNothingAndTheBattleGoesOn)
                 ASSERT_NE(info, nullptr);
                 const auto* image = InfoControl<ImageControl>(*info, c.control, c.index);
                 drawnAsNothing.push_back(image->picture().isNull() && image->width() > 0);
-                EXPECT_TRUE(info->Unload());
+                EXPECT_TRUE(info->close());
                 delete info;
             }
             ChooseMenu(*folder.window, "mnuExit");
@@ -827,7 +827,7 @@ TEST(StartErrors, ASoundThatCannotBeReadPlaysSilence) {
         const std::string stash = folder.read("dat/apc.dat");
         InfoWindow* info = nullptr;
         const StartFolder::Outcome out = folder.start([&] {
-            folder.window->Sound().AwaitDevice();
+            (void)QTest::qWaitFor([&] { return folder.window->Sound().HasDevice(); }, 5000);
             info = OpenInfoByMenu(*folder.window);
             if (info) ClickOn(InfoControl(*info, "picB1"));
         });
@@ -875,11 +875,11 @@ TEST(StartErrors, ABlankBackSlotWithACapacityIsNoPack) {
     EXPECT_EQ(answerer.texts, std::vector<std::string>{});
     InfoWindow* info = OpenedInfoWindow();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->Owner(), 0);
+    EXPECT_EQ(ShownName(*info), folder.g->Units[0].Name);
     EXPECT_TRUE(InfoControl<ImageControl>(*info, "imgPack")->picture().isNull());
     for (int slot = SlotPackFirst; slot <= SlotPackLast; ++slot)
         EXPECT_TRUE(SlotPicture(*info, slot)->isHidden()) << slot;
-    EXPECT_TRUE(info->Unload());
+    EXPECT_TRUE(info->close());
     EXPECT_EQ(folder.read("dat/apc.dat"), stash);
 }
 

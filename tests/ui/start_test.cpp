@@ -1,5 +1,6 @@
 // Loading the battle window: the first battle on the shipped content.
 #include <QComboBox>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -86,8 +87,10 @@ TEST_F(StartTest, LoadingSetsUpTheFirstBattle) {
     ASSERT_GT(log.count(), 0);
     EXPECT_EQ(log.itemText(0), "New Game");
     EXPECT_EQ(window.Sound().NextSlot(), 1);
-    // The sound device opens with the start, and rests until the first sound.
-    ASSERT_TRUE(window.Sound().AwaitDevice());
+    // The sound device opens once the battle is set up, not during the
+    // start, and rests until the first sound.
+    EXPECT_FALSE(window.Sound().HasDevice());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Sound().HasDevice(); }, 5000));
     EXPECT_TRUE(window.Sound().Paused());
     EXPECT_EQ(g->Money, 148000);
     EXPECT_EQ(g->CatalogIndex, 1);

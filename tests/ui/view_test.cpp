@@ -434,11 +434,13 @@ protected:
         sf_close(sf);
     }
 
-    // The window's device, opened as the start opens it, once it is open.
+    // The window's device, opened as it opens after a battle is set up,
+    // once it is open; false when there is none.
     bool DeviceOpened() {
-        window.Sound().Open();
-        return window.Sound().AwaitDevice();
+        window.SettingUpBattle(false);
+        return QTest::qWaitFor([&] { return window.Sound().HasDevice(); }, 5000);
     }
+    std::string File(const std::string& name) const { return (root / "wav" / name).string(); }
 
     ScratchFolder folder;
     const std::filesystem::path root = folder.root();
@@ -462,33 +464,51 @@ TEST_F(SoundTest, FourSlotsInRotationAndVoicesSilenced) {
 // returns at once, unheard, its file not even read. Here the opening waits
 // until that sound has returned (or for ten seconds, if it never does).
 TEST_F(SoundTest, TheDeviceOpensOnAThreadOfItsOwnAndASoundMeanwhileIsNotHeard) {
+    SoundOutput sound;
     std::binary_semaphore returned{0};
     std::atomic<bool> openingGaveUp{false};
     std::thread::id openedOn;
-    window.Sound().Open([&] {
+    sound.Open([&] {
         openedOn = std::this_thread::get_id();
         if (!returned.try_acquire_for(std::chrono::seconds(10))) openingGaveUp = true;
     });
-    window.PlaySound("bump/step1", 20);
+    EXPECT_FALSE(sound.Play(File("bump/step1.wav"), 0, 0, 45000));
     returned.release();
     EXPECT_FALSE(openingGaveUp);
-    EXPECT_EQ(window.Sound().NextSlot(), 1);
-    EXPECT_EQ(window.Sound().HeldSounds(), 0u);
-    const bool device = window.Sound().AwaitDevice();
+    EXPECT_EQ(sound.NextSlot(), 1);
+    EXPECT_EQ(sound.HeldSounds(), 0u);
+    const bool device = sound.AwaitDevice();
     EXPECT_NE(openedOn, std::this_thread::get_id());
     if (!device) GTEST_SKIP() << "no sound device";
-    window.PlaySound("bump/step1", 20);
-    EXPECT_EQ(window.Sound().NextSlot(), 2);
+    EXPECT_TRUE(sound.Play(File("bump/step1.wav"), 0, 0, 45000));
+    EXPECT_EQ(sound.NextSlot(), 2);
 }
 
-// A sound asked for when nothing has opened the device starts its opening.
-TEST_F(SoundTest, TheFirstSoundOpensTheDeviceWhenTheStartDidNot) {
+// The battle window opens its device a while after a battle is set up, not
+// with the start: nothing of it is open while the start runs.
+TEST_F(SoundTest, TheWindowOpensItsDeviceAfterTheBattleIsSetUp) {
+    window.ShowWindow();
+    window.SettingUpBattle(true);
+    QTest::qWait(400);  // longer than an opening takes
+    EXPECT_FALSE(window.Sound().HasDevice());
+    window.SettingUpBattle(false);
+    EXPECT_FALSE(window.Sound().HasDevice());
+    if (!QTest::qWaitFor([&] { return window.Sound().HasDevice(); }, 5000))
+        GTEST_SKIP() << "no sound device";
+    EXPECT_TRUE(window.Sound().Paused());  // it rests until the first sound
+}
+
+// A sound asked for when nothing has opened the device starts its opening;
+// voices while they are off and missing files never reach the device.
+TEST_F(SoundTest, TheFirstSoundOpensTheDeviceWhenNothingElseDid) {
     window.PlaySound("voice/prone", 20);  // silenced voices play nothing
     window.PlaySound("weapons/missing", 20);
-    EXPECT_FALSE(window.Sound().AwaitDevice());
+    QTest::qWait(50);
+    EXPECT_FALSE(window.Sound().HasDevice());
     window.PlaySound("bump/step1", 20);
     EXPECT_EQ(window.Sound().NextSlot(), 1);
-    if (!window.Sound().AwaitDevice()) GTEST_SKIP() << "no sound device";
+    if (!QTest::qWaitFor([&] { return window.Sound().HasDevice(); }, 5000))
+        GTEST_SKIP() << "no sound device";
     window.PlaySound("bump/step1", 20);
     EXPECT_EQ(window.Sound().NextSlot(), 2);
 }
@@ -503,11 +523,11 @@ TEST_F(SoundDeathTest, WithNoDeviceEverySoundIsSilent) {
         {
             // A process of its own, whose sound library has not started yet.
             setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-            SoundOutput& sound = window.Sound();
+            SoundOutput sound;
             sound.Open();
             const bool device = sound.AwaitDevice();
-            window.PlaySound("bump/step1", 20);
-            window.PlaySound("long", 20);
+            sound.Play(File("bump/step1.wav"), 0, 0, 45000);
+            sound.Play(File("long.wav"), 0, 0, 45000);
             const bool silent = !device && !sound.HasDevice() && !sound.Paused() &&
                                 sound.NextSlot() == 1 && sound.HeldSounds() == 0 &&
                                 sound.SilentFiles() == 0 && sound.Playing() == 0;
@@ -521,7 +541,7 @@ TEST_F(SoundDeathTest, WithNoDeviceEverySoundIsSilent) {
 // It never rests while a sound still plays.
 TEST_F(SoundTest, TheDeviceRestsWhileNothingPlays) {
     if (!DeviceOpened()) GTEST_SKIP() << "no sound device";
-    SoundOutput& sound = window.Sound();
+    const SoundOutput& sound = window.Sound();
     EXPECT_TRUE(sound.Paused());
     EXPECT_EQ(sound.Playing(), 0);
     window.PlaySound("long", 20);
@@ -538,15 +558,14 @@ TEST_F(SoundTest, TheDeviceRestsWhileNothingPlays) {
     EXPECT_EQ(sound.Playing(), 0);
 }
 
-// The window goes while its device still opens (a quick quit): its end
-// waits for the opening, then closes the device.
-TEST_F(SoundTest, AWindowThatGoesWhileItsDeviceOpensClosesItCleanly) {
+// The sound output goes while its device still opens (a window closed at
+// once): its end waits for the opening, then closes the device.
+TEST_F(SoundTest, AnOutputThatGoesWhileItsDeviceOpensClosesItCleanly) {
     for (const int wait : {0, 50}) {
         SCOPED_TRACE(wait);
-        auto game = makeGame();
-        auto going = std::make_unique<FieldWindow>(*game);
+        auto going = std::make_unique<SoundOutput>();
         std::atomic<bool> opening{false};
-        going->Sound().Open([&] {
+        going->Open([&] {
             opening = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         });

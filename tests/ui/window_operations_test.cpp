@@ -1,6 +1,7 @@
-// The battle window's operations that no menu or key reaches: the
-// small-map window, a new battle on the same window, and the copy of the
-// squad back over the stored squad.
+// What no menu or key reaches: the battle window's small-map window; and,
+// with the window as their view, a new battle set up on the same game
+// (NewGame) and the copy of the squad back over the stored squad
+// (SquadToRoster).
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
@@ -11,12 +12,14 @@
 #include <set>
 #include <utility>
 
+#include "content/record_files.h"
 #include "info/info_window.h"
 #include "info_fixture.h"
 #include "info_input.h"
 #include "platform/raster.h"
 #include "play_fixture.h"
 #include "rules/geometry.h"
+#include "rules/new_game.h"
 #include "screen/field_log.h"
 #include "screen/mini_map_window.h"
 #include "shipped_battle.h"
@@ -91,7 +94,7 @@ protected:
         const std::string code = g->unit().Inventory[from].Code;
         click(from);
         click(to);
-        ASSERT_TRUE(info->Unload());
+        ASSERT_TRUE(info->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const UnitRec& f = g->unit();
         ASSERT_EQ(g->GroundItems(to - SlotGroundFirst, f.CellX, f.CellY).Code, code);
@@ -255,7 +258,7 @@ TEST_F(ShippedBattleTest, ANewGameAfterPlayLeavesNothingOfTheOldBattle) {
     LoadBattleWindow(*g);
     g->rng.seed(1);
     const Random draws = g->rng;
-    StartNewGame(*g);
+    NewGame(*g);
     const Battle fresh = Capture(*g, window);
     ExpectConsistent(*g, fresh);
 
@@ -270,7 +273,7 @@ TEST_F(ShippedBattleTest, ANewGameAfterPlayLeavesNothingOfTheOldBattle) {
     for (int u = 20; u <= 22; ++u) EXPECT_FALSE(Entry(played, u) == Entry(fresh, u)) << u;
 
     g->rng = draws;
-    StartNewGame(*g);
+    NewGame(*g);
     const Battle again = Capture(*g, window);
     ExpectConsistent(*g, again);
     ExpectSameBattle(fresh, again);
@@ -284,7 +287,7 @@ TEST_F(ShippedBattleTest, StoringTheSquadCopiesItOverTheStoredSquadAndNothingEls
     const Battle before = Capture(*g, window);
     const std::string stash = Read("dat/apc.dat");
 
-    StoreSquad(*g);
+    SquadToRoster(*g);
 
     // Entries 60.. now equal the squad; the rest of the stored squad, the
     // squad itself, the battle, the log and the stash file are as they were.
