@@ -256,7 +256,9 @@ void FieldWindow::LiveUntil(std::chrono::steady_clock::time_point deadline) {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (; now < deadline; now = Clock::now()) {
-        wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        // One timer for the whole wait; a new one only when it rang early.
+        if (!wake.isActive())
+            wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
         // Handles what is pending, or sleeps until something comes.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
