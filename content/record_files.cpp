@@ -553,12 +553,14 @@ void SquadToRoster(Game& g) {
 
 // --- the vehicle's stash ------------------------------------------------------
 
+void CheckStashWritable(const Game& g) {
+    const std::string shown = "dat/apc.dat";
+    checkWritable(g.path(shown), shown);
+}
+
 void LoadApc(Game& g) {
     const std::string shown = "dat/apc.dat";
     const std::optional<std::string> read = ReadDataFile(g, shown);
-    // The end of the battle writes the stash: refuse now, before the
-    // battle is played, a stash whose folder would not take the write.
-    checkWritable(g.path(shown), shown);
     const std::string file = read.value_or(std::string());
     // The stash is written back at the end of the battle: a file cut short
     // (by a full disk or a copy stopped halfway) must not be read as an

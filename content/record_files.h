@@ -18,6 +18,11 @@ void LoadRoster(Game& g);
 void RosterToSquad(Game& g);
 void SquadToRoster(Game& g);
 void LoadApc(Game& g);
+// Refuses, before the battle is played, a stash the end of the battle
+// could not write: its real folder (after its links) must take the
+// write's own temporary file, made and removed again here as the write
+// makes it.
+void CheckStashWritable(const Game& g);
 // Rewrites dat/apc.dat from g.ApcStash, atomically.
 void SaveApc(Game& g);
 // Reads map/<name>g.map into g.GroundItems and calls weaponAdd(x, y) for

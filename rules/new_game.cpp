@@ -88,6 +88,9 @@ void NewGame(Game& g) {
         WeaponAdd(g, static_cast<int16_t>(x), static_cast<int16_t>(y));
     });
     LoadApc(g);
+    // The end of the battle writes the stash: a stash it could not write
+    // is refused now, before the battle is played.
+    CheckStashWritable(g);
     LoadMap(g, MapName);
     LoadRoster(g);
     RosterToSquad(g);

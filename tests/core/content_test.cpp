@@ -19,6 +19,7 @@
 #include "rules/geometry.h"
 #include "rules/hand.h"
 #include "tests/core/loader_files.h"
+#include "tests/scratch_folder.h"
 
 namespace bv {
 namespace {
@@ -358,6 +359,12 @@ TEST_F(ContentTest, FacingTableHasAShownValueForEveryFacing) {
 // A new game on the shipped content lands the whole squad down column 0
 // and the computer's fighters on start points.
 TEST_F(ContentTest, NewGameDeploysEveryone) {
+    // In a copy: the start tries the stash's folder with a file of its own.
+    testing::ScratchFolder folder;
+    for (const char* dir : {"dat", "map"})
+        std::filesystem::copy(std::string(BV_RUNTIME) + dir, folder.path(dir),
+                              std::filesystem::copy_options::recursive);
+    g->baseDir = folder.base();
     StartBattle(*g, 49);
     for (int u = 0; u <= g->BlockLast[BlockPlayer]; ++u) {
         const UnitRec& f = g->Units[u];

@@ -560,8 +560,8 @@ TEST_F(GameFixture, AStashBehindALinkIsReadAndWrittenWhereItPoints) {
     fs::remove(folder.path("dat/apc.dat"));
 }
 
-// A link into a folder that is not there is refused when the stash is
-// read, for the end of the battle could not write it there, and named when
+// A link into a folder that is not there is refused when the start checks
+// the stash, for the end of the battle could not write it there, and named when
 // the stash is written (a folder taken away while the battle runs).
 TEST_F(GameFixture, AStashLinkIntoAMissingFolderNamesTheFolder) {
     namespace fs = std::filesystem;
@@ -570,7 +570,7 @@ TEST_F(GameFixture, AStashLinkIntoAMissingFolderNamesTheFolder) {
     const std::string message =
         "dat/apc.dat: cannot be written: the folder " + folder.base() + "dat/../keep is missing";
     for (const auto& [what, step] :
-         {std::pair<const char*, std::function<void()>>{"read", [&] { LoadApc(*g); }},
+         {std::pair<const char*, std::function<void()>>{"checked", [&] { CheckStashWritable(*g); }},
           {"written", [&] { SaveApc(*g); }}}) {
         SCOPED_TRACE(what);
         try {
