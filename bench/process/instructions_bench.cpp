@@ -9,9 +9,6 @@
 // beside it, from runs without callgrind, the median likewise.
 // The info window: from the request on the menu to the window drawn, its
 // first and its second opening, beside a bare window of its size shown.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,48 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    int status = 0;      // the exit status, 127 when the program did not start
-    double peakMiB = 0;  // largest resident set
-    std::string output;  // what the process printed
-};
+using bv::bench::Median;
+using Run = bv::bench::ChildRun;
 
 // Runs command (its first word looked up on PATH), offscreen and silent.
-Run RunOnce(const std::vector<std::string>& command) {
-    int out[2];
-    if (pipe(out) != 0) std::exit(2);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        // Qt's and valgrind's notes are not ours to show.
-        if (FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        std::vector<char*> args;
-        for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    Run run;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    run.peakMiB = usage.ru_maxrss / 1024.0;
-    return run;
-}
+Run RunOnce(const std::vector<std::string>& command) { return bv::bench::RunChild(command); }
 
 void MustSucceed(const Run& run, const std::vector<std::string>& command) {
     if (run.status == 0) return;
@@ -71,12 +37,6 @@ void MustSucceed(const Run& run, const std::vector<std::string>& command) {
     else
         std::fprintf(stderr, "%s failed (status %d)\n", command.back().c_str(), run.status);
     std::exit(1);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The instructions a callgrind profile counted ("summary:" or "totals:").

@@ -5,10 +5,6 @@
 // ratios to the bare window's, and to a baseline build's when one is
 // given (a bench_game_run built from an earlier commit):
 //   bench_process [runs] [baseline bench_game_run]      (15 runs by default)
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,61 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
+
 namespace {
 
-struct Run {
-    double cpuMs = 0;    // user + system time of the whole process
-    double peakMiB = 0;  // largest resident set
-    std::string output;  // what the process printed
-};
+using bv::bench::ChildRun;
+using bv::bench::Field;
+using bv::bench::Median;
 
-Run RunOnce(const std::vector<std::string>& command) {
-    int out[2];
-    if (pipe(out) != 0) std::exit(2);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        // Qt's notes about the offscreen platform are not ours to show.
-        if (FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        std::vector<char*> args;
-        for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    Run run;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", command[0].c_str(), status);
+// The program's run, which must succeed.
+ChildRun RunOnce(const std::vector<std::string>& command) {
+    ChildRun run = bv::bench::RunChild(command);
+    if (run.status != 0) {
+        std::fprintf(stderr, "%s failed (status %d)\n", command[0].c_str(), run.status);
         std::exit(1);
     }
-    run.cpuMs = usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
-                usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
-    run.peakMiB = usage.ru_maxrss / 1024.0;
     return run;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// A figure that follows a word in a walk's output line.
-double Field(const std::string& text, const std::string& word) {
-    const size_t at = text.find(word + " ");
-    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + word.size() + 1);
 }
 
 struct Figures {
@@ -79,7 +36,7 @@ struct Figures {
 
 struct Samples {
     std::vector<double> cpu, peak, cells, walkCpu, walkWall;
-    void Add(const Run& r) {
+    void Add(const ChildRun& r) {
         cpu.push_back(r.cpuMs);
         peak.push_back(r.peakMiB);
         cells.push_back(Field(r.output, "cells"));

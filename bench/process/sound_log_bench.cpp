@@ -16,8 +16,6 @@
 // Every figure is the median of the runs, each measure a process of its own:
 //   bench_sound_log [runs]                                   (5 by default)
 //   bench_sound_log step | step-later | log | idle | turns   (one measure)
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "content/game.h"
 #include "first_idle.h"
 #include "rules/geometry.h"
@@ -242,45 +241,12 @@ int RunMeasure(int argc, char** argv, const std::string& mode) {
 
 // What one measure printed, run in a process of its own.
 std::string RunChild(const std::string& self, const std::string& mode) {
-    int out[2];
-    if (pipe(out) != 0) std::exit(2);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        // Qt's notes about the offscreen platform are not ours to show.
-        if (FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        execl(self.c_str(), self.c_str(), mode.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s %s failed (status %d)\n", self.c_str(), mode.c_str(), status);
+    const bench::ChildRun run = bench::RunChild({self, mode});
+    if (run.status != 0) {
+        std::fprintf(stderr, "%s %s failed (status %d)\n", self.c_str(), mode.c_str(), run.status);
         std::exit(1);
     }
-    return text;
-}
-
-// A figure that follows a word in a measure's output line.
-double Field(const std::string& text, const std::string& word) {
-    const size_t at = text.find(word + " ");
-    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + word.size() + 1);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return run.output;
 }
 
 struct Column {

@@ -37,13 +37,7 @@ protected:
     ~FigureTest() override { window.hide(); }
 
     // What the screen shows of rectangle r of the battlefield.
-    QImage Shown(const QRect& r) {
-        const QPoint at = area.mapTo(&window, r.topLeft());
-        return window.screen()
-            ->grabWindow(window.winId(), at.x(), at.y(), r.width(), r.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Shown(const QRect& r) { return ScreenShows(window, area, r); }
 
     // The bare ground of n cells of the strip side by side, from column x on.
     static QImage Ground(int x, int n) {

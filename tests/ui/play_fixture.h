@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,15 @@
 #include "window_fixture.h"
 
 namespace bv::testing {
+
+// What the screen shows of rectangle r of `part`, a control of `window`.
+inline QImage ScreenShows(QWidget& window, const QWidget& part, const QRect& r) {
+    const QPoint at = part.mapTo(&window, r.topLeft());
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 // Colours of the stand-in pictures that tests tell apart.
 constexpr QRgb WeaColour[4] = {0xff100000, 0xff200000, 0xff300000, 0xff400000};  // 0 25 50 75

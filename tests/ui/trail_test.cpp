@@ -41,13 +41,7 @@ protected:
     ~TrailTest() override { window.hide(); }
 
     // What the screen shows of rectangle r of the battlefield.
-    QImage Shown(const QRect& r) {
-        const QPoint at = area.mapTo(&window, r.topLeft());
-        return window.screen()
-            ->grabWindow(window.winId(), at.x(), at.y(), r.width(), r.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Shown(const QRect& r) { return ScreenShows(window, area, r); }
 
     // A projectile flown from the muzzle (x1, y1) towards (x2, y2) as the
     // rules fly it, busy; at its wait each shows what the screen shows of
