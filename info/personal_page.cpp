@@ -54,7 +54,8 @@ std::string MoreInfoText(const Game& g, int16_t unit) {
     const UnitRec& u = g.Units[unit];
     std::string text = "name: " + u.Name + "\r";
     static const char* sides[3] = {"fighters", "enemies", "civilians"};
-    if (u.Side >= 0 && u.Side <= 2) text += std::string("team: ") + sides[u.Side] + "\r";
+    if (u.Side >= SidePlayer && u.Side <= SideCivilians)
+        text += std::string("team: ") + sides[u.Side] + "\r";
     text += "health: " + std::to_string(u.Health) + "\r";
     text += "time: " + std::to_string(u.Time) + "\r";
     text += "x: " + std::to_string(u.CellX) + "\r";

@@ -44,9 +44,9 @@ void EndGame(Game& g) {
     std::string result;
     if (t == -1)
         result = "Withdrawal. ";
-    else if (t == 0)
+    else if (t == TeamPlayer)
         result = "Defeat. ";
-    else if (t == 1)
+    else if (t == TeamComputer)
         result = "Victory. ";
     else
         result = "Team #" + std::to_string(t) + " exterminated. ";

@@ -28,6 +28,10 @@ constexpr int StanceTime[4] = {8, 6, 4, 2};
 constexpr int StanceEnergy[4] = {6, 5, 1, 3};
 const char* const StanceWord[4] = {"prone", "crouch", "walk", "run"};
 
+// The map column the voice naming the fire-in-motion choice plays from: a
+// fixed column of the field, not the fighter's, so it pans with the view.
+constexpr int FireChoiceVoiceColumn = 30;
+
 int StanceIndex(int stance) { return stance < 0 ? 0 : (stance > 3 ? 3 : stance); }
 
 // The current fighter takes step s: the cell ahead becomes its cell, its
@@ -135,7 +139,8 @@ void StopToggle(Game& g) {
     g.view->ShowStopState(g.FireInMotion);
     ShowStatus(g, StatusMode::Stance);
     g.view->PlaySound(
-        std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"), 30);
+        std::string("voice/interface/") + (g.FireInMotion ? "fireinmotion" : "stopforfire"),
+        FireChoiceVoiceColumn);
 }
 
 }  // namespace bv

@@ -9,14 +9,14 @@
 namespace bv {
 
 void MaskedBlit(QImage& dst, int dx, int dy, const QImage& sheet, int sx, int sy, int maskOffset) {
-    BitBlt(dst, dx, dy, 20, 20, sheet, sx, sy + maskOffset, Rop::SrcAnd);
-    BitBlt(dst, dx, dy, 20, 20, sheet, sx, sy, Rop::SrcInvert);
+    BitBlt(dst, dx, dy, CellSize, CellSize, sheet, sx, sy + maskOffset, Rop::SrcAnd);
+    BitBlt(dst, dx, dy, CellSize, CellSize, sheet, sx, sy, Rop::SrcInvert);
 }
 
 void FieldWindow::MaskedBlitOnArea(int px, int py, const QImage& sheet, int sx, int sy,
                                    int maskOffset) {
     MaskedBlit(area->surface(), px, py, sheet, sx, sy, maskOffset);
-    area->drawnOn(QRect(px, py, 20, 20));
+    area->drawnOn(QRect(px, py, CellSize, CellSize));
 }
 
 PictureBox& FieldWindow::Buffer(int unit) {
@@ -42,23 +42,25 @@ void FieldWindow::PaintCell(int x, int y, PictureBox& target, int tileX, int til
     }
     const bool building = mapBuilding_ && &target == area;
     if (building) smallMapBuild_.BeforeCell(*area);
-    BitBlt(target.surface(), x * 20, y * 20, 20, 20, Sheets().map, tileX * 20, tileY * 20,
-           Rop::SrcCopy);
-    target.drawnOn(QRect(x * 20, y * 20, 20, 20));
+    BitBlt(target.surface(), x * CellSize, y * CellSize, CellSize, CellSize, Sheets().map,
+           tileX * CellSize, tileY * CellSize, Rop::SrcCopy);
+    target.drawnOn(QRect(x * CellSize, y * CellSize, CellSize, CellSize));
     const uint64_t tileDrawn = target.drawings();
     AreaMapPaintCell(x, y);
-    if (ObjectsAt(g, x, y, 100) > 0) PaintSprite(12, x * 20, y * 20);
-    if (ObjectsAt(g, x, y, 120) > 0) PaintSprite(13, x * 20, y * 20);
+    if (ObjectsAt(g, x, y, FirstEntryOf(BlockCharges)) > 0)
+        PaintSprite(12, x * CellSize, y * CellSize);
+    if (ObjectsAt(g, x, y, FirstEntryOf(BlockMarkers)) > 0)
+        PaintSprite(13, x * CellSize, y * CellSize);
     // The map loader's pass paints the hidden field, shown whole later,
     // and builds the small map as it goes.
     if (building)
         smallMapBuild_.AfterCell(*area, x, y, tileX, tileY, target.drawings() == tileDrawn);
     if (mapBuilding_) return;
-    target.update(x * 20, y * 20, 20, 20);
+    target.update(x * CellSize, y * CellSize, CellSize, CellSize);
 
     const int u = cell.Occupant;
     if (u > -1) {
-        BitBlt(Buffer(u).surface(), 0, 0, 20, 20, target.surface(), g.Units[u].PixelX,
+        BitBlt(Buffer(u).surface(), 0, 0, CellSize, CellSize, target.surface(), g.Units[u].PixelX,
                g.Units[u].PixelY, Rop::SrcCopy);
         RedrawOccupant(x, y);
     }
@@ -87,22 +89,24 @@ void FieldWindow::PaintFigure(const UnitRec& u, int n, int px, int py) {
     const int m = n - 32 * q;
     const int column = m + u.Side * 4 + u.Stance;
     const int row = q + u.Facing;
-    MaskedBlitOnArea(px, py, Sheets().people, column * 20, row * 20, 160);
+    MaskedBlitOnArea(px, py, Sheets().people, column * CellSize, row * CellSize, 160);
 }
 
 void FieldWindow::PaintSprite(int n, int px, int py) {
     const int row = n >= 0 ? n / 32 : -((-n + 31) / 32);
     const int column = n - 32 * row;
-    MaskedBlitOnArea(px, py, Sheets().sprites, column * 20, row * 20, 160);
+    MaskedBlitOnArea(px, py, Sheets().sprites, column * CellSize, row * CellSize, 160);
 }
 
 void FieldWindow::RestoreBackground(int unit, QPoint at) {
-    BitBlt(area->surface(), at.x(), at.y(), 20, 20, Buffer(unit).surface(), 0, 0, Rop::SrcCopy);
-    area->drawnOn(QRect(at, QSize(20, 20)));
+    BitBlt(area->surface(), at.x(), at.y(), CellSize, CellSize, Buffer(unit).surface(), 0, 0,
+           Rop::SrcCopy);
+    area->drawnOn(QRect(at, QSize(CellSize, CellSize)));
 }
 
 void FieldWindow::SaveBackground(int unit, QPoint at) {
-    BitBlt(Buffer(unit).surface(), 0, 0, 20, 20, area->surface(), at.x(), at.y(), Rop::SrcCopy);
+    BitBlt(Buffer(unit).surface(), 0, 0, CellSize, CellSize, area->surface(), at.x(), at.y(),
+           Rop::SrcCopy);
 }
 
 void FieldWindow::SettingUpBattle(bool underway) {

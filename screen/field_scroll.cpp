@@ -29,7 +29,7 @@ QColor DotColour(int unit) {
 // reports the move before it takes the new value.
 void Snap(QScrollBar* bar) {
     const int position = bar->sliderPosition();
-    bar->setValue(position - position % 20);
+    bar->setValue(position - position % CellSize);
 }
 
 }  // namespace
@@ -40,14 +40,14 @@ void FieldWindow::VScrollArea_Scroll() { Snap(VScrollArea); }
 
 void FieldWindow::HScrollArea_Change() {
     const int h = HScrollArea->value();
-    area->move(20 - h, area->y());
-    if (h % 20 == 0) MiniMapHilite();
+    area->move(AreaLeft - h, area->y());
+    if (h % CellSize == 0) MiniMapHilite();
 }
 
 void FieldWindow::VScrollArea_Change() {
     const int v = VScrollArea->value();
-    area->move(area->x(), 10 - v);
-    if (v % 20 == 0) MiniMapHilite();
+    area->move(area->x(), AreaTop - v);
+    if (v % CellSize == 0) MiniMapHilite();
 }
 
 void FieldWindow::MiniMapHilite() { picMicroMapHilite(); }
@@ -55,8 +55,8 @@ void FieldWindow::MiniMapHilite() { picMicroMapHilite(); }
 // Each test reads the scroll bar's present value and limit; each change
 // runs its change handler, which moves the field by that pixel.
 void FieldWindow::FollowWalker(int px, int py, int dX, int dY) {
-    const double sx = (px - HScrollArea->value()) / 20.0;
-    const double sy = (py - VScrollArea->value()) / 20.0;
+    const double sx = static_cast<double>(px - HScrollArea->value()) / CellSize;
+    const double sy = static_cast<double>(py - VScrollArea->value()) / CellSize;
     if (sx > 18 && HScrollArea->value() < HScrollArea->maximum() && dX == 1)
         HScrollArea->setValue(HScrollArea->value() + dX);
     if (sx < 18 && HScrollArea->value() > HScrollArea->minimum() && dX == -1)
@@ -92,8 +92,8 @@ void FieldWindow::AreaCenterOn(int x, int y) {
     int top = cy - 11;
     if (top < 0) top = 0;
     if (top + 22 > 45) top = 23;
-    HScrollArea->setValue(left * 20);
-    VScrollArea->setValue(top * 20);
+    HScrollArea->setValue(left * CellSize);
+    VScrollArea->setValue(top * CellSize);
 }
 
 void FieldWindow::AreaWholeToggle() {
@@ -103,7 +103,7 @@ void FieldWindow::AreaWholeToggle() {
     imgMarkH->setVisible(!opening);
     imgMarkV->setVisible(!opening);
     if (opening) {
-        picAreaWhole->move(20, 10);
+        picAreaWhole->move(AreaLeft, AreaTop);
         picStretch(*area, *picAreaWhole, 2);
         picAreaWhole->show();
         picAreaWhole->raise();
@@ -118,7 +118,7 @@ void FieldWindow::AreaWholeToggle() {
 void FieldWindow::AreaMapRefresh() {
     const QImage built = smallMapBuild_.Built(*area);
     if (built.isNull()) {
-        picStretch(*area, *picAreaMap, 10);
+        picStretch(*area, *picAreaMap, SmallMapReduction);
     } else {
         picAreaMap->resize(built.size());
         picAreaMap->setPicture(built);
@@ -144,14 +144,15 @@ void FieldWindow::picStretch(PictureBox& src, PictureBox& dst, int factor) {
 }
 
 void FieldWindow::picStretchSquare(int x, int y) {
-    StretchBlt(picAreaMap->surface(), 2 * x, 2 * y, 2, 2, area->surface(), 20 * x, 20 * y, 20, 20);
+    StretchBlt(picAreaMap->surface(), 2 * x, 2 * y, 2, 2, area->surface(), CellSize * x,
+               CellSize * y, CellSize, CellSize);
     picAreaMap->update(2 * x, 2 * y, 2, 2);
 }
 
 void FieldWindow::picMicroMapHilite() {
     picAreaMapCover->hide();
-    const int left = HScrollArea->value() / 10;
-    const int top = VScrollArea->value() / 10;
+    const int left = HScrollArea->value() / SmallMapReduction;
+    const int top = VScrollArea->value() / SmallMapReduction;
     picAreaMapCover->move(left, top);
     const int w = picAreaMapCover->width(), h = picAreaMapCover->height();
     StretchBlt(picAreaMapCover->surface(), 0, 0, w, h, picAreaMap->surface(), left, top, w, h,
@@ -168,10 +169,10 @@ void FieldWindow::picAdjust(PictureBox& src, PictureBox& dst, int brightness, in
 
 void FieldWindow::picAdjustSquare(double level, int x, int y) {
     const int brightness = static_cast<int16_t>(std::nearbyint(level - 100));
-    StretchBlt(area->surface(), 20 * x, 20 * y, 20, 20, area->surface(), 20 * x, 20 * y, 20, 20,
-               brightness);
-    area->drawnOn(QRect(20 * x, 20 * y, 20, 20));
-    area->update(20 * x, 20 * y, 20, 20);
+    StretchBlt(area->surface(), CellSize * x, CellSize * y, CellSize, CellSize, area->surface(),
+               CellSize * x, CellSize * y, CellSize, CellSize, brightness);
+    area->drawnOn(QRect(CellSize * x, CellSize * y, CellSize, CellSize));
+    area->update(CellSize * x, CellSize * y, CellSize, CellSize);
 }
 
 void FieldWindow::picAnything(PictureBox& src, PictureBox& dst, int factor, int brightness, int,

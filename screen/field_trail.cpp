@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t TrailColour = 0x808080;
 
 // The stretch of the trail a repaint of one cell can cover: its newest
-// points.
-constexpr size_t TrailLifted = 21;
+// points, a cell's width of them and one more.
+constexpr size_t TrailLifted = CellSize + 1;
 
 constexpr double ShotTrailSeconds = 0.1;
 constexpr double VolleyTrailSeconds = 0.6;

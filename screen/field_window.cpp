@@ -81,14 +81,15 @@ FieldWindow::~FieldWindow() { qApp->removeEventFilter(this); }
 void FieldWindow::BuildControls() {
     QWidget* w = centralWidget();
 
-    area = Place(new PictureBox(w, "area", FieldGreen), 20, 10, 1520, 920);
+    area = Place(new PictureBox(w, "area", FieldGreen), AreaLeft, AreaTop, MapWidth * CellSize,
+                 MapHeight * CellSize);
     area->setMouseTracking(true);
 
     picSlateU = Place(new PictureBox(w, "picSlateU", 0), 0, 0, 801, 10);
     picSlateU->setPicture(WindowArt(art::SlateU, 801, 10));
     imgMarkH = new ImageControl(picSlateU, "imgMarkH");
     imgMarkH->setPicture(WindowArt(art::MarkH, 20, 10));
-    imgMarkH->move(20, 0);
+    imgMarkH->move(AreaLeft, 0);
 
     picSlateL = Place(new PictureBox(w, "picSlateL", 0), 0, 10, 20, 470);
     // The left strip takes no input: nothing listens to its mouse, and it
@@ -99,12 +100,12 @@ void FieldWindow::BuildControls() {
     picSlateR->setPicture(WindowArt(art::SlateR, 20, 470));
     imgMarkV = new ImageControl(picSlateR, "imgMarkV");
     imgMarkV->setPicture(WindowArt(art::MarkV, 10, 20));
-    imgMarkV->move(0, 10);
+    imgMarkV->move(0, AreaTop);
 
     VScrollArea = Place(new QScrollBar(Qt::Vertical, picSlateR), 0, 288, 17, 177);
     VScrollArea->setObjectName("VScrollArea");
     VScrollArea->setRange(0, 460);
-    VScrollArea->setSingleStep(20);
+    VScrollArea->setSingleStep(CellSize);
     VScrollArea->setPageStep(460);
 
     picSlateD = Place(new PictureBox(w, "picSlateD", 0), 0, 470, 801, 200);
@@ -113,7 +114,7 @@ void FieldWindow::BuildControls() {
     HScrollArea = Place(new QScrollBar(Qt::Horizontal, picSlateD), 568, 0, 209, 17);
     HScrollArea->setObjectName("HScrollArea");
     HScrollArea->setRange(0, 760);
-    HScrollArea->setSingleStep(20);
+    HScrollArea->setSingleStep(CellSize);
     HScrollArea->setPageStep(760);
 
     cmbLog = Place(new FieldLog(picSlateD), 16, 8, 425, 21);
@@ -154,10 +155,10 @@ void FieldWindow::BuildControls() {
     cmdNextTurn = Place(new QPushButton("End Turn", picSlateD), 656, 120, 123, 25);
     cmdNextTurn->setObjectName("cmdNextTurn");
 
-    for (int u = 0; u < 40; ++u) {
+    for (int u = 0; u < static_cast<int>(picBuffer.size()); ++u) {
         QWidget* parent = u == 0 ? static_cast<QWidget*>(picSlateD) : w;
         picBuffer[u] = Place(new PictureBox(parent, Indexed("picBuffer", u).c_str(), BufferGreen),
-                             0, 0, 20, 20);
+                             0, 0, CellSize, CellSize);
         picBuffer[u]->hide();
     }
 
@@ -167,14 +168,15 @@ void FieldWindow::BuildControls() {
     picForest = Place(new PictureBox(area, "picForest", 0), 288, 24, 440, 40);
     picForest->setPicture(Sheets().forest);
     picForest->hide();
-    shpSelect = Place(new ShapeBox(area, "shpSelect", Rgb(255, 255, 128)), 8, 440, 20, 20);
+    shpSelect =
+        Place(new ShapeBox(area, "shpSelect", Rgb(255, 255, 128)), 8, 440, CellSize, CellSize);
     shpSelect->hide();
     // The blast and the canopy take no input: the field under them takes
     // the mouse. They stay enabled, as a disabled picture draws greyed.
     imgBlowup = Place(new ImageControl(area, "imgBlowup"), 680, 0, 60, 60);
     imgBlowup->hide();
     imgBlowup->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgCover = Place(new ImageControl(area, "imgCover"), 660, 20, 20, 20);
+    imgCover = Place(new ImageControl(area, "imgCover"), 660, 20, CellSize, CellSize);
     imgCover->hide();
     imgCover->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -43,6 +43,14 @@ class FieldWindow : public QMainWindow, public FieldView {
 public:
     static constexpr const char* Caption = "Brakvane :: Field";
 
+    // Where the battlefield's corner lies in the window with the view at
+    // the field's corner: just inside the left and upper strips.
+    static constexpr int AreaLeft = 20;
+    static constexpr int AreaTop = 10;
+    // The small maps show a cell as two pixels a side: the battlefield
+    // reduced by this factor.
+    static constexpr int SmallMapReduction = CellSize / 2;
+
     // The window of game g: it attaches itself as the game's view for as
     // long as it lives, and keeps g only as const beside its door.
     explicit FieldWindow(Game& g);
@@ -240,7 +248,8 @@ private:
     SlotImage* imgInv0 = nullptr;
     QComboBox* comboMode = nullptr;
     QPushButton* cmdNextTurn = nullptr;
-    std::array<PictureBox*, 40> picBuffer{};
+    // A cell's background for each entry of the two teams that fight.
+    std::array<PictureBox*, FirstEntryOf(BlockCivilians)> picBuffer{};
     PictureBox* picAreaWhole = nullptr;
     PictureBox* picForest = nullptr;
     ShapeBox* shpSelect = nullptr;

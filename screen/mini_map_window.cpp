@@ -20,7 +20,7 @@ MiniMapWindow::MiniMapWindow(PictureBox& area, QWidget* parent)
 }
 
 void MiniMapWindow::Form_Load() {
-    FieldWindow::picStretch(area_, *Picture1, 10);
+    FieldWindow::picStretch(area_, *Picture1, FieldWindow::SmallMapReduction);
     show();
 }
 

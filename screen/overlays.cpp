@@ -54,11 +54,12 @@ void FieldWindow::ForestCover(CanopyMode mode, int x, int y) {
     case CanopyMode::Paint:
         // Tiles beyond the strip keep no canopy.
         if (cell.Tile >= 0 && cell.Tile < CanopyTiles)
-            MaskedBlitOnArea(x * 20, y * 20, picForest->surface(), cell.Tile * 20, 0, 20);
+            MaskedBlitOnArea(x * CellSize, y * CellSize, picForest->surface(), cell.Tile * CellSize,
+                             0, CellSize);
         break;
     case CanopyMode::Show:
         imgCover->setPicture(LoadPicture(g.baseDir, CanopyPicture(cell.Tile)));
-        imgCover->move(x * 20, y * 20);
+        imgCover->move(x * CellSize, y * CellSize);
         imgCover->show();
         imgCover->raise();
         break;
@@ -74,7 +75,7 @@ void FieldWindow::ShowCellEffect(CellEffect effect, int x, int y) {
 }
 
 void FieldWindow::ShowBlowup(int x, int y) {
-    imgBlowup->move(x * 20, y * 20);
+    imgBlowup->move(x * CellSize, y * CellSize);
     imgBlowup->show();
     imgBlowup->raise();
     for (int i = 1; i <= AnimationFrames; ++i) {
@@ -85,7 +86,7 @@ void FieldWindow::ShowBlowup(int x, int y) {
 }
 
 void FieldWindow::ShowTarget(int x, int y) {
-    imgCover->move(x * 20, y * 20);
+    imgCover->move(x * CellSize, y * CellSize);
     imgCover->show();
     imgCover->raise();
     for (int pass = 1; pass <= 3; ++pass) {
@@ -99,8 +100,8 @@ void FieldWindow::ShowTarget(int x, int y) {
 
 void FieldWindow::CenterOnUnit(int unit) {
     const UnitRec& u = g.Units[unit];
-    double h = u.PixelX - area->width() / 4.0 + 20;
-    double v = u.PixelY - area->height() / 4.0 + 10;
+    double h = u.PixelX - area->width() / 4.0 + AreaLeft;
+    double v = u.PixelY - area->height() / 4.0 + AreaTop;
     h = std::clamp(h, 0.0, static_cast<double>(HScrollArea->maximum()));
     v = std::clamp(v, 0.0, static_cast<double>(VScrollArea->maximum()));
     HScrollArea->setValue(static_cast<int>(std::nearbyint(h)));
@@ -129,8 +130,9 @@ namespace {
 // The current fighter's cell put back from its background buffer.
 void RestoreFighterCell(const Game& g, PictureBox& area, const PictureBox& buffer) {
     const UnitRec& u = g.unit();
-    BitBlt(area.surface(), u.PixelX, u.PixelY, 20, 20, buffer.surface(), 0, 0, Rop::SrcCopy);
-    area.drawnOn(QRect(u.PixelX, u.PixelY, 20, 20));
+    BitBlt(area.surface(), u.PixelX, u.PixelY, CellSize, CellSize, buffer.surface(), 0, 0,
+           Rop::SrcCopy);
+    area.drawnOn(QRect(u.PixelX, u.PixelY, CellSize, CellSize));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void SmallMapBuild::AfterCell(const PictureBox& area, int x, int y, int tileX, i
         std::copy_n(square.begin(), 2, at);
         std::copy_n(square.begin() + 2, 2, at + stride);
     } else {
-        StretchBlt(squares_, 2 * x, 2 * y, 2, 2, area.surface(), 20 * x, 20 * y, 20, 20);
+        StretchBlt(squares_, 2 * x, 2 * y, 2, 2, area.surface(), CellSize * x, CellSize * y,
+                   CellSize, CellSize);
     }
     painted_[static_cast<size_t>(y * MapWidth + x)] = true;
 }
@@ -46,7 +47,7 @@ void SmallMapBuild::AfterCell(const PictureBox& area, int x, int y, int tileX, i
 QImage SmallMapBuild::Built(const PictureBox& area) const {
     const bool everyCell = std::all_of(painted_.begin(), painted_.end(), [](bool p) { return p; });
     if (!whole_ || painted_.empty() || !everyCell || area.drawings() != drawings_ ||
-        area.size() != QSize(20 * MapWidth, 20 * MapHeight))
+        area.size() != QSize(CellSize * MapWidth, CellSize * MapHeight))
         return {};
     return squares_;
 }
@@ -56,7 +57,8 @@ const std::array<uint32_t, 4>& SmallMapBuild::TileSquare(int tileX, int tileY) {
     std::array<uint32_t, 4>& square = tileSquares_[static_cast<size_t>(tile)];
     if (!tileReduced_.test(static_cast<size_t>(tile))) {
         QImage reduced = MakeSurface(2, 2, 0);
-        StretchBlt(reduced, 0, 0, 2, 2, Sheets().map, 20 * tileX, 20 * tileY, 20, 20);
+        StretchBlt(reduced, 0, 0, 2, 2, Sheets().map, CellSize * tileX, CellSize * tileY, CellSize,
+                   CellSize);
         for (int i = 0; i < 4; ++i)
             square[static_cast<size_t>(i)] =
                 reinterpret_cast<const uint32_t*>(reduced.constScanLine(i / 2))[i % 2];
