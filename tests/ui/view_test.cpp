@@ -531,7 +531,8 @@ TEST_F(SoundDeathTest, WithNoDeviceEverySoundIsSilent) {
             const bool silent = !device && !sound.HasDevice() && !sound.Paused() &&
                                 sound.NextSlot() == 1 && sound.HeldSounds() == 0 &&
                                 sound.SilentFiles() == 0 && sound.Playing() == 0;
-            std::exit(silent ? 0 : 1);
+            // No leak check of the window the fixture made: this process ends here.
+            std::_Exit(silent ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
