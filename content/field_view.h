@@ -147,11 +147,9 @@ public:
     virtual void Progress(ProgressCommand /*command*/) {}
     // The loader's pass over the whole field begins (true) or ends (false).
     // The cells painted meanwhile go onto the hidden field only: no fighter
-    // is drawn and the small map is left alone until the loader has it
-    // rebuilt once (AreaMapRefresh). At its end the painted field shows.
+    // is drawn and the small map is left alone until the pass ends. At its
+    // end the painted field shows, and so does the small map of it.
     virtual void SetMapBuilding(bool /*building*/) {}
-    // Rebuilds the small map from the whole battlefield picture.
-    virtual void AreaMapRefresh() {}
 
     // --- fire-mode list -------------------------------------------------
     // The list's entries, with entry `selected` chosen (-1 none).

@@ -127,7 +127,6 @@ void paintField(Game& g) {
     }
     g.view->Progress(ProgressCommand::Stop);
     g.view->SetMapBuilding(false);
-    g.view->AreaMapRefresh();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ void FieldWindow::ShowWindow() {
 void FieldWindow::SetMapBuilding(bool building) {
     if (building && !mapBuilding_) smallMapBuild_.Start(*area);
     mapBuilding_ = building;
-    if (!building) area->refresh();
+    if (building) return;
+    area->refresh();
+    AreaMapRefresh();
 }
 
 // The loading progress window lives only while the map is painted.

@@ -90,7 +90,8 @@ public:
     void SettingUpBattle(bool underway) override;
     void Progress(ProgressCommand command) override;
     void SetMapBuilding(bool building) override;
-    void AreaMapRefresh() override;
+    // Rebuilds the small map from the whole battlefield picture.
+    void AreaMapRefresh();
     void ShowModeList(const std::vector<std::string>& entries, int selected) override;
     void ShowModeSelected(int index) override;
     void MessageBox(const std::string& text) override;

@@ -55,7 +55,6 @@ struct RecordingView : FieldView {
         calls.push_back(Words[static_cast<int>(command)] + std::string(" after ") +
                         std::to_string(cellsPainted) + " cells");
     }
-    void AreaMapRefresh() override { calls.push_back("AreaMapRefresh"); }
 };
 
 struct MapTest : ::testing::Test {
@@ -211,7 +210,7 @@ TEST_F(MapTest, PaintsEveryCellRowByRowThenRefreshesOnce) {
     std::vector<std::string> expect{"Building", "Start after 0 cells"};
     for (int row = 1; row <= MapHeight; ++row)
         expect.push_back("Add after " + std::to_string(row * MapWidth) + " cells");
-    expect.insert(expect.end(), {"Stop after 3496 cells", "Built", "AreaMapRefresh"});
+    expect.insert(expect.end(), {"Stop after 3496 cells", "Built"});
     EXPECT_EQ(view.calls, expect);
 }
 

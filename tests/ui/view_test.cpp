@@ -224,8 +224,7 @@ TEST_F(WindowTest, TheSmallMapIsTheBattlefieldReducedAfterTheMapAndAfterEachChan
     ASSERT_NE(Reduced(area), before);
     EXPECT_EQ(smallMap.surface(), before);
     window.FlightPasses(65, 45);
-    window.SetMapBuilding(false);
-    window.AreaMapRefresh();
+    window.SetMapBuilding(false);  // the pass ends: the small map follows the field
     EXPECT_EQ(smallMap.surface(), Reduced(area));
 }
 
